@@ -1,0 +1,109 @@
+#include "options.h"
+
+#include <cstring>
+
+namespace quillet::cli {
+
+namespace {
+
+// The Display menu's settings: decimals shown and the functions' accuracy.
+bool setDecimals(const std::string& value, Options& options) {
+    struct Choice {
+        const char* name;
+        int decimals;
+        int accuracy;  // -1: unchanged, as "No Decimals" keeps the one before
+    };
+    static const Choice choices[] = {{"0", 0, -1},   {"10", 10, 15}, {"20", 20, 21}, {"30", 30, 31},
+                                     {"40", 40, 41}, {"50", 50, 51}, {"all", 50, 54}};
+    for (const auto& choice : choices) {
+        if (value == choice.name) {
+            options.displayDecimals = choice.decimals;
+            if (choice.accuracy >= 0) options.accuracy = choice.accuracy;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool setGrouping(const std::string& value, Options& options) {
+    if (value == "none") options.grouping = 0;
+    else if (value == "commas") options.grouping = -1;
+    else if (value == "5") options.grouping = 5;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: quillet [-d 0|10|20|30|40|50|all] [-r] [-g none|commas|5]\n"
+           "               [-x EXPR] [-y EXPR] [-z EXPR] [EXPRESSION]\n"
+           "\n"
+           "Fast Quillet Calculator: exact decimal arithmetic on long numbers.\n"
+           "With an EXPRESSION, prints its result; without one, reads standard input\n"
+           "and prints one result line for each line read.\n"
+           "\n"
+           "  -d N        decimals shown: 0, 10 (the default), 20, 30, 40, 50, or all\n"
+           "              (50 decimals, the functions at their highest accuracy)\n"
+           "  -r          trigonometric angles in radians (the default is degrees)\n"
+           "  -g MODE     digit grouping: none (the default), commas, or 5\n"
+           "  -x, -y, -z  the expression of the variable x, y or z (default 0.0)\n"
+           "  --help      this text\n"
+           "  --version   the version\n";
+}
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "-r") {
+            options.radians = true;
+        } else if (arg == "-d") {
+            if (!value(v)) return std::nullopt;
+            if (!setDecimals(v, options)) {
+                error = "-d takes 0, 10, 20, 30, 40, 50 or all, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "-g") {
+            if (!value(v)) return std::nullopt;
+            if (!setGrouping(v, options)) {
+                error = "-g takes none, commas or 5, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "-x" || arg == "-y" || arg == "-z") {
+            if (!value(v)) return std::nullopt;
+            (arg == "-x" ? options.xText : arg == "-y" ? options.yText : options.zText) = v;
+        } else if (arg == "--") {
+            if (i + 2 != argc) {
+                error = "-- must be followed by exactly one expression";
+                return std::nullopt;
+            }
+            options.expression = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
+                   arg[1] != '.' && arg[1] != '(') {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        } else if (options.expression) {
+            error = "only one expression may be given (quote it)";
+            return std::nullopt;
+        } else {
+            options.expression = arg;
+        }
+    }
+    return options;
+}
+
+}  // namespace quillet::cli

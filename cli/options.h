@@ -1,0 +1,25 @@
+// The command line of quillet.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quillet::cli {
+
+struct Options {
+    int displayDecimals = 10;
+    int accuracy = 15;
+    bool radians = false;
+    int grouping = 0;
+    std::string xText = "0.0", yText = "0.0", zText = "0.0";
+    std::optional<std::string> expression;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on bad usage returns nothing and puts a one-line reason in error.
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error);
+
+const char* usageText();
+
+}  // namespace quillet::cli

@@ -1,0 +1,69 @@
+// The expression evaluator: a recursive descent that computes while it
+// parses, straight into target values; no syntax tree. It never rejects a
+// text: the first token no level can use ends the evaluation.
+#pragma once
+
+#include <cstdint>
+
+#include "decimal_number.h"
+#include "settings.h"
+
+namespace quillet {
+
+enum class TokenKind : std::uint8_t { None = 0, Operator = 1, Name = 2, Number = 3 };
+
+// Where the evaluator raises the message box of an argument error: one
+// caption, one text ('\n' a line break), one OK button, no owner window.
+class ArgumentErrorReporter {
+public:
+    virtual ~ArgumentErrorReporter() = default;
+    virtual void showArgumentError(const char* caption, const char* text) = 0;
+};
+
+// Program-wide evaluation state, replaced by every evaluation.
+struct EvaluationState {
+    DecimalNumber xValue, yValue, zValue;
+    AngleMode activeAngleMode = Degrees;
+    DecimalNumber piValue;  // pi to 62 decimals, never changed
+};
+extern EvaluationState evaluationState;
+
+// Open parentheses deeper than this read as a token no level can use. A box
+// holds 999 characters, so 499 nested pairs, and all of them evaluate.
+inline constexpr int MaxNesting = 500;
+
+class Evaluator {
+public:
+    explicit Evaluator(ArgumentErrorReporter& reporter) : reporter_(reporter) {}
+
+    DecimalNumber evaluate(const char* text, AngleMode angleMode, DecimalNumber x, DecimalNumber y,
+                           DecimalNumber z);
+
+    void scanToken();
+    static bool isDelimiter(char c);
+
+    // The levels, loosest binding first; each leaves its value in target and
+    // the first token it does not use as the current one.
+    void evalSum(DecimalNumber& target);
+    void evalProduct(DecimalNumber& target);
+    void evalPower(DecimalNumber& target);
+    void evalFactor(DecimalNumber& target);
+    void evalGroup(DecimalNumber& target);
+    void evalPrimary(DecimalNumber& target);
+
+    const char* cursor = nullptr;
+    char token[100] = {};
+    TokenKind kind = TokenKind::None;
+
+private:
+    // A number token whose first 65 characters (all the text conversion
+    // reads) leave out integer digits would read ten or more times too small.
+    bool numberTokenTooLong() const;
+
+    ArgumentErrorReporter& reporter_;
+    const char* tokenStart_ = nullptr;  // the current token in the text
+    int nesting_ = 0;                   // parentheses open at the current token
+    bool tooDeep_ = false;              // a parenthesis beyond MaxNesting was met
+};
+
+}  // namespace quillet

@@ -1,0 +1,25 @@
+// The product level: *, / and %, with the test for a zero divisor.
+#include "evaluator.h"
+
+namespace quillet {
+
+// Left to right, with the scratch reused across passes. A zero divisor marks
+// the target "divide by zero" (no message box) and the loop goes on.
+void Evaluator::evalProduct(DecimalNumber& target) {
+    DecimalNumber scratch;
+    evalPower(target);
+    while (token[0] == '*' || token[0] == '/' || token[0] == '%') {
+        char op = token[0];
+        scanToken();
+        evalPower(scratch);
+        if (op == '*') {
+            target = target * scratch;
+        } else if (scratch.isZero()) {
+            target.makeError(DivideByZero);
+        } else {
+            target = (op == '/') ? target / scratch : target % scratch;
+        }
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,19 @@
+// The additive level: a product, then passes of + or - and a product.
+#include "evaluator.h"
+
+namespace quillet {
+
+// Left to right. The scratch operand is zero on entry and is reused, not
+// cleared, by later passes: a missing right operand repeats the one before.
+void Evaluator::evalSum(DecimalNumber& target) {
+    DecimalNumber scratch;
+    evalProduct(target);
+    while (token[0] == '+' || token[0] == '-') {
+        char op = token[0];
+        scanToken();
+        evalProduct(scratch);
+        target = (op == '+') ? target + scratch : target - scratch;
+    }
+}
+
+}  // namespace quillet

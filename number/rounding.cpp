@@ -1,0 +1,45 @@
+// Shortening the decimal part: rounding for the display, and the cut that
+// leaves products and quotients one guard decimal.
+#include "decimal_number.h"
+
+namespace quillet {
+
+// Only the first dropped digit decides, and only 6 to 9 raise the last kept
+// digit. Error and overflow states, and values with no more than n decimals,
+// come back unchanged.
+DecimalNumber DecimalNumber::roundToDecimals(int n) const {
+    DecimalNumber r = *this;
+    if (n < 0 || r.decimals <= n || r.isOverflow()) return r;
+    int drop = r.decimals - n;
+    int g = r.cell(65 - drop);
+    r.shiftDigitsRight(drop);
+    r.decimals = n;
+    r.digitCount -= drop;
+    if (g > 5) {
+        ++r.digits[64];
+        for (int i = 64; i > 0 && r.digits[i] == 10; --i) {
+            r.digits[i] = 0;
+            ++r.digits[i - 1];
+        }
+    }
+    if (r.cell(64 - r.digitCount) != 0) ++r.digitCount;
+    return r;
+}
+
+// Keeps at most n + 1 decimals (cut toward zero), then drops the zero
+// decimals at the new end and the leading zero cells.
+DecimalNumber DecimalNumber::trimTrailingZeros(int n) const {
+    DecimalNumber r = *this;
+    if (r.isFailure()) return r;
+    int units = 64 - r.decimals;
+    int e = (n < r.decimals) ? 65 - r.decimals + n : 64;
+    while (e > units && r.cell(e) == 0) --e;
+    int drop = 64 - e;
+    r.shiftDigitsRight(drop);
+    r.digitCount -= drop;
+    r.decimals -= drop;
+    while (r.digitCount > r.decimals && r.cell(65 - r.digitCount) == 0) --r.digitCount;
+    return r;
+}
+
+}  // namespace quillet

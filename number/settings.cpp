@@ -1,0 +1,7 @@
+#include "settings.h"
+
+namespace quillet {
+
+Settings settings;
+
+}  // namespace quillet

@@ -1,0 +1,129 @@
+// Sum, difference and the comparisons, exact within the 65 cells.
+#include <initializer_list>
+
+#include "decimal_number.h"
+#include "failure.h"
+
+namespace quillet {
+
+using detail::leftmostNonZero;
+using detail::passFailure;
+
+namespace {
+
+// Gives both working copies the same number of decimal cells and returns it.
+// When the integer cells of one operand and the decimals of the other do not
+// fit in 65 cells together, the operand with more decimals drops its last
+// decimal cells (cut, not rounded).
+int alignDecimals(DecimalNumber& a, DecimalNumber& b) {
+    int integerCells = a.digitCount - a.decimals;
+    if (b.digitCount - b.decimals > integerCells) integerCells = b.digitCount - b.decimals;
+    int limit = integerCells < CellCount ? CellCount - integerCells : 0;
+    for (DecimalNumber* n : {&a, &b}) {
+        if (n->decimals > limit) {
+            int e = n->decimals - limit;
+            n->shiftDigitsRight(e);
+            n->decimals -= e;
+            n->digitCount -= e;
+        }
+    }
+    if (a.decimals > b.decimals) {
+        b.shiftDigitsLeft(a.decimals - b.decimals);
+        return a.decimals;
+    }
+    a.shiftDigitsLeft(b.decimals - a.decimals);
+    return b.decimals;
+}
+
+// The units cell and every decimal cell stay in use, so a sum whose integer
+// part is 0 keeps one leading zero cell (0.75).
+void setCellsInUse(DecimalNumber& r, int d) {
+    int i = leftmostNonZero(r);
+    if (i > 64 - d) i = 64 - d;
+    r.decimals = d;
+    r.digitCount = 65 - i;
+}
+
+// |a| + |b| into r's cells; false when the carry leaves cell 0 with no
+// decimal cell left to give up.
+bool addMagnitudes(DecimalNumber a, DecimalNumber b, DecimalNumber& r) {
+    int d = alignDecimals(a, b);
+    int carry = 0;
+    for (int i = 64; i >= 0; --i) {
+        int s = a.digits[i] + b.digits[i] + carry;
+        r.digits[i] = static_cast<std::uint8_t>(s % 10);
+        carry = s / 10;
+    }
+    if (carry) {
+        if (d == 0) return false;
+        r.shiftDigitsRight(1);
+        r.digits[0] = 1;
+        --d;
+    }
+    setCellsInUse(r, d);
+    return true;
+}
+
+// |a| - |b| into r's cells and sign: '-' when |a| was the smaller, the cells
+// then being the ten's complement of the borrowed result.
+void subtractMagnitudes(DecimalNumber a, DecimalNumber b, DecimalNumber& r) {
+    int d = alignDecimals(a, b);
+    int borrow = 0;
+    for (int i = 64; i >= 0; --i) {
+        int v = a.digits[i] - b.digits[i] - borrow;
+        borrow = v < 0;
+        r.digits[i] = static_cast<std::uint8_t>(v < 0 ? v + 10 : v);
+    }
+    r.sign = '+';
+    if (borrow) {
+        borrow = 0;
+        for (int i = 64; i >= 0; --i) {
+            int v = -r.digits[i] - borrow;
+            borrow = v < 0;
+            r.digits[i] = static_cast<std::uint8_t>(v < 0 ? v + 10 : v);
+        }
+        r.sign = '-';
+    }
+    setCellsInUse(r, d);
+}
+
+}  // namespace
+
+DecimalNumber operator+(DecimalNumber a, const DecimalNumber& b) {
+    DecimalNumber r;
+    if (passFailure(a, b, r)) return r;
+    if (a.sign == '-' && b.sign == '+') return b - a.abs();
+    if (a.sign == '+' && b.sign == '-') return a - b.abs();
+    r.sign = (a.sign == '-' && b.sign == '-') ? '-' : '+';
+    if (!addMagnitudes(a, b, r)) return DecimalNumber::overflow(r.sign);
+    return r;
+}
+
+DecimalNumber operator-(DecimalNumber a, const DecimalNumber& b) {
+    DecimalNumber r;
+    if (passFailure(a, b, r)) return r;
+    if (a.sign == '+' && b.sign == '-') return a + b.abs();
+    if (a.sign == '-' && b.sign == '+') return (a.abs() + b).negate();
+    subtractMagnitudes(a, b, r);
+    if (a.sign == '-' && b.sign == '-') r.negate();
+    return r;
+}
+
+bool operator>(const DecimalNumber& a, const DecimalNumber& b) {
+    DecimalNumber d = a - b;
+    return !d.isNegative() && !d.isZero();
+}
+
+bool operator<(const DecimalNumber& a, const DecimalNumber& b) {
+    DecimalNumber d = b - a;
+    return !d.isNegative() && !d.isZero();
+}
+
+bool operator==(const DecimalNumber& a, const DecimalNumber& b) {
+    if (a.sign != b.sign || a.digitCount != b.digitCount || a.decimals != b.decimals) return false;
+    for (int i = 0; i < CellCount; ++i)
+        if (a.digits[i] != b.digits[i]) return false;
+    return true;
+}
+
+}  // namespace quillet
