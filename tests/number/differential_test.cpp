@@ -1,0 +1,131 @@
+// Seeded random cases judged by an independent exact reference: Python's
+// decimal module (tests/number/data/decimal_reference.py).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "number_text.h"
+#include "settings.h"
+
+namespace quillet::test {
+namespace {
+
+class OperandSource {
+public:
+    explicit OperandSource(unsigned seed) : rng_(seed) {}
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    // Any representation the operations can meet: 0 to `maxCells` cells in
+    // use, any decimals among them, leading zero cells now and then, zeros of
+    // every form, both signs.
+    DecimalNumber operand(int maxCells = CellCount) {
+        DecimalNumber n;
+        n.sign = below(2) ? '-' : '+';
+        int cells = below(4) == 0 ? below(maxCells + 1) : below(std::min(maxCells, 30) + 1);
+        n.digitCount = cells;
+        n.decimals = cells ? below(cells + 1) : 0;
+        bool zero = below(20) == 0;
+        for (int i = 65 - cells; i < 65; ++i) n.digits[i] = zero ? 0 : static_cast<uint8_t>(below(10));
+        if (cells && !zero && below(3)) n.digits[65 - cells] = static_cast<uint8_t>(1 + below(9));
+        return n;
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+// The cells in use with the sign and point, zeros included ("-00.500"),
+// so that the reference sees the representation and not only the value.
+std::string raw(const DecimalNumber& n) {
+    if (n.isFailure()) return text(n);
+    std::string s = n.sign == '-' ? "-" : "";
+    for (int pos = 0; pos < n.digitCount; ++pos) {
+        if (pos == n.digitCount - n.decimals) s += '.';
+        s += static_cast<char>('0' + n.cell(65 - n.digitCount + pos));
+    }
+    return s.empty() || s == "-" ? s + "0" : s;
+}
+
+int integerCells(const DecimalNumber& n) { return n.digitCount - n.decimals; }
+
+int significantCells(const DecimalNumber& n) {
+    for (int i = 0; i < CellCount; ++i)
+        if (n.digits[i]) return CellCount - i;
+    return 0;
+}
+
+// Whether the arithmetic promises the exact (cut) result for these operands.
+bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
+    switch (op) {
+        case '+':
+        case '-':
+            return std::max(integerCells(a), integerCells(b)) + std::max(a.decimals, b.decimals) <= 64;
+        case '*': return a.digitCount + b.digitCount <= 64;
+        case '/': {
+            int intY = a.digitCount - a.decimals + b.decimals;
+            int q0 = std::max(0, intY - significantCells(b) + 1);
+            return significantCells(b) > 0 && q0 + d + 1 <= 65 && a.digitCount + b.decimals - a.decimals <= 65;
+        }
+        default: {
+            // The product of the whole quotient and the divisor must be exact.
+            int intY = a.digitCount - a.decimals + b.decimals;
+            int q0 = std::max(0, intY - significantCells(b) + 1);
+            return significantCells(b) > 0 && b.decimals <= d + 1 && q0 + b.digitCount <= 64 &&
+                   q0 + d + 1 <= 65;
+        }
+    }
+}
+
+std::string runReference(const std::string& cases) {
+    std::string dir = ::testing::TempDir();
+    std::string in = dir + "/quillet_cases.txt", out = dir + "/quillet_judged.txt";
+    std::ofstream(in) << cases;
+    std::string command = "python3 " QUILLET_TEST_DATA "/decimal_reference.py " + in + " > " + out;
+    if (std::system(command.c_str()) != 0) return "reference did not run: " + command;
+    std::stringstream judged;
+    judged << std::ifstream(out).rdbuf();
+    return judged.str();
+}
+
+TEST(Differential, ArithmeticAgreesWithExactDecimals) {
+    OperandSource source(20261222);
+    std::ostringstream cases;
+    const char ops[] = {'+', '-', '*', '/', '%', 'r', 's'};
+    int count = 0;
+    for (char op : ops) {
+        for (int i = 0; i < 3000; ++i) {
+            int d = source.below(64);
+            PrecisionScope scope(d);
+            DecimalNumber a = source.operand(), b = source.operand();
+            if (op == '%' ) {
+                a = source.operand(25);
+                b = source.operand(25);
+            }
+            if ((op == '/' || op == '%') && b.isZero()) b = DecimalNumber::fromInt(1 + source.below(9));
+            DecimalNumber r;
+            switch (op) {
+                case '+': r = a + b; break;
+                case '-': r = a - b; break;
+                case '*': r = a * b; break;
+                case '/': r = a / b; break;
+                case '%': r = a % b; break;
+                case 'r': r = a.roundToDecimals(d); break;
+                default: r = a.roundToDecimals(d).trimTrailingZeros(d); break;
+            }
+            bool exactForm = op == '+' || op == '-' || op == 'r';
+            cases << op << '|' << raw(a) << '|' << raw(b) << '|' << d << '|'
+                  << (promised(op, a, b, d) ? 1 : 0) << '|' << (exactForm ? raw(r) : text(r)) << '\n';
+            ++count;
+        }
+    }
+    std::string judged = runReference(cases.str());
+    EXPECT_EQ(judged, "checked " + std::to_string(count) + "\n");
+}
+
+}  // namespace
+}  // namespace quillet::test
