@@ -1,9 +1,8 @@
 #include "evaluator.h"
+#include "functions.h"
 
 namespace quillet {
 
-EvaluationState evaluationState{
-    {}, {}, {}, Degrees,
-    DecimalNumber::fromText("3.14159265358979323846264338327950288419716939937510582097494459")};
+EvaluationState evaluationState{{}, {}, {}, Degrees, DecimalNumber::fromText(PiText)};
 
 }  // namespace quillet

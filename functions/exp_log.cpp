@@ -1,0 +1,191 @@
+// The exponential, the logarithms and the general power. exp and ln raise the
+// precision for the length of a computation; ln writes a trace of its series.
+#include <cstdio>
+#include <cstring>
+
+#include "decimal_number.h"
+#include "functions.h"
+#include "log_trace.h"
+#include "settings.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr int TraceCapacity = 16384;
+constexpr int LineCapacity = 70;
+
+// The logarithm's trace, built while the series runs and handed to the sink
+// in one piece. Text beyond the buffer is dropped.
+class LogTrace {
+  public:
+    void append(const char* text) {
+        const int n = static_cast<int>(std::strlen(text));
+        const int room = TraceCapacity - 1 - length_;
+        const int take = n < room ? n : room;
+        std::memcpy(text_ + length_, text, static_cast<std::size_t>(take));
+        length_ += take;
+        text_[length_] = '\0';
+    }
+    void appendValue(const DecimalNumber& v) {
+        char value[TextCapacity];
+        v.toText(value, GroupNone);
+        append(value);
+    }
+    void appendLine(const char* format, int value) {
+        char line[LineCapacity];
+        std::snprintf(line, sizeof line, format, value);
+        append(line);
+    }
+    void finish() {
+        if (LogTraceSink sink = logTraceSink()) sink(text_, length_);
+    }
+
+  private:
+    char text_[TraceCapacity] = {};
+    int length_ = 0;
+};
+
+// ln of a value of 0.001 or more, as the reduction and series are laid out.
+DecimalNumber reducedLn(const DecimalNumber& x) {
+    PrecisionScope raised(settings.displayDecimals + 4);
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    const DecimalNumber fifth = DecimalNumber::fromText(".2");
+    const DecimalNumber e1 = exp(one);
+    const DecimalNumber e02 = exp(fifth);
+    const DecimalNumber upperE = DecimalNumber::fromText("1.5");
+    const DecimalNumber lowerE = DecimalNumber::fromText(".5");
+    const DecimalNumber upperFifth = DecimalNumber::fromText("1.1");
+    const DecimalNumber lowerFifth = DecimalNumber::fromText(".9");
+
+    // Into [0.9, 1.1] by whole powers of e and then of e^0.2; each loop ends
+    // because the value is positive and every step moves it toward 1.
+    DecimalNumber L = x;
+    int N = 0, n = 0;
+    while (L > upperE) {
+        L = L / e1;
+        ++N;
+    }
+    while (L < lowerE) {
+        L = L * e1;
+        --N;
+    }
+    while (L > upperFifth) {
+        L = L / e02;
+        ++n;
+    }
+    while (L < lowerFifth) {
+        L = L * e02;
+        --n;
+    }
+    if (L == one) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
+
+    LogTrace trace;
+    trace.appendLine("Accuracy=%d\n", settings.accuracy);
+    trace.appendLine("N=%d\n", N);
+    trace.appendLine("n=%d\n", n);
+    trace.append("\nx=");
+    trace.appendValue(L);
+    trace.append("\n\n");
+
+    // Mercator's series of ln(1 + y) with |y| <= 0.1: `accuracy` terms after
+    // the first, each about a tenth of the one before, at the raised decimals.
+    const DecimalNumber y = L - one;
+    DecimalNumber s = y;
+    DecimalNumber p = y;
+    for (int i = 2; i < settings.accuracy + 2; ++i) {
+        trace.appendLine("i=%d\n", i);
+        trace.appendValue(s);
+        trace.append("\n");
+        const DecimalNumber r = DecimalNumber::fromInt(i - 1) / DecimalNumber::fromInt(i);
+        DecimalNumber t = (p * y) * r;
+        t.negate();
+        s = s + t;
+        p = t;
+        trace.appendValue(t);
+        trace.append("\n\n");
+    }
+    const DecimalNumber nFifths = DecimalNumber::fromInt(n) * fifth;
+    const DecimalNumber whole = s + DecimalNumber::fromInt(N);
+    const DecimalNumber result = whole + nFifths;
+    trace.appendValue(result);
+    trace.append("\n");
+    trace.finish();
+    return result;
+}
+
+}  // namespace
+
+DecimalNumber exp(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    PrecisionScope raised(59, 50);
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    if (x.isNegative()) {
+        const DecimalNumber e = exp(x.abs());
+        if (e.isOverflow()) return DecimalNumber::fromInt(0);  // below 10^-65
+        return one / e;
+    }
+    const DecimalNumber two = DecimalNumber::fromInt(2);
+    DecimalNumber X = x;
+    int k = 0;
+    while (X > one) {
+        X = X / two;
+        ++k;
+    }
+    // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
+    // fixed accuracy 50), the last below 1/53!, far past the 59 decimals.
+    DecimalNumber t = one;
+    DecimalNumber s = one;
+    for (int i = 1; i < settings.accuracy + 4; ++i) {
+        t = (t * X) / DecimalNumber::fromInt(i);
+        s = s + t;
+    }
+    // Undo the halvings; a square too large for the cells is OVERFLOW and
+    // stays so.
+    for (int i = 0; i < k && !s.isOverflow(); ++i) s = s * s;
+    return s;
+}
+
+DecimalNumber ln(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    if (x.isZero() || x.isNegative()) return x.makeError(Logarithm);
+    // Below 0.001 the reduction's products by e would be cut to the raised
+    // decimals and lose the argument's digits: use the reciprocal instead.
+    const DecimalNumber smallBound = DecimalNumber::fromText(".001");
+    if (x < smallBound) {
+        DecimalNumber r = ln(DecimalNumber::fromInt(1) / x);
+        return r.negate();
+    }
+    return reducedLn(x);
+}
+
+DecimalNumber log(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    if (x.isZero() || x.isNegative()) return x.makeError(Logarithm);
+    const DecimalNumber upper = DecimalNumber::fromText("1.82");
+    const DecimalNumber lower = DecimalNumber::fromText(".18");
+    DecimalNumber X = x;
+    int d = 0;
+    while (X > upper) {
+        X = X.shiftPointLeft(1);
+        ++d;
+    }
+    while (X < lower) {
+        X = X.shiftPointRight(1);
+        --d;
+    }
+    const DecimalNumber ln10 = ln(DecimalNumber::fromInt(10));
+    const DecimalNumber lnX = ln(X);
+    return DecimalNumber::fromInt(d) + lnX / ln10;
+}
+
+DecimalNumber power(DecimalNumber x, DecimalNumber y) {
+    if (y.decimals == 0) return intPower(x, y);
+    if (x.isFailure() || y.isFailure()) return x.isFailure() ? x : y;
+    if (x.isZero()) return DecimalNumber::fromInt(0);
+    if (x.isNegative()) return x.makeError(Logarithm);
+    const DecimalNumber l = ln(x);
+    return exp(y * l);
+}
+
+}  // namespace quillet
