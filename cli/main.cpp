@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "log_trace.h"
 #include "options.h"
 #include "settings.h"
 #include "workspace.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     settings.accuracy = options->accuracy;
     settings.angleSetting = options->radians ? Radians : Degrees;
     settings.groupingSetting = options->grouping;
+    if (options->traceFile) traceToFile(options->traceFile->c_str());
 
     Workspace workspace;
     workspace.xText = options->xText;

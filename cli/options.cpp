@@ -37,7 +37,7 @@ bool setGrouping(const std::string& value, Options& options) {
 
 const char* usageText() {
     return "usage: quillet [-d 0|10|20|30|40|50|all] [-r] [-g none|commas|5]\n"
-           "               [-x EXPR] [-y EXPR] [-z EXPR] [EXPRESSION]\n"
+           "               [-x EXPR] [-y EXPR] [-z EXPR] [--trace FILE] [EXPRESSION]\n"
            "\n"
            "Fast Quillet Calculator: exact decimal arithmetic on long numbers.\n"
            "With an EXPRESSION, prints its result; without one, reads standard input\n"
@@ -48,6 +48,7 @@ const char* usageText() {
            "  -r          trigonometric angles in radians (the default is degrees)\n"
            "  -g MODE     digit grouping: none (the default), commas, or 5\n"
            "  -x, -y, -z  the expression of the variable x, y or z (default 0.0)\n"
+           "  --trace FILE  write the logarithm's diagnostic trace to FILE\n"
            "  --help      this text\n"
            "  --version   the version\n";
 }
@@ -83,6 +84,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 error = "-g takes none, commas or 5, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--trace") {
+            if (!value(v)) return std::nullopt;
+            options.traceFile = v;
         } else if (arg == "-x" || arg == "-y" || arg == "-z") {
             if (!value(v)) return std::nullopt;
             (arg == "-x" ? options.xText : arg == "-y" ? options.yText : options.zText) = v;

@@ -13,6 +13,7 @@ struct Options {
     int grouping = 0;
     std::string xText = "0.0", yText = "0.0", zText = "0.0";
     std::optional<std::string> expression;
+    std::optional<std::string> traceFile;  // where the logarithm writes its trace
     bool help = false;
     bool version = false;
 };
