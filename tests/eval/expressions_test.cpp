@@ -1,0 +1,211 @@
+// The evaluator core and the recalculation pipeline: expression texts against
+// the result text the result box shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "recalculate.h"
+
+namespace quillet {
+namespace {
+
+// Records what the pipeline writes into the result box, with the state of
+// updatingBoxes at that moment, and the message boxes raised.
+class RecordingDisplay : public ResultDisplay {
+public:
+    explicit RecordingDisplay(const CalculationTexts& texts) : texts_(texts) {}
+    void showResultText(const char* text) override { writes.emplace_back(text, texts_.updatingBoxes); }
+    void showArgumentError(const char* caption, const char* text) override {
+        messages.push_back(std::string(caption) + ": " + text);
+    }
+    std::vector<std::pair<std::string, bool>> writes;
+    std::vector<std::string> messages;
+
+private:
+    const CalculationTexts& texts_;
+};
+
+struct Case {
+    std::string expression;
+    std::string expected;
+    std::string x = "0.0", y = "0.0", z = "0.0";
+    int decimals = 10;
+};
+
+std::string run(const Case& c) {
+    PrecisionScope scope(c.decimals);
+    CalculationTexts texts;
+    texts.fullExpression = c.expression;
+    texts.xText = c.x;
+    texts.yText = c.y;
+    texts.zText = c.z;
+    RecordingDisplay display(texts);
+    recalculate(texts, display);
+    return texts.resultText;
+}
+
+void runTable(const std::vector<Case>& cases) {
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(run(cases[i]), cases[i].expected)
+            << "case " << i + 1 << ": \"" << cases[i].expression << "\"";
+}
+
+TEST(Expressions, SumsScannerAndPrimaries) {
+    runTable({
+        {"12.5+3-4", "11.5"},
+        {"", "0"},
+        {"   ", "0"},
+        {"#12", "0"},
+        {"10-3-2", "5"},
+        {"5+-3", "2"},
+        {"5-+3", "2"},
+        {"5--3", "8"},
+        {"5++3", "8"},
+        {" 7 +\t8 ", "15"},
+        {"1+#3", "1"},
+        {"1+2#3", "24"},
+        {"1+2)+5", "3"},
+        {"1+2=4", "3"},
+        {"1,5", "1"},
+        {"3+", "3"},
+        {"1+2+", "5"},
+        {"1+2+3-", "3"},
+        {"2x", "2", "7"},
+        {"pi", "3.1415926536"},
+        {"pi2", "2"},
+        {"x", "4", "4"},
+        {"X", "4", "4"},
+        {"y+Y", "10", "0.0", "5"},
+        {"z*Z", "9", "0.0", "0.0", "3"},
+        {"(2+3)-4", "1"},
+        {"((2))", "2"},
+        {"(2", "2"},
+        {"()", "0"},
+        {"1E-5", "15"},
+        {"12abc", "12"},
+        {"-(2+3)", "-5"},
+        {"--5", "-5"},
+        {"-x", "-4", "4"},
+        {"+5", "5"},
+        {"\xe9" "5", "0"},
+        {"5\xe9+1", "6"},  // inside a number token the byte is no delimiter
+    });
+}
+
+TEST(Expressions, Products) {
+    runTable({
+        {"2+3*4", "14"},
+        {"2*3+4", "10"},
+        {"24/4/3", "2"},
+        {"2*3*4", "24"},
+        {"(2+3)*4", "20"},
+        {"2*pi", "6.2831853072"},
+        {"5/0", "ERROR Divide by Zero"},
+        {"5%0", "ERROR Divide by Zero"},
+        {"5/(1-1)", "ERROR Divide by Zero"},
+        {"7%3", "1"},
+        {"2*3*", "18"},     // the missing operand repeats the 3
+        {"2*", "0"},        // a missing first right operand is zero
+        {"8/2/", "2"},
+        {"5/0+1", "ERROR Divide by Zero"},
+        {"5/0*0", "ERROR Divide by Zero"},
+        {"1/3*3", "1"},
+        {"98765432109875/7", "14109347444267.85714285714285714285714285714285714285714285714286",
+         "0.0", "0.0", "0.0", 50},
+    });
+}
+
+TEST(Recalculate, DisplayStepsVariablesAndErrors) {
+    runTable({
+        {"x*3", "6", "2"},
+        {"x", "1", "y+1", "5"},  // y is zero inside the x text
+        {"1.50+1", "2.5"},
+        {"1/3", ".3333333333"},
+        {"1/3", "0", "0.0", "0.0", "0.0", 0},
+        {"2/3", ".6666666667"},
+        {"1/7", ".1428571428"},
+        {"9.99999999996", "10"},
+        {"9.99999999995", "9.9999999999"},
+        {"x+1", "ERROR Divide by Zero", "1/0"},
+        {"0.000", "0"},
+        {"0-0.5", "-.5"},
+    });
+}
+
+TEST(Recalculate, WritesPleaseWaitFirstAndTheResultWithBoxesMarked) {
+    CalculationTexts texts;
+    texts.fullExpression = "1+1";
+    RecordingDisplay display(texts);
+    recalculate(texts, display);
+    ASSERT_EQ(display.writes.size(), 2u);
+    EXPECT_EQ(display.writes[0], std::make_pair(std::string("Please Wait!"), false));
+    EXPECT_EQ(display.writes[1], std::make_pair(std::string("2"), true));
+    EXPECT_FALSE(texts.updatingBoxes);
+    EXPECT_TRUE(display.messages.empty());
+}
+
+TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
+    CalculationTexts texts;
+    texts.xText = "2";
+    texts.yText = "3";
+    texts.zText = "4";
+    texts.fullExpression = "x";
+    settings.angleSetting = Radians;
+    RecordingDisplay display(texts);
+    recalculate(texts, display);
+    settings.angleSetting = Degrees;
+    EXPECT_EQ(evaluationState.xValue, DecimalNumber::fromText("2"));
+    EXPECT_EQ(evaluationState.yValue, DecimalNumber::fromText("3"));
+    EXPECT_EQ(evaluationState.zValue, DecimalNumber::fromText("4"));
+    EXPECT_EQ(evaluationState.activeAngleMode, Radians);
+}
+
+TEST(Recalculate, GroupsTheResultText) {
+    CalculationTexts texts;
+    texts.fullExpression = "1234567.5*3";
+    RecordingDisplay display(texts);
+    for (auto [g, expected] : {std::pair{GroupCommas, "3,703,702.5"}, std::pair{GroupFive, "37 03702.5"},
+                               std::pair{GroupNone, "3703702.5"}}) {
+        settings.groupingSetting = g;
+        recalculate(texts, display);
+        EXPECT_EQ(texts.resultText, expected) << "grouping " << g;
+    }
+    settings.groupingSetting = GroupNone;
+}
+
+TEST(LongInput, NumbersTooLongForTheCells) {
+    std::string digits66 = "1" + std::string(65, '0');
+    std::string longDecimals = "1." + std::string(80, '3');
+    std::string longToken = std::string(150, '7');
+    runTable({
+        {digits66, "OVERFLOW"},
+        {digits66 + "+1", "OVERFLOW"},
+        {"0*" + digits66, "OVERFLOW"},
+        {std::string(65, '9'), std::string(65, '9')},
+        {longDecimals, "1.3333333333"},
+        {longDecimals + "*3", "4"},
+        {longToken + "+1", "OVERFLOW"},
+        {"2+" + std::string(120, 'q') + "3", "5"},  // a long name that names nothing
+    });
+}
+
+TEST(LongInput, DeepParenthesesEvaluateOrEndCleanly) {
+    std::string nested499 = std::string(499, '(') + "1+1" + std::string(499, ')');
+    std::string nested499Plus = std::string(499, '(') + "2" + std::string(499, ')') + "+3";
+    std::string open999(999, '(');
+    std::string tenBoxes(9990, '(');
+    std::string deepThenMore = std::string(MaxNesting + 5, '(') + "7" + std::string(MaxNesting + 5, ')') + "+1";
+    runTable({
+        {nested499, "2"},
+        {nested499Plus, "5"},
+        {open999, "0"},
+        {tenBoxes + "5", "0"},
+        // Beyond the nesting bound the text ends: nothing deeper is read.
+        {"4+" + deepThenMore, "4"},
+    });
+}
+
+}  // namespace
+}  // namespace quillet
