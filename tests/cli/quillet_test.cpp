@@ -1,0 +1,84 @@
+// The quillet command line, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs quillet with shell-quoted arguments and optional standard input.
+Outcome quillet(const std::string& args, const std::string& input = "") {
+    std::string dir = ::testing::TempDir();
+    std::string in = dir + "/quillet_in", out = dir + "/quillet_out", err = dir + "/quillet_err";
+    std::ofstream(in) << input;
+    std::string command = std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+TEST(Quillet, PrintsTheResultOfAnExpression) {
+    struct Case {
+        std::string args, out;
+    };
+    const Case cases[] = {
+        {"-d 50 '98765432109875/7'",
+         "14109347444267.85714285714285714285714285714285714285714285714286\n"},
+        {"'12+5-3'", "14\n"},
+        {"'1 2 3+'", "123\n"},  // cleaned as the input box is, the trailing + dropped
+        {"'5/0'", "ERROR Divide by Zero\n"},
+        {"-d 0 '1/3'", "0\n"},
+        {"-d all '1/3'", ".33333333333333333333333333333333333333333333333333\n"},
+        {"-g commas '1234567*1'", "1,234,567\n"},
+        {"-g 5 '1234567*1'", "12 34567\n"},
+        {"-x 2 -y 3 -z 4 'x*y+z'", "10\n"},
+        {"-- '-5+3'", "-2\n"},
+        {"'-5+3'", "-2\n"},
+        {"''", "0\n"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = quillet(c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+    }
+}
+
+TEST(Quillet, RunsEachLineOfStandardInputAsACalculation) {
+    Outcome r = quillet("", "1/3\n2/3\n12+5-3\n\n5/0\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ".3333333333\n.6666666667\n14\n0\nERROR Divide by Zero\n");
+}
+
+TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
+    for (const char* args : {"-d 7 1", "-g tabs 1", "-q 1", "1 2", "-d"}) {
+        Outcome r = quillet(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err.find("quillet: "), std::string::npos) << args;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line for " << args;
+    }
+}
+
+TEST(Quillet, HelpAndVersion) {
+    Outcome help = quillet("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: quillet"), std::string::npos);
+    Outcome version = quillet("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("1.0"), std::string::npos);
+}
+
+}  // namespace
