@@ -2,6 +2,7 @@
 // kept apart from the window system.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ inline constexpr int MaxPopupBoxes = 9;
 // Box texts are read with this limit, terminator included: at most 999
 // characters reach the workspace.
 inline constexpr int BoxTextLimit = 1000;
+inline constexpr int MemorySlotCount = 3;
+inline constexpr int SavedCalculationLimit = 30;
+// Where the file dialogs start, and the extension of calculation files.
+inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
+inline constexpr const char* CalculationFileExtension = "twk";
 
 struct Workspace : CalculationTexts {
     std::string inputText;
@@ -20,7 +26,14 @@ struct Workspace : CalculationTexts {
     int popupCount = 0;
     bool calculationSaved = true;
     bool variablesShown = false;
+
+    std::array<std::string, MemorySlotCount> memorySlots;
+    std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
+    std::string fileName;                        // empty until a file is opened or saved
+    std::string dialogPath = DefaultCalculationFile;
 };
+
+class WindowSystem;
 
 // Deletes the characters no expression can use: blanks, the lowercase
 // letters d f j k m u v, and the uppercase letters other than T X Y Z.
@@ -30,5 +43,35 @@ std::string cleanInput(const std::string& text);
 // can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')').
 std::string buildFullExpression(const std::vector<std::string>& entries,
                                 const std::string& inputText);
+
+// Takes in the boxes after a change: reads them, cleans the input, pops an
+// entry on a trailing + or - with balanced parentheses, reads the popup boxes
+// back and rebuilds fullExpression. True when the parentheses are balanced.
+bool handleEdit(Workspace& workspace, WindowSystem& window);
+
+// Moves inputText without its last character into a new popup box when the
+// text ends in + or - at depth 0 and fewer than nine boxes exist.
+void popEntry(Workspace& workspace, WindowSystem& window);
+
+// A box's change reported by the window: unless the program itself is
+// writing, the calculation is unsaved, taken in and, when balanced, computed.
+void handleUserEdit(Workspace& workspace, WindowSystem& window);
+
+// Raises updatingBoxes for a scope, so that no change handling runs for
+// the box texts the program writes meanwhile; puts back the earlier state.
+class UpdatingBoxes {
+  public:
+    explicit UpdatingBoxes(Workspace& workspace)
+        : workspace_(workspace), saved_(workspace.updatingBoxes) {
+        workspace.updatingBoxes = true;
+    }
+    ~UpdatingBoxes() { workspace_.updatingBoxes = saved_; }
+    UpdatingBoxes(const UpdatingBoxes&) = delete;
+    UpdatingBoxes& operator=(const UpdatingBoxes&) = delete;
+
+  private:
+    Workspace& workspace_;
+    bool saved_;
+};
 
 }  // namespace quillet

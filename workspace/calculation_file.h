@@ -1,0 +1,65 @@
+// The calculation file: the saved calculations and the present one as
+// plain text, "Quillet Calculator N" and N records, each part closed by two
+// line feeds; and the Open, Save and Save As commands around it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_system.h"
+#include "workspace.h"
+
+namespace quillet {
+
+inline constexpr const char* CalculationFileHeader = "Quillet Calculator";
+// The longest record a calculation can make: ten boxes, the result and the
+// "Saved: " line. Longer ones are not calculations and are not read.
+inline constexpr std::size_t MaxRecordLength = (MaxPopupBoxes + 2) * BoxTextLimit + 64;
+
+// What the reader made of a file's text.
+struct CalculationFileContents {
+    bool hasHeader = false;                         // the text begins with the header text
+    std::vector<std::string> savedCalculations;     // at most 30, in the file's order
+    std::optional<std::string> presentCalculation;  // the last record read
+    std::vector<std::string> problems;              // what could not be read, one phrase each
+};
+
+// The text that writeCalculationFile writes, time-stamped now.
+std::string calculationFileText(const Workspace& workspace);
+
+// Reads the records of a file's whole text. Never fails: records that are no
+// calculation (bytes that are not text, no '=', longer than a calculation
+// can be) and records beyond 30 saved ones are left out and named in
+// problems, as is a header count that does not match. Files whose line
+// ends were all turned into carriage return and line feed read as well.
+CalculationFileContents parseCalculationFile(std::string_view text);
+
+// Writes the workspace to fileName, replacing the file (creating its folder,
+// one level). A failure is said in a message naming the file and leaves
+// calculationSaved false. True when written.
+bool writeCalculationFile(Workspace& workspace, WindowSystem& window);
+
+enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
+
+// Replaces the saved calculations and the present one with those of the
+// file at path and computes the present one anew. Unless the result is
+// Read, a message naming the file was shown and nothing changed.
+FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
+                                   const std::string& path);
+
+// File > Open: the dialog, then the read. The file name becomes the chosen
+// one when it was read, or when no such file exists yet (Save creates it).
+void openCalculationFile(Workspace& workspace, WindowSystem& window);
+
+// File > Save and File > Save As; the first asks for a name only while
+// there is none. True when the calculation is saved afterwards.
+bool saveCalculationFile(Workspace& workspace, WindowSystem& window);
+bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window);
+
+// The reminder when the main window is closed: true to quit. An unsaved
+// calculation is offered for saving; a save that fails keeps the window.
+bool mayClose(Workspace& workspace, WindowSystem& window);
+
+}  // namespace quillet

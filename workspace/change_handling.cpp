@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "layout.h"
+#include "window_system.h"
+#include "workspace.h"
+
+namespace quillet {
+
+namespace {
+
+// A box text as the workspace may see it: its first 999 characters.
+std::string withinBoxLimit(std::string text) {
+    if (text.size() >= static_cast<std::size_t>(BoxTextLimit)) text.resize(BoxTextLimit - 1);
+    return text;
+}
+
+int parenthesisDepth(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '(') -
+                            std::count(text.begin(), text.end(), ')'));
+}
+
+}  // namespace
+
+void popEntry(Workspace& workspace, WindowSystem& window) {
+    const std::string& input = workspace.inputText;
+    const int depth = parenthesisDepth(input);
+    if (input.size() < 2 || (input.back() != '+' && input.back() != '-') || depth != 0 ||
+        workspace.popupCount >= MaxPopupBoxes)
+        return;
+    const std::string op(1, input.back());
+    workspace.entries.push_back(input.substr(0, input.size() - 1));
+    workspace.popupCount = static_cast<int>(workspace.entries.size());
+
+    const Layout layout = layoutFor(workspace.variablesShown, workspace.popupCount);
+    window.createPopupBox(workspace.popupCount, layout.popupBoxes.back());
+    window.applyLayout(layout);
+    {
+        UpdatingBoxes quiet(workspace);
+        for (int k = 1; k <= workspace.popupCount; ++k)
+            window.writePopupBox(k, workspace.entries[workspace.popupCount - k]);
+        window.writeBox(Box::Input, op);
+    }
+    window.moveCaretRight(Box::Input, 1);
+    window.dropSelection(Box::Input);
+    workspace.inputText = op;
+    if (workspace.popupCount == MaxPopupBoxes)
+        window.showMessage({"Warning", "Popup list at maximum length!"});
+}
+
+bool handleEdit(Workspace& workspace, WindowSystem& window) {
+    std::string working = withinBoxLimit(window.readBox(Box::Input));
+    if (workspace.variablesShown) {
+        workspace.xText = withinBoxLimit(window.readBox(Box::X));
+        workspace.yText = withinBoxLimit(window.readBox(Box::Y));
+        workspace.zText = withinBoxLimit(window.readBox(Box::Z));
+    }
+    workspace.inputText = cleanInput(working);
+    const int depth = parenthesisDepth(workspace.inputText);
+    popEntry(workspace, window);
+    for (int k = 1; k <= workspace.popupCount; ++k)
+        workspace.entries[workspace.popupCount - k] = withinBoxLimit(window.readPopupBox(k));
+    workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
+    return depth == 0;
+}
+
+void handleUserEdit(Workspace& workspace, WindowSystem& window) {
+    if (workspace.updatingBoxes) return;
+    workspace.calculationSaved = false;
+    if (handleEdit(workspace, window)) recalculate(workspace, window);
+}
+
+}  // namespace quillet

@@ -1,0 +1,45 @@
+#include "memory.h"
+
+namespace quillet {
+
+std::string valueText(const std::string& resultText) {
+    if (resultText.find_first_not_of("0123456789.-, ") != std::string::npos) return resultText;
+    std::string value;
+    for (char c : resultText)
+        if (c != ',' && c != ' ') value += c;
+    return value;
+}
+
+void saveToMemory(Workspace& workspace, int slot) {
+    if (slot < 1 || slot > MemorySlotCount) return;
+    workspace.memorySlots[slot - 1] = workspace.resultText;
+}
+
+void recallFromMemory(Workspace& workspace, WindowSystem& window, int slot) {
+    if (slot < 1 || slot > MemorySlotCount) return;
+    copyTextToClipboard(window, valueText(workspace.memorySlots[slot - 1]));
+    window.pasteIntoFocusedBox();
+}
+
+void copyTextToClipboard(WindowSystem& window, const std::string& text) {
+    window.putTextOnClipboard(text);
+}
+
+void saveResultToVariable(Workspace& workspace, WindowSystem& window, Box variableBox) {
+    std::string* target = variableBox == Box::X   ? &workspace.xText
+                          : variableBox == Box::Y ? &workspace.yText
+                          : variableBox == Box::Z ? &workspace.zText
+                                                  : nullptr;
+    if (!target) return;
+    std::string result = window.readBox(Box::Result);
+    if (result.size() >= static_cast<std::size_t>(BoxTextLimit)) result.resize(BoxTextLimit - 1);
+    *target = valueText(result);
+    if (workspace.variablesShown) {
+        UpdatingBoxes quiet(workspace);
+        window.writeBox(variableBox, *target);
+    }
+    recalculate(workspace, window);
+    window.focusBox(Box::Input);
+}
+
+}  // namespace quillet

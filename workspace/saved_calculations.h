@@ -1,0 +1,76 @@
+// The list of saved calculations and its items in the Memory menu; the
+// Clear and Clear/Save buttons, New Calculation and Recall Calc.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "workspace.h"
+
+namespace quillet {
+
+// The Memory menu: eight fixed items, then, while calculations are saved, a
+// separator, Clear Calculations, a separator and one Recall item for each.
+inline constexpr int MemoryMenuFixedItems = 8;
+inline constexpr int ClearCalculationsCommand = 120;
+inline constexpr int recallCommand(int k) {
+    return ClearCalculationsCommand + k;
+}
+std::string recallItemText(int k);  // "Recall Calc &k"
+
+// A calculation text taken apart: the entries, oldest first, and the input.
+struct SplitCalculation {
+    std::vector<std::string> entries;
+    std::string inputText;
+};
+
+// The text of a saved calculation and of a file record: each entry and a
+// line feed, input=result, a line feed and "Saved: " with the time stamp.
+// Empty entries add nothing to the expression and would end a file record,
+// so they are left out.
+std::string calculationText(const std::vector<std::string>& entries, const std::string& inputText,
+                            const std::string& resultText, const std::string& timestamp);
+
+// Splits at line feeds up to the first '='; the last piece is the input and
+// the pieces before it the entries. The whole text is read, however long.
+SplitCalculation splitCalculation(const std::string& text);
+
+// Makes a split calculation fit the boxes: more than nine entries are
+// joined into the ninth (the expression stays the same) and texts are cut
+// to a box's 999 characters. Returns whether anything was cut.
+bool fitToBoxes(SplitCalculation& calculation);
+
+// Appends a calculation text to the saved ones with its Recall item (and
+// the Clear Calculations item with the first); the caller keeps the limit.
+void addSavedCalculation(Workspace& workspace, WindowSystem& window, std::string text);
+
+// Stores the present calculation (as of the last change handling) and adds
+// its Recall item; at 30 saved it says so and stores nothing.
+void saveCalculation(Workspace& workspace, WindowSystem& window);
+
+// The Clear button: saves, then empties the column and the input box.
+void clearCalculation(Workspace& workspace, WindowSystem& window);
+
+// The Clear/Save button: as Clear, but the input box starts again with the
+// result, written so that it reads back as the same value in any grouping.
+void clearSaveCalculation(Workspace& workspace, WindowSystem& window);
+
+// New Calculation and Clear Calculations: forgets the saved calculations
+// and their menu items and empties the column and the input box. Memory
+// slots, variables, settings and the file name stay.
+void clearCalculations(Workspace& workspace, WindowSystem& window);
+
+// Recall Calc k: after asking when the input box holds text, brings saved
+// calculation k back into the boxes and computes it. k outside the list:
+// nothing.
+void recallCalculation(Workspace& workspace, WindowSystem& window, int k);
+
+// Destroys the popup boxes and forgets the entries.
+void removePopupBoxes(Workspace& workspace, WindowSystem& window);
+
+// Creates and fills the boxes of a calculation (the column must be empty),
+// puts the caret at the end of the input and takes the boxes in with
+// handleEdit; true when the input's parentheses are balanced.
+bool showCalculation(Workspace& workspace, WindowSystem& window, SplitCalculation calculation);
+
+}  // namespace quillet

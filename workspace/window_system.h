@@ -1,0 +1,92 @@
+// What the workspace asks of the window system. The Win32 shell implements
+// it; the tests use a recording fake and quillet a headless one. It is also
+// the result display of recalculate: the result box and the message boxes
+// of argument errors.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "recalculate.h"
+
+namespace quillet {
+
+// The boxes that are always there (input, result) or there while the
+// variable rows are shown (x, y, z). Popup boxes are addressed by number.
+enum class Box { Input, Result, X, Y, Z };
+
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// A message box without owner window. With an error icon and the second
+// button as default it is a question the user must think about.
+struct Message {
+    std::string caption;
+    std::string text;  // '\n' breaks a line
+    Buttons buttons = Buttons::Ok;
+    bool errorIcon = false;
+    bool secondButtonDefault = false;
+};
+
+// One printed page: lines drawn top down under each other, line 0 first.
+// With expandTabs, tabs stop every five average character widths.
+struct Page {
+    std::vector<std::string> lines;
+    bool expandTabs = false;
+};
+
+class WindowSystem : public ResultDisplay {
+  public:
+    // Box texts. A read gives at most the first BoxTextLimit - 1 characters.
+    // Writes by the workspace are made with updatingBoxes raised.
+    virtual std::string readBox(Box box) = 0;
+    virtual void writeBox(Box box, const std::string& text) = 0;
+    virtual std::string readPopupBox(int k) = 0;  // k = 1 .. popupCount, 1 the lowest
+    virtual void writePopupBox(int k, const std::string& text) = 0;
+
+    // Popup box k is created empty at rect; destroying takes all of them.
+    virtual void createPopupBox(int k, const Rect& rect) = 0;
+    virtual void destroyPopupBoxes() = 0;
+    // Moves the column's controls to the layout's rectangles and gives the
+    // main window the layout's client height, keeping its left, top and width.
+    virtual void applyLayout(const Layout& layout) = 0;
+
+    // Caret and focus. Moving the caret right stops at the end of the text.
+    virtual void moveCaretRight(Box box, int steps) = 0;
+    virtual void dropSelection(Box box) = 0;
+    virtual void focusBox(Box box) = 0;
+
+    virtual Answer showMessage(const Message& message) = 0;
+
+    // The Memory menu, past its eight fixed items: items are appended at its
+    // end and removed by position or by command number; redraw shows them.
+    virtual void appendMemoryMenuItem(const std::string& text, int command) = 0;
+    virtual void appendMemoryMenuSeparator() = 0;
+    virtual void removeMemoryMenuItemAt(int position) = 0;
+    virtual void removeMemoryMenuCommand(int command) = 0;
+    virtual void redrawMenuBar() = 0;
+
+    // The clipboard holds plain text; pasting inserts it at the caret of the
+    // box that has the focus (replacing its selection) as a user's edit.
+    virtual void putTextOnClipboard(const std::string& text) = 0;
+    virtual void pasteIntoFocusedBox() = 0;
+
+    // File dialogs start at startPath; nothing comes back when cancelled.
+    virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
+    virtual void showFileName(const std::string& fileName) = 0;
+
+    // Prints one page after the print dialog; cancelled, nothing is printed.
+    virtual void printPage(const Page& page) = 0;
+
+    // As the result display of recalculate: the result box is written (and
+    // painted at once), argument errors are shown with one OK button.
+    void showResultText(const char* text) override { writeBox(Box::Result, text); }
+    void showArgumentError(const char* caption, const char* text) override {
+        showMessage({caption, text});
+    }
+};
+
+}  // namespace quillet
