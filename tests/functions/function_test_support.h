@@ -1,0 +1,54 @@
+// Shared by the function tests: settings per case, and a value as the
+// result box would show it.
+#pragma once
+
+#include <string>
+
+#include "decimal_number.h"
+#include "settings.h"
+
+namespace quillet::testing {
+
+// The Display menu's pairs of decimals and accuracy.
+inline int accuracyFor(int decimals) {
+    switch (decimals) {
+        case 20:
+            return 21;
+        case 30:
+            return 31;
+        case 40:
+            return 41;
+        case 50:
+            return 51;
+        default:
+            return 15;
+    }
+}
+
+// Sets displayDecimals and accuracy for one test and puts both back after.
+class TestSettings {
+  public:
+    TestSettings(int decimals, int accuracy) : saved_(settings) {
+        settings.displayDecimals = decimals;
+        settings.accuracy = accuracy;
+    }
+    explicit TestSettings(int decimals) : TestSettings(decimals, accuracyFor(decimals)) {}
+    ~TestSettings() { settings = saved_; }
+
+  private:
+    Settings saved_;
+};
+
+// Rounded and trimmed to the shown decimals, as the recalculation does.
+inline std::string shown(DecimalNumber v, int decimals) {
+    if (v.decimals >= 0) v = v.roundToDecimals(decimals).trimTrailingZeros(decimals);
+    char text[TextCapacity];
+    v.toText(text, GroupNone);
+    return text;
+}
+
+inline DecimalNumber num(const char* text) {
+    return DecimalNumber::fromText(text);
+}
+
+}  // namespace quillet::testing
