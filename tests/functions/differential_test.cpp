@@ -51,10 +51,14 @@ const Domain Domains[] = {
 
 std::string fixedText(long long units, int scale) {
     std::string digits = std::to_string(units < 0 ? -units : units);
-    if (static_cast<int>(digits.size()) <= scale)
-        digits.insert(0, static_cast<std::size_t>(scale + 1 - digits.size()), '0');
-    if (scale > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
-    return (units < 0 ? "-" : "") + digits;
+    const int length = static_cast<int>(digits.size());
+    if (length <= scale)
+        digits = std::string(static_cast<std::size_t>(scale + 1 - length), '0') + digits;
+    std::string text = units < 0 ? "-" : "";
+    const std::size_t point = digits.size() - static_cast<std::size_t>(scale);
+    text += digits.substr(0, point);
+    if (scale > 0) text += "." + digits.substr(point);
+    return text;
 }
 
 DecimalNumber call(const std::string& name, const DecimalNumber& a, const DecimalNumber& b) {

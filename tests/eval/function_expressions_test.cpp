@@ -1,0 +1,251 @@
+// The whole expression language with its functions and power-level
+// operators: expression texts against the result text and the message boxes
+// raised, through the recalculation pipeline.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recalculate.h"
+
+namespace quillet {
+namespace {
+
+// Records the message boxes the evaluation raises, as "Caption|text".
+class RecordingReporter : public ResultDisplay {
+  public:
+    void showResultText(const char*) override {}
+    void showArgumentError(const char* caption, const char* text) override {
+        messages.push_back(std::string(caption) + "|" + text);
+    }
+    std::vector<std::string> messages;
+};
+
+constexpr const char* Factorial =
+    "Factorial Error|The input to the factorial function must\n be positive and not greater "
+    "than 49.";
+constexpr const char* InverseSine =
+    "Inverse sine Error|The argument must be between\n-1 and +1 for inverse sine.";
+constexpr const char* InverseCosine =
+    "Inverse cosine Error|The argument must be between\n-1 and +1 for inverse cosine.";
+constexpr const char* Base10Log = "Base 10 Log Error|The argument must be positive.";
+constexpr const char* NaturalLog = "Natural Log Error|The argument must be positive.";
+constexpr const char* SquareRootBox = "Square Root Error|The argument must be positive.";
+
+struct Case {
+    const char* expression;
+    const char* expected;
+    std::vector<std::string> messages = {};
+    AngleMode angle = Degrees;
+    int decimals = 10;
+    const char* x = "0.0";
+};
+
+void runTable(const std::vector<Case>& cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const Settings saved = settings;
+        settings.displayDecimals = c.decimals;
+        settings.accuracy = c.decimals == 50 ? 51 : c.decimals == 20 ? 21 : 15;
+        settings.angleSetting = c.angle;
+        CalculationTexts texts;
+        texts.fullExpression = c.expression;
+        texts.xText = c.x;
+        RecordingReporter reporter;
+        recalculate(texts, reporter);
+        const std::string where = "case " + std::to_string(i + 1) + ": \"" + c.expression + "\"" +
+                                  (c.angle == Radians ? " (radians)" : "");
+        EXPECT_EQ(texts.resultText, c.expected) << where;
+        EXPECT_EQ(reporter.messages, c.messages) << where;
+        EXPECT_EQ(settings.displayDecimals, c.decimals) << where << ": decimals changed";
+        settings = saved;
+    }
+}
+
+TEST(FunctionExpressions, NamesAliasesAndFirstLetters) {
+    runTable({
+        {"sin30", ".5"},
+        {"sin(30)", ".5"},
+        {"s30", ".5"},
+        {"sin(-30)", "-.5"},
+        {"cos60", ".5"},
+        {"tan45", "1"},
+        {"tan90", "Infinity"},
+        {"sin-30", "-30"},
+        {"sinx", "0", {}, Degrees, 10, "30"},
+        {"sin x", ".5", {}, Degrees, 10, "30"},
+        {"sqr16", ".2756373558"},
+        {"sqrt16", "4"},
+        {"sq16", "4"},
+        {"SIN30", "30"},
+        {"cosine60", ".5"},
+        {"tangent45", "1"},
+        {"sxyz30", ".5"},
+        {"asin1", "90"},
+        {"as1", "90"},
+        {"acos0", "90"},
+        {"ac0", "90"},
+        {"atan1", "45"},
+        {"at1", "45"},
+        {"log100", "2"},
+        {"ln1", "0"},
+        {"l1", "0"},
+        {"e", "1"},
+        {"e1", "2.7182818284"},
+        {"exp1", "2.7182818284"},
+        {"eabc1", "2.7182818284"},
+        {"abs(0-5)", "5"},
+        {"abs5", "5"},
+        {"logar100", "100"},
+        {"qq5", "5"},
+        {"hyp(3,4)", "5"},
+        {"hy(3,4)", "5"},
+        {"h(3,4)", "5"},
+        {"hyp(3)", "3"},
+        {"atwo(1,(-1))", "135"},
+        {"aT(1,(-1))", "135"},
+        {"atwo(1,-1)", "90"},
+        {"atwo(1,2)+3", "29.5650511771"},
+        {"atwo(0,0)", "ERROR 0/0 Indeterminate"},
+        {"sin(30+15)", ".7071067812"},
+        {"2*sin30+1", "2"},
+    });
+}
+
+TEST(FunctionExpressions, SignsBeforeOperandsAndNames) {
+    runTable({
+        {"-(2+3)", "-5"},
+        {"-x", "-7", {}, Degrees, 10, "7"},
+        {"--5", "-5"},
+        {"5+-3", "2"},
+        {"-sin30", "-.5"},
+        {"-sqrt4", "-2"},
+        {"+sqrt4", "2"},
+        {"3-sqrt4", "1"},
+        {"3--sqrt4", "5"},
+        {"-abs(0-5)", "-5"},
+        {"-e", "-1"},
+        {"-hyp(3,4)", "-5"},
+        {"-atwo(1,(-1))", "-135"},
+        {"-SIN30", "-30"},
+        {"-cos0+1", "0"},
+    });
+}
+
+TEST(FunctionExpressions, ArgumentChecksRaiseTheirBoxes) {
+    runTable({
+        {"asin2", "ERROR Inverse Trig", {InverseSine}},
+        {"asin(0-1.5)", "ERROR Inverse Trig", {InverseSine}},
+        {"acos2", "ERROR Inverse Trig", {InverseCosine}},
+        {"asin1.0", "90"},
+        {"acos(0-1)", "180"},
+        {"log0", "ERROR Logarithim", {Base10Log}},
+        {"log(0-10)", "ERROR Logarithim", {Base10Log}},
+        {"ln(0-1)", "ERROR Logarithim", {NaturalLog}},
+        {"l", "ERROR Logarithim", {NaturalLog}},
+        {"ln0+log0", "ERROR Logarithim", {NaturalLog, Base10Log}},
+        {"sqrt(0-4)", "ERROR Square Root", {SquareRootBox}},
+        {"sqrt0", "0"},
+        {"50!", "ERROR Product too Large", {Factorial}},
+        {"(0-1)!", "ERROR Product too Large", {Factorial}},
+        {"-1!", "ERROR Product too Large", {Factorial}},
+        {"49!", "608281864034267560872252163321295376887552831379210240000000000"},
+        // An argument already in an error state passes the checks unchanged.
+        {"sqrt(1/0)", "ERROR Divide by Zero"},
+        {"asin(1/0)", "ERROR Divide by Zero"},
+        {"(1/0)!", "ERROR Divide by Zero"},
+    });
+}
+
+TEST(FunctionExpressions, PowerLevelInFixedOrder) {
+    runTable({
+        {"2^10", "1024"},
+        {"2^-2", ".25"},
+        {"-2^2", "4"},
+        {"2^3^2", "8"},
+        {"2^3!", "40320"},
+        {"3!^2", "6"},
+        {"3>2", "1"},
+        {"2>3", "0"},
+        {"2>2", "0"},
+        {"3'4", "5"},
+        {"1\\1", "45"},
+        {"1\\-1", "135"},
+        {"-1\\-1", "-135"},
+        {"0\\-1", "180"},
+        {"1\\0", "90"},
+        {"-1\\0", "-90"},
+        {"0\\0", "ERROR 0/0 Indeterminate"},
+        {"5!", "120"},
+        {"0!", "1"},
+        {"5!+1", "121"},
+        {"5!*2", "240"},
+        {"3^2", "9"},
+        {"3^2.0", "8.9999999999"},
+        {"4^0.5", "2"},
+        {"2^1.5", "2.8284271247"},
+        {"0^-1", "ERROR Divide by Zero"},
+        {"2^3>7", "1"},
+        {"3'4>4", "5"},  // > has passed when ' is read: the term ends there
+        {"2^-2>", "0"},  // the missing operand repeats the exponent, made positive
+        {"2>1'1", "1.4142135624"},
+    });
+}
+
+TEST(FunctionExpressions, RadiansConvertAtTheCall) {
+    runTable({
+        {"sin(pi/2)", "1", {}, Radians},
+        {"sin(pi/6)", ".5", {}, Radians},
+        {"cos(pi)", "-1", {}, Radians},
+        {"atan1", ".7853981634", {}, Radians},
+        {"asin1", "1.5707963268", {}, Radians},
+        {"acos0", "1.5707963268", {}, Radians},
+        {"1\\0", "1.5707963268", {}, Radians},
+        {"-1\\0", "-1.5707963268", {}, Radians},
+        {"1\\1", ".7853981634", {}, Radians},
+        {"0\\-1", "3.1415926536", {}, Radians},
+        {"atwo(1,(-1))", "2.3561944902", {}, Radians},
+        {"sqrt4", "2", {}, Radians},
+        {"hyp(3,4)", "5", {}, Radians},
+    });
+}
+
+// Huge exponents and angles, tiny and huge results, non-positive bases: each
+// answers at once with a sound value, no box.
+TEST(FunctionExpressions, EdgeArgumentsAnswerSoundly) {
+    runTable({
+        {"0^0.5", "0"},
+        {"0^-0.5", "ERROR Divide by Zero"},
+        {"(0-8)^0.5", "ERROR Logarithim"},
+        {"(0-8)^-0.5", "ERROR Logarithim"},
+        {"(0-2)^3", "-8"},
+        {"2^99999999999", "OVERFLOW"},
+        {".5^99999999999", "0"},
+        {"(0-1)^99999999999", "-1"},
+        {"1.00000000001^100000000000", "2.7182730179"},
+        {"2^-300", "0"},
+        {"2^300", "OVERFLOW"},
+        {"exp(0-150)", "0"},
+        {"exp1000", "OVERFLOW"},
+        {"ln.000000001", "-20.7232658369"},
+        {"log.000000001", "-9"},
+        {"sin123456789012345678901234567890123456789012345678901234567890", "1"},
+        {"cos(0-1000000000000000000000000000000000000000000000000000000000000)",
+         ".1736481777"},  // as 280
+        {"sin(1/0)", "ERROR Divide by Zero"},
+        {"sqrt(2^300)", "OVERFLOW"},
+        {"(2^300)!", "ERROR Product too Large", {Factorial}},
+    });
+}
+
+TEST(FunctionExpressions, HighDecimals) {
+    runTable({
+        {"sqrt2", "1.41421356237309504880168872420969807856967187537695", {}, Degrees, 50},
+        {"e1", "2.71828182845904523536", {}, Degrees, 20},
+        {"sin1", ".01745240643728351281941897851631619247225272030714", {}, Degrees, 50},
+        {"atan2", "63.43494882292201064843", {}, Degrees, 20},
+    });
+}
+
+}  // namespace
+}  // namespace quillet
