@@ -1,50 +1,30 @@
-// The quotient by long division with repeated subtraction, one digit at a
-// time, and the remainder built from it. The quotient is cut after
-// displayDecimals + 1 decimals.
+// The quotient, cut after displayDecimals + 1 decimals. Its digits are those
+// of long division with repeated subtraction, which brings down one digit at
+// a time into 65 cells; the number of digits that fit decides how many
+// decimals the quotient keeps. Here that count comes from the operands'
+// sizes, and the digits from one division of base 10^9 integers.
 #include "decimal_number.h"
 #include "failure.h"
+#include "limbs.h"
 #include "settings.h"
 
 namespace quillet {
 
 namespace {
 
-// Room for the dividend once the divisor's decimals have moved its point:
-// every cell of any value that is not in the overflow state, and the zeros
-// the move appends.
-constexpr int WideCells = 2 * OverflowDigitCount + CellCount;
+DecimalNumber zeroQuotient(char sign) {
+    DecimalNumber zero;
+    zero.sign = sign;
+    zero.digitCount = 0;
+    return zero;
+}
 
-// The working remainder as a plain integer of up to 66 digits, most
-// significant first. With a divisor of 65 cells in use, the remainder needs a
-// 66th cell after a digit is brought down; holding it here keeps every
-// quotient digit exact.
-struct WorkingRemainder {
-    std::uint8_t d[CellCount + 1] = {};  // d[0] is the top digit
-
-    // Digit value with X right-aligned in the same 66 places.
-    static int divisorDigit(const DecimalNumber& x, int i) { return i == 0 ? 0 : x.digits[i - 1]; }
-
-    bool below(const DecimalNumber& x) const {
-        for (int i = 0; i <= CellCount; ++i) {
-            int xd = divisorDigit(x, i);
-            if (d[i] != xd) return d[i] < xd;
-        }
-        return false;
-    }
-    void subtract(const DecimalNumber& x) {
-        int borrow = 0;
-        for (int i = CellCount; i >= 0; --i) {
-            int v = d[i] - divisorDigit(x, i) - borrow;
-            borrow = v < 0;
-            d[i] = static_cast<std::uint8_t>(v < 0 ? v + 10 : v);
-        }
-    }
-    // W := W * 10 + digit. W stays below ten times the divisor, so the top
-    // digit moved out is always 0.
-    void bringDown(int digit) {
-        for (int i = 0; i < CellCount; ++i) d[i] = d[i + 1];
-        d[CellCount] = static_cast<std::uint8_t>(digit);
-    }
+// The dividend's digits once the divisor's point has moved: w is how many of
+// them the first quotient digit is taken from.
+struct Layout {
+    int intY;  // integer positions of the dividend, leading zero cells included
+    int w;     // the divisor's true length, or one more
+    int q0;    // the quotient's integer positions
 };
 
 }  // namespace
@@ -58,111 +38,51 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
     if (detail::passFailure(a, b, failed)) return failed;
     const int D = settings.displayDecimals;
     const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
+    const int nX = 65 - detail::leftmostNonZero(b);
+    if (nX == 0 || a.isZero()) return zeroQuotient(sign);
 
-    // The divisor as an integer (its point moved right by its own decimals
-    // moves no cell) and its true length.
-    const DecimalNumber& x = b;
-    const int nX = 65 - detail::leftmostNonZero(x);
-    if (nX == 0) {
-        DecimalNumber zero;
-        zero.sign = sign;
-        zero.digitCount = 0;
-        return zero;
-    }
+    // The dividend with its point moved right by the divisor's decimals.
+    const int yCount = a.digitCount + (b.decimals > a.decimals ? b.decimals - a.decimals : 0);
+    const int yDecimals = a.decimals > b.decimals ? a.decimals - b.decimals : 0;
+    Layout l{yCount - yDecimals, nX, 0};
+    if (l.intY < 0) l.intY = 0;
+    l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
 
-    // The dividend with its point moved right by the divisor's decimals, its
-    // cells in use (leading zero cells included) most significant first.
-    std::uint8_t y[WideCells];
-    int yCount = 0;
-    for (int i = 0; i < a.digitCount && yCount < WideCells; ++i)
-        y[yCount++] = static_cast<std::uint8_t>(a.cell(65 - a.digitCount + i));
-    int yDecimals = a.decimals - b.decimals;
-    while (yDecimals < 0 && yCount < WideCells) {
-        y[yCount++] = 0;
-        ++yDecimals;
-    }
-    if (yDecimals < 0) yDecimals = 0;
-    int intY = yCount - yDecimals;
-    if (intY < 0) intY = 0;  // never for values the operations make
-
-    // The working remainder starts from the first w digits of the dividend.
-    int w = nX;
-    int q0 = (intY >= w) ? intY - w + 1 : 0;
-    if (q0 > 65) {
-        // Too many integer positions: leading zero cells do not count, and a
-        // first quotient digit of 0 is skipped by starting from one more digit.
-        int lead = 0;
-        while (lead < intY && y[lead] == 0) ++lead;
-        if (lead == yCount) {
-            DecimalNumber zero;
-            zero.sign = sign;
-            zero.digitCount = 0;
-            return zero;
-        }
-        for (int i = lead; i < yCount; ++i) y[i - lead] = y[i];
-        yCount -= lead;
-        intY -= lead;
-        q0 = (intY >= w) ? intY - w + 1 : 0;
-        if (q0 > 66) return DecimalNumber::overflow(sign);
-        if (q0 == 66) {
-            WorkingRemainder first;
-            for (int i = 0; i < w; ++i) first.d[CellCount + 1 - w + i] = y[i];
-            if (!first.below(x)) return DecimalNumber::overflow(sign);
-            w = nX + 1;
-            q0 = 65;
+    const detail::Limbs dividend = detail::cellsToLimbs(a), divisor = detail::cellsToLimbs(b);
+    if (l.q0 > 65) {
+        // Leading zero cells give no integer positions, and a first quotient
+        // digit of 0 is skipped by starting from one more digit.
+        int significant = dividend.digitCount();
+        int leadingZeros = a.digitCount - significant;
+        l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
+        l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
+        if (l.q0 > 66) return DecimalNumber::overflow(sign);
+        if (l.q0 == 66) {
+            // The first w digits of the dividend against the divisor.
+            detail::Limbs head = dividend;
+            if (significant >= l.w) head.shiftDown(significant - l.w);
+            else head.shiftUp(l.w - significant);
+            detail::Limbs headQuotient = detail::divide(head, divisor);
+            if (!headQuotient.isZero()) return DecimalNumber::overflow(sign);
+            l.w = nX + 1;
+            l.q0 = 65;
         }
     }
 
-    WorkingRemainder remainder;
-    for (int i = 0; i < w; ++i)
-        remainder.d[CellCount + 1 - w + i] = (i < yCount) ? y[i] : 0;
+    // Decimals the digit loop leaves room for, then the cut after D + 1.
+    int keep = D + 1;
+    if (l.intY >= l.w && 65 - l.q0 < keep) keep = 65 - l.q0;
 
-    DecimalNumber q;
-    q.sign = sign;
-    int o;
-    if (intY >= w) {
-        q.decimals = 0;
-        q.digitCount = intY - w + 1;
-        o = 0;
+    // floor(|a / b| * 10^keep) = floor(cellsA * 10^s / cellsB).
+    const int s = keep - a.decimals + b.decimals;
+    detail::Limbs numerator = dividend, denominator = divisor;
+    if (s >= 0) {
+        numerator.shiftUp(s);
     } else {
-        q.decimals = q.digitCount = w - intY;
-        o = w - intY - 1;
+        if (dividend.digitCount() + s < divisor.digitCount()) return zeroQuotient(sign);
+        denominator.shiftUp(-s);
     }
-
-    // One quotient digit per pass; the stopping rule computes more digits than
-    // the final cut keeps (intY + D + 2 decimals), and at most 65 digits.
-    for (int k = 0;; ++k) {
-        int digit = 0;
-        while (!remainder.below(x)) {
-            remainder.subtract(x);
-            ++digit;
-        }
-        q.digits[o + k] = static_cast<std::uint8_t>(digit);
-        int next = w + k;
-        remainder.bringDown(next < yCount ? y[next] : 0);
-        if (q.decimals >= intY + D + 2 || o + k >= 64) break;
-        ++q.digitCount;
-        ++q.decimals;
-    }
-
-    if (q.digitCount <= 65) {
-        q.shiftDigitsRight(65 - q.digitCount);
-    } else {
-        q.decimals -= q.digitCount - 65;
-        q.digitCount = 65;
-    }
-    return q.trimTrailingZeros(D);
-}
-
-// The dividend minus the whole part of the quotient times the divisor, so the
-// remainder has the sign of the dividend or is zero.
-DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
-    DecimalNumber q = a / b;
-    if (q.isFailure()) return q;
-    q.shiftDigitsRight(q.decimals);
-    q.digitCount -= q.decimals;
-    q.decimals = 0;
-    return a - q * b;
+    return detail::canonicalCut(detail::divide(numerator, denominator), keep, keep, sign);
 }
 
 }  // namespace quillet

@@ -4,40 +4,15 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "number_text.h"
+#include "operand_source.h"
 #include "settings.h"
 
 namespace quillet::test {
 namespace {
-
-class OperandSource {
-public:
-    explicit OperandSource(unsigned seed) : rng_(seed) {}
-
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    // Any representation the operations can meet: 0 to `maxCells` cells in
-    // use, any decimals among them, leading zero cells now and then, zeros of
-    // every form, both signs.
-    DecimalNumber operand(int maxCells = CellCount) {
-        DecimalNumber n;
-        n.sign = below(2) ? '-' : '+';
-        int cells = below(4) == 0 ? below(maxCells + 1) : below(std::min(maxCells, 30) + 1);
-        n.digitCount = cells;
-        n.decimals = cells ? below(cells + 1) : 0;
-        bool zero = below(20) == 0;
-        for (int i = 65 - cells; i < 65; ++i) n.digits[i] = zero ? 0 : static_cast<uint8_t>(below(10));
-        if (cells && !zero && below(3)) n.digits[65 - cells] = static_cast<uint8_t>(1 + below(9));
-        return n;
-    }
-
-private:
-    std::mt19937 rng_;
-};
 
 // The cells in use with the sign and point, zeros included ("-00.500"),
 // so that the reference sees the representation and not only the value.

@@ -1,0 +1,76 @@
+// Long division of base 10^9 integers (Knuth's algorithm D): one quotient
+// limb per step, estimated from the top limbs and corrected at most twice.
+#include "limbs.h"
+
+namespace quillet::detail {
+
+namespace {
+
+Limbs divideBySmall(const Limbs& u, std::uint32_t v) {
+    Limbs q;
+    q.size = u.size;
+    std::uint64_t remainder = 0;
+    for (int i = u.size - 1; i >= 0; --i) {
+        std::uint64_t cur = remainder * LimbBase + u.limb[i];
+        q.limb[i] = static_cast<std::uint32_t>(cur / v);
+        remainder = cur % v;
+    }
+    q.trim();
+    return q;
+}
+
+}  // namespace
+
+Limbs divide(const Limbs& u, const Limbs& v) {
+    if (v.size == 1) return divideBySmall(u, v.limb[0]);
+    if (u.size < v.size) return Limbs();
+    const int n = v.size, m = u.size - n;
+    // Scale both so that the divisor's top limb is at least half the base.
+    const std::uint32_t scale = static_cast<std::uint32_t>(LimbBase / (v.limb[n - 1] + 1ull));
+    Limbs un = u, vn = v;
+    un.multiplyAdd(scale, 0);
+    vn.multiplyAdd(scale, 0);
+    std::uint32_t w[Limbs::Capacity + 1] = {};
+    for (int i = 0; i < un.size; ++i) w[i] = un.limb[i];
+    Limbs q;
+    q.size = m + 1;
+    const std::uint64_t top = vn.limb[n - 1], next = vn.limb[n - 2];
+    for (int j = m; j >= 0; --j) {
+        std::uint64_t numerator = static_cast<std::uint64_t>(w[j + n]) * LimbBase + w[j + n - 1];
+        std::uint64_t qhat = numerator / top, rhat = numerator % top;
+        while (qhat >= LimbBase || qhat * next > rhat * LimbBase + w[j + n - 2]) {
+            --qhat;
+            rhat += top;
+            if (rhat >= LimbBase) break;
+        }
+        // w[j .. j+n] -= qhat * vn; add back once when that went below zero.
+        std::int64_t borrow = 0;
+        std::uint64_t carry = 0;
+        for (int i = 0; i < n; ++i) {
+            std::uint64_t p = qhat * vn.limb[i] + carry;
+            carry = p / LimbBase;
+            std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(p % LimbBase) - borrow;
+            borrow = t < 0;
+            w[i + j] = static_cast<std::uint32_t>(t < 0 ? t + LimbBase : t);
+        }
+        std::int64_t t = static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(carry) - borrow;
+        if (t < 0) {
+            w[j + n] = static_cast<std::uint32_t>(t + LimbBase);
+            --qhat;
+            std::uint32_t c = 0;
+            for (int i = 0; i < n; ++i) {
+                std::uint32_t s = w[i + j] + vn.limb[i] + c;
+                c = s >= LimbBase;
+                w[i + j] = c ? s - LimbBase : s;
+            }
+            w[j + n] = (w[j + n] + c) % LimbBase;
+        } else {
+            w[j + n] = static_cast<std::uint32_t>(t);
+        }
+        q.limb[j] = static_cast<std::uint32_t>(qhat);
+    }
+    q.trim();
+    return q;
+}
+
+}  // namespace quillet::detail

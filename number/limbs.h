@@ -1,0 +1,181 @@
+// Internal to the arithmetic: unsigned integers in base 10^9 limbs, the
+// working form of the fast product and quotient. Decimal digit positions stay
+// easy to reach (cuts at a digit, digit counts), and a limb product fits in
+// 64 bits. Fixed capacity, no heap.
+#pragma once
+
+#include <cstdint>
+
+#include "decimal_number.h"
+
+namespace quillet::detail {
+
+inline constexpr std::uint32_t LimbBase = 1000000000u;
+inline constexpr int LimbDigits = 9;
+
+inline constexpr std::uint32_t PowersOfTen[LimbDigits + 1] = {
+    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+
+struct Limbs {
+    static constexpr int Capacity = 32;  // 288 digits
+    std::uint32_t limb[Capacity];        // limb[0] least significant
+    int size = 0;                        // limbs in use; no leading zero limb
+
+    Limbs() = default;
+    explicit Limbs(std::uint64_t v) {
+        while (v) {
+            limb[size++] = static_cast<std::uint32_t>(v % LimbBase);
+            v /= LimbBase;
+        }
+    }
+
+    bool isZero() const { return size == 0; }
+
+    void trim() {
+        while (size > 0 && limb[size - 1] == 0) --size;
+    }
+
+    // Number of decimal digits (0 for zero).
+    int digitCount() const {
+        if (size == 0) return 0;
+        int d = (size - 1) * LimbDigits;
+        for (std::uint32_t top = limb[size - 1]; top; top /= 10) ++d;
+        return d;
+    }
+
+    // Decimal digit k (0 the units), 0 beyond the value.
+    int digit(int k) const {
+        int l = k / LimbDigits;
+        if (l >= size) return 0;
+        return static_cast<int>(limb[l] / PowersOfTen[k % LimbDigits] % 10);
+    }
+
+    // this = this * m + add, m and add below 10^9.
+    void multiplyAdd(std::uint32_t m, std::uint32_t add) {
+        std::uint64_t carry = add;
+        for (int i = 0; i < size; ++i) {
+            std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
+            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
+            carry = v / LimbBase;
+        }
+        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
+        trim();
+    }
+
+    // this = this * 10^k.
+    void shiftUp(int k) {
+        if (size == 0 || k <= 0) return;
+        int whole = k / LimbDigits;
+        if (int rest = k % LimbDigits) multiplyAdd(PowersOfTen[rest], 0);
+        if (whole) {
+            int newSize = size + whole;
+            if (newSize > Capacity) newSize = Capacity;
+            for (int i = newSize - 1; i >= whole; --i) limb[i] = limb[i - whole];
+            for (int i = 0; i < whole; ++i) limb[i] = 0;
+            size = newSize;
+        }
+    }
+
+    // this = floor(this / 10^k).
+    void shiftDown(int k) {
+        if (k <= 0) return;
+        int whole = k / LimbDigits;
+        if (whole >= size) {
+            size = 0;
+            return;
+        }
+        for (int i = 0; i + whole < size; ++i) limb[i] = limb[i + whole];
+        size -= whole;
+        if (int rest = k % LimbDigits) {
+            std::uint32_t d = PowersOfTen[rest];
+            std::uint64_t remainder = 0;
+            for (int i = size - 1; i >= 0; --i) {
+                std::uint64_t v = remainder * LimbBase + limb[i];
+                limb[i] = static_cast<std::uint32_t>(v / d);
+                remainder = v % d;
+            }
+            trim();
+        }
+    }
+
+    // this = this + other.
+    void add(const Limbs& other) {
+        int n = size > other.size ? size : other.size;
+        std::uint32_t carry = 0;
+        for (int i = 0; i < n; ++i) {
+            std::uint32_t v = (i < size ? limb[i] : 0) + (i < other.size ? other.limb[i] : 0) + carry;
+            carry = v >= LimbBase;
+            limb[i] = carry ? v - LimbBase : v;
+        }
+        size = n;
+        if (carry && size < Capacity) limb[size++] = 1;
+    }
+
+    // True when this has at least k + 1 digits, that is this >= 10^k.
+    bool atLeastPowerOfTen(int k) const { return digitCount() > k; }
+};
+
+// The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
+inline Limbs cellsToLimbs(const DecimalNumber& n) {
+    Limbs r;
+    int first = 65 - n.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount && n.digits[first] == 0) ++first;
+    // Read nine cells at a time from the right end.
+    for (int end = CellCount; end > first; end -= LimbDigits) {
+        int start = end - LimbDigits < first ? first : end - LimbDigits;
+        std::uint32_t v = 0;
+        for (int i = start; i < end; ++i) v = v * 10 + n.digits[i];
+        r.limb[r.size++] = v;
+    }
+    r.trim();
+    return r;
+}
+
+// Writes the value (at most 65 digits) right-aligned into the cells.
+inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
+    int cell = CellCount - 1;
+    for (int i = 0; i < v.size && cell >= 0; ++i) {
+        std::uint32_t l = v.limb[i];
+        for (int k = 0; k < LimbDigits && cell >= 0; ++k) {
+            n.digits[cell--] = static_cast<std::uint8_t>(l % 10);
+            l /= 10;
+        }
+    }
+    while (cell >= 0) n.digits[cell--] = 0;
+}
+
+// The value scaled/10^decimals as it leaves a product or quotient: cut after
+// keep decimals, then trailing zero decimals and leading zero cells dropped.
+// A zero has no cell in use.
+inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sign) {
+    if (decimals < 0) {
+        scaled.shiftUp(-decimals);
+        decimals = 0;
+    }
+    if (decimals > keep) {
+        scaled.shiftDown(decimals - keep);
+        decimals = keep;
+    }
+    DecimalNumber r;
+    r.sign = sign;
+    if (scaled.isZero()) {
+        r.decimals = 0;
+        r.digitCount = 0;
+        return r;
+    }
+    int zeros = 0;
+    while (zeros < decimals && scaled.digit(zeros) == 0) ++zeros;
+    scaled.shiftDown(zeros);
+    decimals -= zeros;
+    int digits = scaled.digitCount();
+    r.decimals = decimals;
+    r.digitCount = digits > decimals ? digits : decimals;
+    limbsToCells(scaled, r);
+    return r;
+}
+
+// floor(u / v) for v not zero.
+Limbs divide(const Limbs& u, const Limbs& v);
+
+}  // namespace quillet::detail

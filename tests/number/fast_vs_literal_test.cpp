@@ -1,0 +1,137 @@
+// The fast arithmetic against the literal one it replaces: the same value in
+// every field and cell, for seeded operands of every shape and every
+// displayDecimals the functions reach.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "literal.h"
+#include "number_text.h"
+#include "operand_source.h"
+#include "settings.h"
+
+namespace quillet::test {
+namespace {
+
+literal::Value toLiteral(const DecimalNumber& n) {
+    literal::Value v{n.sign, n.decimals, n.digitCount, {}};
+    std::memcpy(v.digits, n.digits, sizeof v.digits);
+    return v;
+}
+
+DecimalNumber fromLiteral(const literal::Value& v) {
+    DecimalNumber n;
+    n.sign = v.sign;
+    n.decimals = v.decimals;
+    n.digitCount = v.digitCount;
+    std::memcpy(n.digits, v.digits, sizeof n.digits);
+    return n;
+}
+
+std::string describe(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
+    return std::string(1, op) + " of [" + shape(a) + "] and [" + shape(b) + "] at " +
+           std::to_string(d) + " decimals";
+}
+
+// Runs `pairs` seeded operand pairs through every operation; returns the
+// number of differences, reporting the first few.
+int compareOperations(unsigned seed, int pairs) {
+    OperandSource source(seed);
+    int differences = 0;
+    for (int i = 0; i < pairs; ++i) {
+        int d = source.below(64);
+        PrecisionScope scope(d);
+        literal::setPrecision(d, settings.accuracy);
+        DecimalNumber a = source.anyOperand(), b = source.anyOperand();
+        literal::Value la = toLiteral(a), lb = toLiteral(b);
+        struct {
+            char op;
+            DecimalNumber fast;
+            literal::Value slow;
+        } results[] = {
+            {'+', a + b, literal::add(la, lb)},
+            {'-', a - b, literal::subtract(la, lb)},
+            {'*', a * b, literal::multiply(la, lb)},
+            {'/', a / b, literal::divide(la, lb)},
+            {'%', a % b, literal::remainder(la, lb)},
+            {'r', a.roundToDecimals(d), literal::roundToDecimals(la, d)},
+            {'t', a.trimTrailingZeros(d), literal::trimTrailingZeros(la, d)},
+        };
+        for (const auto& r : results) {
+            if (r.fast == fromLiteral(r.slow)) continue;
+            if (++differences <= 5)
+                ADD_FAILURE() << describe(r.op, a, b, d) << ": fast [" << shape(r.fast)
+                              << "], literal [" << shape(fromLiteral(r.slow)) << "]";
+        }
+        if ((a > b) != literal::greater(la, lb) || (a < b) != literal::less(la, lb)) {
+            if (++differences <= 5) ADD_FAILURE() << describe('>', a, b, d);
+        }
+    }
+    return differences;
+}
+
+TEST(FastArithmetic, GivesTheLiteralResultsInEveryCell) {
+    EXPECT_EQ(compareOperations(7, 30000), 0);
+}
+
+TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
+    // Factors and divisors near 65 cells: the rows the accumulation cuts, the
+    // 66th cell of the working remainder.
+    OperandSource source(11);
+    int differences = 0;
+    for (int i = 0; i < 4000; ++i) {
+        int d = 40 + source.below(24);
+        PrecisionScope scope(d);
+        literal::setPrecision(d, settings.accuracy);
+        DecimalNumber a, b;
+        a.sign = source.below(2) ? '-' : '+';
+        b.sign = source.below(2) ? '-' : '+';
+        a.digitCount = 55 + source.below(11);
+        b.digitCount = 55 + source.below(11);
+        for (int c = 65 - a.digitCount; c < 65; ++c) a.digits[c] = static_cast<uint8_t>(source.below(10));
+        for (int c = 65 - b.digitCount; c < 65; ++c) b.digits[c] = static_cast<uint8_t>(source.below(10));
+        a.decimals = source.below(a.digitCount + 1);
+        b.decimals = source.below(b.digitCount + 1);
+        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) && ++differences <= 5)
+            ADD_FAILURE() << describe('*', a, b, d);
+        if (!(a / b == fromLiteral(literal::divide(toLiteral(a), toLiteral(b)))) && ++differences <= 5)
+            ADD_FAILURE() << describe('/', a, b, d);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
+    // Runs of nines carry at every place: after a first digit 1 the
+    // accumulator's integer part grows while all its cells are in use, and
+    // the sum gives up a decimal.
+    int differences = 0;
+    for (int digitA : {1, 5, 9})
+        for (int digitB : {9, 3, 1})
+            for (int nA = 50; nA <= 65; ++nA)
+                for (int decA : {0, 1, 30, nA})
+                    for (int d : {10, 50, 63}) {
+                        PrecisionScope scope(d);
+                        literal::setPrecision(d, settings.accuracy);
+                        DecimalNumber a, b;
+                        a.digitCount = nA;
+                        a.decimals = decA;
+                        b.digitCount = 65;
+                        b.decimals = 64;
+                        for (int c = 65 - nA; c < 65; ++c) a.digits[c] = static_cast<uint8_t>(digitA);
+                        for (auto& c : b.digits) c = static_cast<uint8_t>(digitB == 1 ? 9 : digitB);
+                        b.digits[0] = static_cast<uint8_t>(digitB);
+                        for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                            if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
+                                ++differences <= 5)
+                                ADD_FAILURE() << describe('*', x, y, d);
+                            if (!(x / y == fromLiteral(literal::divide(toLiteral(x), toLiteral(y)))) &&
+                                ++differences <= 5)
+                                ADD_FAILURE() << describe('/', x, y, d);
+                        }
+                    }
+    EXPECT_EQ(differences, 0);
+}
+
+}  // namespace
+}  // namespace quillet::test
