@@ -10,6 +10,7 @@
 #include "log_trace.h"
 #include "options.h"
 #include "settings.h"
+#include "show_file.h"
 #include "workspace.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     workspace.xText = options->xText;
     workspace.yText = options->yText;
     workspace.zText = options->zText;
+    if (options->showFile) return cli::showCalculationFile(workspace, *options->showFile);
     TerminalDisplay display;
 
     if (options->expression) {

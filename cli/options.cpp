@@ -38,6 +38,7 @@ bool setGrouping(const std::string& value, Options& options) {
 const char* usageText() {
     return "usage: quillet [-d 0|10|20|30|40|50|all] [-r] [-g none|commas|5]\n"
            "               [-x EXPR] [-y EXPR] [-z EXPR] [--trace FILE] [EXPRESSION]\n"
+           "       quillet [-d N] [-r] [-g MODE] [-x EXPR] [-y EXPR] [-z EXPR] --show FILE\n"
            "\n"
            "Fast Quillet Calculator: exact decimal arithmetic on long numbers.\n"
            "With an EXPRESSION, prints its result; without one, reads standard input\n"
@@ -49,6 +50,8 @@ const char* usageText() {
            "  -g MODE     digit grouping: none (the default), commas, or 5\n"
            "  -x, -y, -z  the expression of the variable x, y or z (default 0.0)\n"
            "  --trace FILE  write the logarithm's diagnostic trace to FILE\n"
+           "  --show FILE   print the calculations of a calculation file as File > Print\n"
+           "                lays them out, the present one computed with these settings\n"
            "  --help      this text\n"
            "  --version   the version\n";
 }
@@ -87,6 +90,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         } else if (arg == "--trace") {
             if (!value(v)) return std::nullopt;
             options.traceFile = v;
+        } else if (arg == "--show") {
+            if (!value(v)) return std::nullopt;
+            options.showFile = v;
         } else if (arg == "-x" || arg == "-y" || arg == "-z") {
             if (!value(v)) return std::nullopt;
             (arg == "-x" ? options.xText : arg == "-y" ? options.yText : options.zText) = v;
@@ -106,6 +112,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         } else {
             options.expression = arg;
         }
+    }
+    if (options.showFile && options.expression) {
+        error = "--show takes no expression";
+        return std::nullopt;
     }
     return options;
 }

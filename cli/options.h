@@ -14,6 +14,7 @@ struct Options {
     std::string xText = "0.0", yText = "0.0", zText = "0.0";
     std::optional<std::string> expression;
     std::optional<std::string> traceFile;  // where the logarithm writes its trace
+    std::optional<std::string> showFile;   // a calculation file to print
     bool help = false;
     bool version = false;
 };
