@@ -1,0 +1,287 @@
+#include "win32_window_system.h"
+
+#include <cstring>
+
+#include "commands.h"
+#include "menu_bar.h"
+#include "workspace.h"
+
+namespace quillet::shell {
+
+namespace {
+
+constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
+
+void moveTo(HWND window, const Rect& rect) {
+    if (window) MoveWindow(window, rect.left, rect.top, rect.width, rect.height, TRUE);
+}
+
+std::string textOf(HWND window) {
+    if (!window) return {};
+    char buffer[BoxTextLimit] = {};
+    GetWindowTextA(window, buffer, BoxTextLimit);
+    return buffer;
+}
+
+}  // namespace
+
+void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
+    instance_ = instance;
+    controls_ = controls;
+
+    RECT frame{0, 0, MainWindowWidth, 0};
+    AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
+    frameHeight_ = frame.bottom - frame.top;
+
+    std::strncpy(dialogPath_, DefaultCalculationFile, sizeof dialogPath_ - 1);
+    fileDialog_.lStructSize = sizeof fileDialog_;
+    fileDialog_.hwndOwner = controls.main;
+    fileDialog_.lpstrFilter = FileDialogFilter;
+    fileDialog_.lpstrFile = dialogPath_;
+    fileDialog_.nMaxFile = sizeof dialogPath_;
+    fileDialog_.nMaxFileTitle = 256;
+    fileDialog_.lpstrDefExt = CalculationFileExtension;
+}
+
+void Win32WindowSystem::fitClientHeight(int clientHeight) {
+    HWND main = controls_.main;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(main, &placement);
+    const int left = placement.rcNormalPosition.left;
+    const int top = placement.rcNormalPosition.top;
+    MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+    // A menu bar that wraps takes more than the metrics say: measure and
+    // correct once, so the client area has the height asked for.
+    RECT client{};
+    GetClientRect(main, &client);
+    if (!IsIconic(main) && client.bottom != clientHeight) {
+        frameHeight_ += clientHeight - client.bottom;
+        MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+    }
+}
+
+HWND Win32WindowSystem::boxWindow(Box box) const {
+    switch (box) {
+        case Box::Input:
+            return controls_.input;
+        case Box::Result:
+            return controls_.result;
+        case Box::X:
+            return controls_.x;
+        case Box::Y:
+            return controls_.y;
+        case Box::Z:
+            return controls_.z;
+    }
+    return nullptr;
+}
+
+std::string Win32WindowSystem::readBox(Box box) {
+    return textOf(boxWindow(box));
+}
+
+void Win32WindowSystem::writeBox(Box box, const std::string& text) {
+    HWND window = boxWindow(box);
+    if (!window) return;
+    SetWindowTextA(window, text.c_str());
+    // The result box shows "Please Wait!" through a long recalculation, so
+    // it is painted now rather than when the message loop next runs.
+    if (box == Box::Result) UpdateWindow(window);
+}
+
+std::string Win32WindowSystem::readPopupBox(int k) {
+    if (k < 1 || k > static_cast<int>(popupBoxes_.size())) return {};
+    return textOf(popupBoxes_[k - 1]);
+}
+
+void Win32WindowSystem::writePopupBox(int k, const std::string& text) {
+    if (k < 1 || k > static_cast<int>(popupBoxes_.size())) return;
+    SetWindowTextA(popupBoxes_[k - 1], text.c_str());
+}
+
+void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
+    HWND box = CreateWindowExA(
+        0, "EDIT", "", BoxStyle, rect.left, rect.top, rect.width, rect.height, controls_.main,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
+    if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);
+    popupBoxes_[k - 1] = box;
+}
+
+void Win32WindowSystem::destroyPopupBoxes() {
+    for (HWND box : popupBoxes_)
+        if (box) DestroyWindow(box);
+    popupBoxes_.clear();
+}
+
+void Win32WindowSystem::applyLayout(const Layout& layout) {
+    for (std::size_t i = 0; i < popupBoxes_.size() && i < layout.popupBoxes.size(); ++i)
+        moveTo(popupBoxes_[i], layout.popupBoxes[i]);
+    moveTo(controls_.input, layout.inputBox);
+    moveTo(controls_.result, layout.resultBox);
+    moveTo(controls_.clearSave, layout.clearSaveButton);
+    moveTo(controls_.clear, layout.clearButton);
+    fitClientHeight(layout.clientHeight);
+}
+
+void Win32WindowSystem::moveCaretRight(Box box, int steps) {
+    HWND window = boxWindow(box);
+    if (!window) return;
+    for (int i = 0; i < steps; ++i) SendMessageA(window, WM_KEYDOWN, VK_RIGHT, 1);
+}
+
+void Win32WindowSystem::dropSelection(Box box) {
+    if (HWND window = boxWindow(box)) SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(-1), 1);
+}
+
+void Win32WindowSystem::focusBox(Box box) {
+    if (HWND window = boxWindow(box)) SetFocus(window);
+}
+
+Answer Win32WindowSystem::showMessage(const Message& message) {
+    UINT style = MB_OK;
+    if (message.buttons == Buttons::YesNo) style = MB_YESNO;
+    if (message.buttons == Buttons::YesNoCancel) style = MB_YESNOCANCEL;
+    if (message.errorIcon) style |= MB_ICONERROR;
+    if (message.secondButtonDefault) style |= MB_DEFBUTTON2;
+    int answer;
+    {
+        ModalLoop modal(modalDepth_);
+        answer = MessageBoxA(nullptr, message.text.c_str(), message.caption.c_str(), style);
+    }
+    switch (answer) {
+        case IDYES:
+            return Answer::Yes;
+        case IDNO:
+            return Answer::No;
+        case IDCANCEL:
+            return Answer::Cancel;
+        default:
+            return Answer::Ok;
+    }
+}
+
+void Win32WindowSystem::appendMemoryMenuItem(const std::string& text, int command) {
+    HMENU menu = memoryMenu(controls_.main);
+    std::string buffer = text;
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_TYPE;
+    item.fType = MFT_STRING;
+    item.wID = static_cast<UINT>(command);
+    item.dwTypeData = buffer.data();
+    item.cch = static_cast<UINT>(buffer.size());
+    InsertMenuItemA(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &item);
+}
+
+void Win32WindowSystem::appendMemoryMenuSeparator() {
+    HMENU menu = memoryMenu(controls_.main);
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_TYPE;
+    item.fType = MFT_SEPARATOR;
+    InsertMenuItemA(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &item);
+}
+
+void Win32WindowSystem::removeMemoryMenuItemAt(int position) {
+    RemoveMenu(memoryMenu(controls_.main), static_cast<UINT>(position), MF_BYPOSITION);
+}
+
+void Win32WindowSystem::removeMemoryMenuCommand(int command) {
+    RemoveMenu(memoryMenu(controls_.main), static_cast<UINT>(command), MF_BYCOMMAND);
+}
+
+void Win32WindowSystem::redrawMenuBar() {
+    DrawMenuBar(controls_.main);
+}
+
+void Win32WindowSystem::putTextOnClipboard(const std::string& text) {
+    if (!OpenClipboard(controls_.main)) return;
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+        if (void* bytes = GlobalLock(memory)) {
+            std::memcpy(bytes, text.c_str(), text.size() + 1);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+void Win32WindowSystem::pasteIntoFocusedBox() {
+    if (HWND focused = GetFocus()) SendMessageA(focused, WM_PASTE, 0, 0);
+}
+
+std::optional<std::string> Win32WindowSystem::runFileDialog(const std::string& startPath,
+                                                            bool save) {
+    std::strncpy(dialogPath_, startPath.c_str(), sizeof dialogPath_ - 1);
+    dialogPath_[sizeof dialogPath_ - 1] = '\0';
+    fileDialog_.lpstrTitle = save ? "Save File As" : "Open File";
+    fileDialog_.Flags = save ? OFN_OVERWRITEPROMPT : OFN_CREATEPROMPT;
+    BOOL chosen;
+    {
+        ModalLoop modal(modalDepth_);
+        chosen = save ? GetSaveFileNameA(&fileDialog_) : GetOpenFileNameA(&fileDialog_);
+    }
+    if (!chosen) return std::nullopt;
+    return std::string(dialogPath_);
+}
+
+std::optional<std::string> Win32WindowSystem::chooseOpenFile(const std::string& startPath) {
+    return runFileDialog(startPath, false);
+}
+
+std::optional<std::string> Win32WindowSystem::chooseSaveFile(const std::string& startPath) {
+    return runFileDialog(startPath, true);
+}
+
+void Win32WindowSystem::showFileName(const std::string& fileName) {
+    SendMessageA(controls_.fileLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+}
+
+void Win32WindowSystem::printPage(const Page& page) {
+    PRINTDLGA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = controls_.main;
+    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE;
+    dialog.nFromPage = dialog.nToPage = dialog.nMaxPage = 0xFFFF;
+    dialog.nMinPage = 1;
+    dialog.nCopies = 1;
+    BOOL chosen;
+    {
+        ModalLoop modal(modalDepth_);
+        chosen = PrintDlgA(&dialog);
+    }
+    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
+    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+    if (!chosen || !dialog.hDC) return;
+
+    HDC printer = dialog.hDC;
+    DOCINFOA document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = "Bitmap Printing Test";
+    if (StartDocA(printer, &document) > 0) {
+        StartPage(printer);
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(printer, &metrics);
+        const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+        const int tabStop = 5 * metrics.tmAveCharWidth;
+        constexpr int Margin = 100;
+        int y = Margin;
+        for (const std::string& line : page.lines) {
+            const int length = static_cast<int>(line.size());
+            if (page.expandTabs)
+                TabbedTextOutA(printer, Margin, y, line.c_str(), length, 1, &tabStop, Margin);
+            else
+                TextOutA(printer, Margin, y, line.c_str(), length);
+            y += lineHeight;
+        }
+        EndPage(printer);
+        EndDoc(printer);
+    }
+    DeleteDC(printer);
+}
+
+}  // namespace quillet::shell

@@ -1,0 +1,100 @@
+// The workspace's window system made of Win32 windows: the boxes and
+// labels of the main window, the popup boxes, the Memory menu, message
+// boxes, the clipboard, the file dialogs and the printer.
+#pragma once
+
+#include <windows.h>
+// after windows.h, which it builds on
+#include <commdlg.h>
+
+#include <string>
+#include <vector>
+
+#include "window_system.h"
+
+namespace quillet::shell {
+
+class Win32WindowSystem : public WindowSystem {
+  public:
+    // The handles of the main window and its fixed controls.
+    struct Controls {
+        HWND main = nullptr;
+        HWND clearSave = nullptr, clear = nullptr;
+        HWND angleLabel = nullptr, decimalsLabel = nullptr, fileLabel = nullptr;
+        HWND input = nullptr, result = nullptr;
+        // The variable rows, present while they are shown.
+        HWND x = nullptr, y = nullptr, z = nullptr;
+    };
+
+    // Ties the window system to the created controls and fills the record
+    // both file dialogs share.
+    void attach(HINSTANCE instance, const Controls& controls);
+    Controls& controls() { return controls_; }
+
+    // The height that the title bar, the menu bar and the borders add to the
+    // client area, from the window system's own metrics.
+    int frameHeight() const { return frameHeight_; }
+    // Gives the main window the client height, keeping left, top and width.
+    void fitClientHeight(int clientHeight);
+
+    // True while a message box or dialog runs its own message loop: the
+    // main window goes on receiving input meanwhile.
+    bool inModalLoop() const { return modalDepth_ > 0; }
+
+    std::string readBox(Box box) override;
+    void writeBox(Box box, const std::string& text) override;
+    std::string readPopupBox(int k) override;
+    void writePopupBox(int k, const std::string& text) override;
+    void createPopupBox(int k, const Rect& rect) override;
+    void destroyPopupBoxes() override;
+    void applyLayout(const Layout& layout) override;
+    void moveCaretRight(Box box, int steps) override;
+    void dropSelection(Box box) override;
+    void focusBox(Box box) override;
+    Answer showMessage(const Message& message) override;
+    void appendMemoryMenuItem(const std::string& text, int command) override;
+    void appendMemoryMenuSeparator() override;
+    void removeMemoryMenuItemAt(int position) override;
+    void removeMemoryMenuCommand(int command) override;
+    void redrawMenuBar() override;
+    void putTextOnClipboard(const std::string& text) override;
+    void pasteIntoFocusedBox() override;
+    std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
+    std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
+    void showFileName(const std::string& fileName) override;
+    void printPage(const Page& page) override;
+
+  private:
+    HWND boxWindow(Box box) const;
+    std::optional<std::string> runFileDialog(const std::string& startPath, bool save);
+
+    // Counts the modal loops open around a call.
+    class ModalLoop {
+      public:
+        explicit ModalLoop(int& depth) : depth_(depth) { ++depth_; }
+        ~ModalLoop() { --depth_; }
+        ModalLoop(const ModalLoop&) = delete;
+        ModalLoop& operator=(const ModalLoop&) = delete;
+
+      private:
+        int& depth_;
+    };
+
+    HINSTANCE instance_ = nullptr;
+    Controls controls_;
+    std::vector<HWND> popupBoxes_;  // popup box k at index k - 1
+    int frameHeight_ = 0;
+    int modalDepth_ = 0;
+    OPENFILENAMEA fileDialog_{};
+    char dialogPath_[512] = {};
+};
+
+// The style of every box of the column and of the variable rows.
+inline constexpr DWORD BoxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |
+                                  ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_MULTILINE |
+                                  ES_RIGHT;
+// The main window: it can be moved and minimised, not resized.
+inline constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+inline constexpr int MainWindowWidth = 600;
+
+}  // namespace quillet::shell

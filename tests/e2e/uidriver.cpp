@@ -1,0 +1,617 @@
+// uidriver.exe: plays end-to-end scripts against FastQuillet.exe.
+//
+//   uidriver.exe --exe PROGRAM --probe uiprobe.dll SCRIPT...
+//
+// Each script starts a fresh program, plays its steps (one a line, '#' for
+// comments) and ends the program. Every expectation waits a few seconds for
+// its condition; a message box that no expect-message step awaits fails the
+// script at the next step. Prints "PASS NAME" or "FAIL NAME: why" for each
+// script; the exit status is 0 when all passed.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../shell/commands.h"
+#include "png_writer.h"
+#include "target_program.h"
+
+namespace {
+
+using namespace quillet::shell;
+
+constexpr DWORD ExpectTimeoutMs = 5000;
+constexpr DWORD PollMs = 20;
+
+struct Step {
+    int line = 0;
+    std::string verb;
+    std::string rest;                // everything after the verb and one blank
+    std::vector<std::string> block;  // the lines up to "end", for the file steps
+};
+
+std::string unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == 'n' || next == 'r' || next == 't' || next == '\\') {
+                out += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Shows control characters, so that a failure message says what was there.
+std::string visible(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return '"' + out + '"';
+}
+
+bool readScript(const std::string& path, std::vector<Step>& steps, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    Step* open = nullptr;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (open) {
+            if (line == "end")
+                open = nullptr;
+            else
+                open->block.push_back(line);
+            continue;
+        }
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        Step step;
+        step.line = number;
+        const std::size_t blank = line.find(' ', first);
+        step.verb =
+            line.substr(first, blank == std::string::npos ? std::string::npos : blank - first);
+        if (blank != std::string::npos) step.rest = line.substr(blank + 1);
+        steps.push_back(step);
+        if (step.verb == "expect-file" || step.verb == "write-file") open = &steps.back();
+    }
+    if (open) {
+        error = "line " + std::to_string(open->line) + ": no 'end' after the file lines";
+        return false;
+    }
+    return true;
+}
+
+// Matches one time stamp of the program: 8/25/2009 3:05 PM.
+bool matchTimestamp(const std::string& text, std::size_t& at) {
+    auto digits = [&](int least, int most) {
+        int count = 0;
+        while (at < text.size() && count < most && isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            ++count;
+        }
+        return count >= least;
+    };
+    auto literal = [&](const char* s) {
+        const std::size_t length = strlen(s);
+        if (text.compare(at, length, s) != 0) return false;
+        at += length;
+        return true;
+    };
+    return digits(1, 2) && literal("/") && digits(1, 2) && literal("/") && digits(4, 4) &&
+           literal(" ") && digits(1, 2) && literal(":") && digits(2, 2) && literal(" ") &&
+           (literal("AM") || literal("PM"));
+}
+
+// The expected text, where "{time}" stands for a time stamp.
+bool matchesWithTimes(const std::string& text, const std::string& pattern) {
+    std::size_t at = 0, from = 0;
+    for (;;) {
+        const std::size_t marker = pattern.find("{time}", from);
+        const std::string literal =
+            pattern.substr(from, marker == std::string::npos ? std::string::npos : marker - from);
+        if (text.compare(at, literal.size(), literal) != 0) return false;
+        at += literal.size();
+        if (marker == std::string::npos) return at == text.size();
+        if (!matchTimestamp(text, at)) return false;
+        from = marker + 6;
+    }
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::string> clipboardText() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::string> text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text = bytes;
+            GlobalUnlock(data);
+        }
+    } else {
+        text = "";
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool setClipboardText(const std::string& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    const bool set = SetClipboardData(CF_TEXT, memory) != nullptr;
+    CloseClipboard();
+    return set;
+}
+
+class ScriptRun {
+  public:
+    ScriptRun(std::string exe, std::string probe, std::string folder)
+        : exe_(std::move(exe)), probe_(std::move(probe)), folder_(std::move(folder)) {}
+
+    // Empty when every step passed, else the failure.
+    std::string play(const std::vector<Step>& steps) {
+        if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
+        for (const Step& step : steps) {
+            std::string failure = strayDialog(step);
+            if (failure.empty()) failure = perform(step);
+            if (!failure.empty()) {
+                program_.end();
+                return "line " + std::to_string(step.line) + " (" + step.verb + "): " + failure;
+            }
+        }
+        std::string failure = strayDialog(Step{});
+        program_.end();
+        return failure.empty() ? failure : "at the end: " + failure;
+    }
+
+  private:
+    // A message box or dialog that is open although no step awaits it.
+    std::string strayDialog(const Step& step) {
+        if (step.verb == "expect-message" || step.verb == "answer" || step.verb == "expect-exit")
+            return {};
+        program_.sync();
+        if (awaited_ && !IsWindow(awaited_)) awaited_ = nullptr;
+        const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel";
+        for (HWND dialog : program_.dialogs()) {
+            if (dialog == awaited_) continue;
+            if (TargetProgram::isMessageBox(dialog))
+                return "unexpected message box " + describe(dialog);
+            if (TargetProgram::isFileDialog(dialog) && !fileStep && step.verb != "wait" &&
+                step.verb != "screenshot")
+                return "a file dialog is open: " + visible(program_.textOf(dialog).value_or(""));
+        }
+        return {};
+    }
+
+    std::string describe(HWND box) {
+        const HWND text = TargetProgram::descendantWithId(box, 0xFFFF, "Static");
+        return visible(program_.textOf(box).value_or("")) + " | " +
+               visible(program_.textOf(text).value_or(""));
+    }
+
+    std::string resolvePath(const std::string& path) const {
+        const bool absolute = (path.size() > 1 && path[1] == ':') ||
+                              (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+        return absolute ? path : folder_ + "\\" + path;
+    }
+
+    // Polls the condition until it holds or the time is up.
+    template <typename Condition>
+    bool waitFor(Condition condition, DWORD timeoutMs = ExpectTimeoutMs) {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            if (condition()) return true;
+            if (GetTickCount() - start >= timeoutMs) return false;
+            Sleep(PollMs);
+        }
+    }
+
+    HWND boxNamed(const std::string& name, std::string& error) {
+        if (name == "input") return program_.control("Edit", ControlInputBox);
+        if (name == "result") return program_.control("Edit", ControlResultBox);
+        if (name == "x") return program_.control("Edit", ControlXBox);
+        if (name == "y") return program_.control("Edit", ControlYBox);
+        if (name == "z") return program_.control("Edit", ControlZBox);
+        if (name == "angle") return program_.control("Static", ControlAngleLabel);
+        if (name == "decimals") return program_.control("Static", ControlDecimalsLabel);
+        if (name == "file") return program_.control("Static", ControlFileLabel);
+        if (name.rfind("popup ", 0) == 0) {
+            const int k = atoi(name.c_str() + 6);
+            const auto boxes = program_.popupBoxes();
+            if (k >= 1 && k <= static_cast<int>(boxes.size())) return boxes[k - 1];
+            return nullptr;
+        }
+        error = "unknown box '" + name + "'";
+        return nullptr;
+    }
+
+    // Splits "popup 3 TEXT" or "input TEXT" into the box name and the text.
+    static void splitBox(const std::string& rest, std::string& name, std::string& text) {
+        std::size_t blank = rest.find(' ');
+        if (rest.rfind("popup ", 0) == 0) blank = rest.find(' ', 6);
+        name = rest.substr(0, blank);
+        text = blank == std::string::npos ? "" : rest.substr(blank + 1);
+    }
+
+    std::string perform(const Step& step) {
+        const std::string& verb = step.verb;
+        if (verb == "type") return type(unescape(step.rest));
+        if (verb == "key") return key(step.rest);
+        if (verb == "focus") return focus(step.rest);
+        if (verb == "click") return click(unescape(step.rest));
+        if (verb == "command")
+            return post(program_.mainWindow(), WM_COMMAND, MAKEWPARAM(atoi(step.rest.c_str()), 0),
+                        0);
+        if (verb == "close") return post(program_.mainWindow(), WM_CLOSE, 0, 0);
+        if (verb == "activate") return post(program_.mainWindow(), WM_ACTIVATE, WA_ACTIVE, 0);
+        if (verb == "expect") return expect(step.rest);
+        if (verb == "expect-message") return expectMessage(step.rest);
+        if (verb == "answer") return answer(step.rest);
+        if (verb == "dialog-file") return dialogFile(step.rest);
+        if (verb == "dialog-cancel") return dialogCancel();
+        if (verb == "expect-file") return expectFile(step);
+        if (verb == "write-file") return writeFile(step);
+        if (verb == "expect-clipboard") return expectClipboard(unescape(step.rest));
+        if (verb == "set-clipboard")
+            return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
+        if (verb == "expect-menu") return expectMenu(step.rest);
+        if (verb == "screenshot") return screenshot(resolvePath(step.rest));
+        if (verb == "wait") {
+            Sleep(static_cast<DWORD>(atoi(step.rest.c_str())));
+            program_.sync();
+            return {};
+        }
+        if (verb == "expect-exit")
+            return program_.hasExited(ExpectTimeoutMs) ? "" : "the program is still running";
+        return "unknown step '" + verb + "'";
+    }
+
+    std::string post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (!window || !PostMessageA(window, message, wParam, lParam))
+            return "cannot post to the window";
+        program_.sync();
+        return {};
+    }
+
+    std::string type(const std::string& text) {
+        HWND target = program_.focusedWindow();
+        if (!target) return "no window of the program has the focus";
+        for (unsigned char c : text) PostMessageA(target, WM_CHAR, c, 1);
+        program_.sync();
+        return {};
+    }
+
+    std::string key(const std::string& name) {
+        HWND target = program_.focusedWindow();
+        if (!target) return "no window of the program has the focus";
+        struct Key {
+            const char* name;
+            UINT virtualKey;
+            char character;  // sent as WM_CHAR instead, as a box takes Ctrl keys
+        };
+        static const Key keys[] = {
+            {"BACK", VK_BACK, 0},     {"DELETE", VK_DELETE, 0}, {"LEFT", VK_LEFT, 0},
+            {"RIGHT", VK_RIGHT, 0},   {"HOME", VK_HOME, 0},     {"END", VK_END, 0},
+            {"RETURN", VK_RETURN, 0}, {"CTRL+C", 0, 3},         {"CTRL+X", 0, 24},
+            {"CTRL+V", 0, 22},
+        };
+        for (const Key& k : keys) {
+            if (name != k.name) continue;
+            if (k.character) {
+                PostMessageA(target, WM_CHAR, static_cast<WPARAM>(k.character), 1);
+            } else {
+                const UINT scan = MapVirtualKeyA(k.virtualKey, 0);
+                PostMessageA(target, WM_KEYDOWN, k.virtualKey, 1 | (scan << 16));
+                PostMessageA(target, WM_KEYUP, k.virtualKey, 1 | (scan << 16) | 0xC0000000u);
+            }
+            program_.sync();
+            return {};
+        }
+        return "unknown key '" + name + "'";
+    }
+
+    // Clicks into the box near its right end, where a user would to type on.
+    std::string focus(const std::string& name) {
+        std::string error;
+        HWND box = boxNamed(name, error);
+        if (!box) return error.empty() ? "no box " + name : error;
+        RECT client{};
+        GetClientRect(box, &client);
+        const LPARAM point = MAKELPARAM(client.right > 3 ? client.right - 3 : 0, client.bottom / 2);
+        PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageA(box, WM_LBUTTONUP, 0, point);
+        program_.sync();
+        return {};
+    }
+
+    std::string click(const std::string& text) {
+        HWND button = program_.buttonWithText(text);
+        if (!button) return "no button " + visible(text);
+        return post(button, BM_CLICK, 0, 0);
+    }
+
+    std::string expect(const std::string& rest) {
+        if (rest.rfind("popups ", 0) == 0) {
+            const int wanted = atoi(rest.c_str() + 7);
+            int count = 0;
+            if (waitFor([&] {
+                    return (count = static_cast<int>(program_.popupBoxes().size())) == wanted;
+                }))
+                return {};
+            return "popup boxes: " + std::to_string(count) + ", expected " + std::to_string(wanted);
+        }
+        if (rest.rfind("client ", 0) == 0) {
+            int width = 0, height = 0;
+            sscanf(rest.c_str() + 7, "%d %d", &width, &height);
+            RECT client{};
+            if (waitFor([&] {
+                    GetClientRect(program_.mainWindow(), &client);
+                    return client.right == width && client.bottom == height;
+                }))
+                return {};
+            return "client area " + std::to_string(client.right) + " x " +
+                   std::to_string(client.bottom) + ", expected " + std::to_string(width) + " x " +
+                   std::to_string(height);
+        }
+        if (rest.rfind("title ", 0) == 0 || rest == "title") {
+            const std::string wanted = unescape(rest.size() > 6 ? rest.substr(6) : "");
+            std::string seen;
+            if (waitFor([&] {
+                    return (seen = program_.textOf(program_.mainWindow()).value_or("")) == wanted;
+                }))
+                return {};
+            return "title " + visible(seen) + ", expected " + visible(wanted);
+        }
+        if (rest.rfind("focus ", 0) == 0) {
+            std::string error;
+            const std::string name = rest.substr(6);
+            HWND seen = nullptr;
+            if (waitFor([&] {
+                    HWND box = boxNamed(name, error);
+                    return box && (seen = program_.focusedWindow()) == box;
+                }))
+                return {};
+            return error.empty() ? "the focus is not in the " + name + " box" : error;
+        }
+        std::string name, text;
+        splitBox(rest, name, text);
+        const std::string wanted = unescape(text);
+        std::string seen = "(no such box)", error;
+        if (waitFor([&] {
+                HWND box = boxNamed(name, error);
+                if (!box) return false;
+                seen = program_.textOf(box).value_or("(unreadable)");
+                return seen == wanted;
+            }))
+            return {};
+        if (!error.empty()) return error;
+        return name + " shows " + visible(seen) + ", expected " + visible(wanted);
+    }
+
+    HWND openMessageBox() {
+        for (HWND dialog : program_.dialogs())
+            if (TargetProgram::isMessageBox(dialog)) return dialog;
+        return nullptr;
+    }
+
+    std::string expectMessage(const std::string& rest) {
+        const std::size_t bar = rest.find(" | ");
+        if (bar == std::string::npos) return "write the step as expect-message CAPTION | TEXT";
+        const std::string caption = unescape(rest.substr(0, bar));
+        const std::string text = unescape(rest.substr(bar + 3));
+        std::string seen = "no message box";
+        if (waitFor([&] {
+                for (HWND dialog : program_.dialogs()) {
+                    if (!TargetProgram::isMessageBox(dialog)) continue;
+                    HWND textBox = TargetProgram::descendantWithId(dialog, 0xFFFF, "Static");
+                    if (program_.textOf(dialog) == caption && program_.textOf(textBox) == text) {
+                        awaited_ = dialog;
+                        return true;
+                    }
+                    seen = describe(dialog);
+                }
+                return false;
+            }))
+            return {};
+        return seen + ", expected " + visible(caption) + " | " + visible(text);
+    }
+
+    std::string answer(const std::string& name) {
+        int id = 0;
+        if (name == "OK") id = IDOK;
+        if (name == "Yes") id = IDYES;
+        if (name == "No") id = IDNO;
+        if (name == "Cancel") id = IDCANCEL;
+        if (!id) return "answer OK, Yes, No or Cancel";
+        HWND box = awaited_ && IsWindow(awaited_) ? awaited_ : nullptr;
+        if (!box) return "no message box awaited by expect-message";
+        if (!TargetProgram::descendantWithId(box, id, "Button"))
+            return "the message box has no " + name + " button";
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        if (!waitFor([&] { return !IsWindow(box); })) return "the message box stays open";
+        awaited_ = nullptr;
+        program_.sync();
+        return {};
+    }
+
+    HWND waitForFileDialog() {
+        HWND found = nullptr;
+        waitFor([&] {
+            for (HWND dialog : program_.dialogs())
+                if (TargetProgram::isFileDialog(dialog)) found = dialog;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    std::string dialogFile(const std::string& path) {
+        HWND dialog = waitForFileDialog();
+        if (!dialog) return "no Open or Save As dialog";
+        HWND name = TargetProgram::descendantWithId(dialog, 0x47c, "Edit");
+        if (!name) name = TargetProgram::descendantWithId(dialog, 0x47c);
+        program_.setText(name, path);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        // The dialog closes, or asks a question of its own first.
+        if (!waitFor([&] { return !IsWindow(dialog) || openMessageBox(); }))
+            return "the dialog stays open";
+        program_.sync();
+        return {};
+    }
+
+    std::string dialogCancel() {
+        HWND dialog = waitForFileDialog();
+        if (!dialog) return "no Open or Save As dialog";
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        if (!waitFor([&] { return !IsWindow(dialog); })) return "the dialog stays open";
+        program_.sync();
+        return {};
+    }
+
+    std::string expectFile(const Step& step) {
+        std::string wanted;
+        for (const std::string& line : step.block) wanted += line + '\n';
+        const std::string path = resolvePath(step.rest);
+        std::optional<std::string> seen;
+        if (waitFor([&] {
+                seen = readWholeFile(path);
+                return seen && matchesWithTimes(*seen, wanted);
+            }))
+            return {};
+        if (!seen) return "cannot read " + path;
+        return "the file holds " + visible(*seen) + ", expected " + visible(wanted);
+    }
+
+    std::string writeFile(const Step& step) {
+        std::string text;
+        for (const std::string& line : step.block) text += line + '\n';
+        const std::string path = resolvePath(step.rest);
+        const std::size_t slash = path.find_last_of('\\');
+        if (slash != std::string::npos) CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        return out ? "" : "cannot write " + path;
+    }
+
+    std::string expectClipboard(const std::string& wanted) {
+        std::optional<std::string> seen;
+        if (waitFor([&] { return (seen = clipboardText()) == wanted; })) return {};
+        return "the clipboard holds " + (seen ? visible(*seen) : "nothing readable") +
+               ", expected " + visible(wanted);
+    }
+
+    std::string expectMenu(const std::string& rest) {
+        const std::size_t blank = rest.find(' ');
+        const int position = atoi(rest.c_str());
+        const std::string wanted =
+            unescape(blank == std::string::npos ? "" : rest.substr(blank + 1));
+        std::optional<std::string> seen;
+        if (waitFor([&] { return (seen = program_.menuItems(position)) == wanted; })) return {};
+        return "menu " + std::to_string(position) + " holds " +
+               (seen ? visible(*seen) : "nothing readable") + ", expected " + visible(wanted);
+    }
+
+    std::string screenshot(const std::string& path) {
+        program_.sync();
+        RECT rect{};
+        GetWindowRect(program_.mainWindow(), &rect);
+        const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+        if (width <= 0 || height <= 0) return "the window has no size";
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+        GdiFlush();
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+        const auto* bgra = static_cast<const std::uint8_t*>(bits);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+            rgb[i * 3] = bgra[i * 4 + 2];
+            rgb[i * 3 + 1] = bgra[i * 4 + 1];
+            rgb[i * 3 + 2] = bgra[i * 4];
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
+    }
+
+    std::string exe_, probe_, folder_;
+    TargetProgram program_;
+    HWND awaited_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string exe, probe;
+    std::vector<std::string> scripts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--exe" && i + 1 < argc)
+            exe = argv[++i];
+        else if (argument == "--probe" && i + 1 < argc)
+            probe = argv[++i];
+        else
+            scripts.push_back(argument);
+    }
+    if (exe.empty() || probe.empty() || scripts.empty()) {
+        std::fprintf(stderr, "usage: uidriver.exe --exe PROGRAM --probe uiprobe.dll SCRIPT...\n");
+        return 2;
+    }
+    int passed = 0, failed = 0;
+    for (const std::string& path : scripts) {
+        const std::size_t slash = path.find_last_of("\\/");
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::vector<Step> steps;
+        std::string failure;
+        if (readScript(path, steps, failure)) failure = ScriptRun(exe, probe, folder).play(steps);
+        if (failure.empty()) {
+            ++passed;
+            std::printf("PASS %s\n", name.c_str());
+        } else {
+            ++failed;
+            std::printf("FAIL %s: %s\n", name.c_str(), failure.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+// uiprobe.dll: loaded by uidriver.exe into the program under test. It
+// installs a message hook on the program's window thread to acknowledge
+// sync messages, and answers menu requests from a thread of its own.
+#include <windows.h>
+
+#include <string>
+
+#include "probe_protocol.h"
+
+namespace {
+
+HMODULE probeModule = nullptr;
+uiprobe::SharedBlock* shared = nullptr;
+HANDLE syncEvent = nullptr;
+UINT syncMessage = 0;
+
+struct MainWindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK findMainWindow(HWND window, LPARAM lParam) {
+    auto* search = reinterpret_cast<MainWindowSearch*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (processId == search->processId && lstrcmpA(className, "WinProg") == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND mainWindow() {
+    MainWindowSearch search{GetCurrentProcessId(), nullptr};
+    EnumWindows(findMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+LRESULT CALLBACK messageHook(int code, WPARAM wParam, LPARAM lParam) {
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    if (code == HC_ACTION && message->message == syncMessage) {
+        if (wParam == PM_REMOVE) {
+            InterlockedExchange(&shared->syncSeen, static_cast<LONG>(message->wParam));
+            SetEvent(syncEvent);
+        }
+        message->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::string menuItems(int position) {
+    HWND window = mainWindow();
+    HMENU menu = window ? GetSubMenu(GetMenu(window), position) : nullptr;
+    if (!menu) return "!no menu at position " + std::to_string(position);
+    std::string items;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) items += '|';
+        char text[256] = {};
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = sizeof text;
+        GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &item);
+        items += (item.fType & MFT_SEPARATOR) ? std::string("-") : std::string(text);
+    }
+    return items;
+}
+
+DWORD WINAPI serve(void*) {
+    const DWORD processId = GetCurrentProcessId();
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE,
+                                      uiprobe::objectName("Block", processId).c_str());
+    if (!mapping) return 1;
+    shared = static_cast<uiprobe::SharedBlock*>(
+        MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(uiprobe::SharedBlock)));
+    HANDLE requestEvent =
+        OpenEventA(EVENT_ALL_ACCESS, FALSE, uiprobe::objectName("Request", processId).c_str());
+    HANDLE replyEvent =
+        OpenEventA(EVENT_ALL_ACCESS, FALSE, uiprobe::objectName("Reply", processId).c_str());
+    syncEvent = OpenEventA(EVENT_ALL_ACCESS, FALSE, uiprobe::objectName("Sync", processId).c_str());
+    if (!shared || !requestEvent || !replyEvent || !syncEvent) return 1;
+    syncMessage = RegisterWindowMessageA(uiprobe::SyncMessageName);
+
+    HWND window = nullptr;
+    for (int i = 0; i < 500 && !(window = mainWindow()); ++i) Sleep(10);
+    const DWORD threadId = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+    const bool hooked =
+        threadId && SetWindowsHookExA(WH_GETMESSAGE, messageHook, probeModule, threadId);
+    if (!hooked)
+        wsprintfA(shared->reply, "no message hook (window %p, error %lu)", window, GetLastError());
+    InterlockedExchange(&shared->ready, hooked ? 1 : -1);
+    SetEvent(replyEvent);
+    if (!hooked) return 1;
+
+    for (;;) {
+        WaitForSingleObject(requestEvent, INFINITE);
+        std::string reply;
+        if (shared->request == uiprobe::RequestMenu) reply = menuItems(shared->argument);
+        lstrcpynA(shared->reply, reply.c_str(), sizeof shared->reply);
+        shared->request = uiprobe::RequestNone;
+        SetEvent(replyEvent);
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        probeModule = instance;
+        DisableThreadLibraryCalls(instance);
+        if (HANDLE thread = CreateThread(nullptr, 0, serve, nullptr, 0, nullptr))
+            CloseHandle(thread);
+    }
+    return TRUE;
+}
