@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Builds the native part (quillet, tests) in build/.
+# Builds the native part (quillet, tests) in build/ and the Windows part
+# (FastQuillet.exe and the end-to-end driver, cross-built with MinGW-w64) in
+# build-win/. QUILLET_NATIVE_ONLY=1 leaves the Windows part out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+windows_packages=()
+[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 xvfb)
+bash tools/install-deps.sh "${windows_packages[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
+if [ "${QUILLET_NATIVE_ONLY:-0}" != 1 ]; then
+    cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+    cmake --build build-win
+fi
