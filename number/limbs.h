@@ -98,6 +98,46 @@ struct Limbs {
         }
     }
 
+    // this = floor(this / 10).
+    void divideByTen() {
+        std::uint32_t remainder = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            std::uint64_t v = static_cast<std::uint64_t>(remainder) * LimbBase + limb[i];
+            limb[i] = static_cast<std::uint32_t>(v / 10);
+            remainder = static_cast<std::uint32_t>(v % 10);
+        }
+        trim();
+    }
+
+    // The last k digits (k of at most 9) become 0.
+    void clearLowDigits(int k) {
+        if (size == 0) return;
+        limb[0] -= limb[0] % PowersOfTen[k];
+        trim();
+    }
+
+    // this = this * other, schoolbook.
+    void multiply(const Limbs& other) {
+        if (size == 0 || other.size == 0) {
+            size = 0;
+            return;
+        }
+        std::uint64_t column[2 * Capacity] = {};
+        const int n = size + other.size;
+        for (int i = 0; i < size; ++i) {
+            std::uint64_t carry = 0;
+            for (int j = 0; j < other.size; ++j) {
+                std::uint64_t v = column[i + j] + static_cast<std::uint64_t>(limb[i]) * other.limb[j] + carry;
+                column[i + j] = v % LimbBase;
+                carry = v / LimbBase;
+            }
+            column[i + other.size] += carry;
+        }
+        size = n < Capacity ? n : Capacity;
+        for (int i = 0; i < size; ++i) limb[i] = static_cast<std::uint32_t>(column[i]);
+        trim();
+    }
+
     // this = this + other.
     void add(const Limbs& other) {
         int n = size > other.size ? size : other.size;
