@@ -16,10 +16,13 @@ constexpr int TraceCapacity = 16384;
 constexpr int LineCapacity = 70;
 
 // The logarithm's trace, built while the series runs and handed to the sink
-// in one piece. Text beyond the buffer is dropped.
+// in one piece. Text beyond the buffer is dropped. With no sink set nothing
+// is built.
 class LogTrace {
   public:
+    LogTrace() { text_[0] = '\0'; }
     void append(const char* text) {
+        if (!sink_) return;
         const int n = static_cast<int>(std::strlen(text));
         const int room = TraceCapacity - 1 - length_;
         const int take = n < room ? n : room;
@@ -28,21 +31,24 @@ class LogTrace {
         text_[length_] = '\0';
     }
     void appendValue(const DecimalNumber& v) {
+        if (!sink_) return;
         char value[TextCapacity];
         v.toText(value, GroupNone);
         append(value);
     }
     void appendLine(const char* format, int value) {
+        if (!sink_) return;
         char line[LineCapacity];
         std::snprintf(line, sizeof line, format, value);
         append(line);
     }
     void finish() {
-        if (LogTraceSink sink = logTraceSink()) sink(text_, length_);
+        if (sink_) sink_(text_, length_);
     }
 
   private:
-    char text_[TraceCapacity] = {};
+    LogTraceSink sink_ = logTraceSink();
+    char text_[TraceCapacity];
     int length_ = 0;
 };
 
@@ -51,8 +57,10 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
     const DecimalNumber fifth = DecimalNumber::fromText(".2");
-    const DecimalNumber e1 = exp(one);
-    const DecimalNumber e02 = exp(fifth);
+    // exp works at fixed decimals whatever the settings, so e and e^0.2 are
+    // constants: computed once.
+    static const DecimalNumber e1 = exp(one);
+    static const DecimalNumber e02 = exp(fifth);
     const DecimalNumber upperE = DecimalNumber::fromText("1.5");
     const DecimalNumber lowerE = DecimalNumber::fromText(".5");
     const DecimalNumber upperFifth = DecimalNumber::fromText("1.1");

@@ -36,11 +36,16 @@ struct Limbs {
     }
 
     // Number of decimal digits (0 for zero).
-    int digitCount() const {
-        if (size == 0) return 0;
-        int d = (size - 1) * LimbDigits;
-        for (std::uint32_t top = limb[size - 1]; top; top /= 10) ++d;
-        return d;
+    int digitCount() const { return size == 0 ? 0 : (size - 1) * LimbDigits + digitsOf(limb[size - 1]); }
+
+    // Digits of one limb that is not 0.
+    static int digitsOf(std::uint32_t v) {
+        if (v >= 100000u) {
+            if (v >= 10000000u) return v >= 100000000u ? 9 : 8;
+            return v >= 1000000u ? 7 : 6;
+        }
+        if (v >= 100u) return v >= 10000u ? 5 : (v >= 1000u ? 4 : 3);
+        return v >= 10u ? 2 : 1;
     }
 
     // Decimal digit k (0 the units), 0 beyond the value.
@@ -136,6 +141,28 @@ struct Limbs {
         size = n < Capacity ? n : Capacity;
         for (int i = 0; i < size; ++i) limb[i] = static_cast<std::uint32_t>(column[i]);
         trim();
+    }
+
+    // this = this + m * other[offset ..], m below 10 (other's limbs from
+    // `offset` on, as one integer).
+    void addMultiple(const Limbs& other, int offset, std::uint32_t m) {
+        const int n = other.size - offset;
+        if (n <= 0 || m == 0) return;
+        std::uint64_t carry = 0;
+        int i = 0;
+        for (; i < n; ++i) {
+            std::uint64_t v = static_cast<std::uint64_t>(other.limb[offset + i]) * m + carry +
+                              (i < size ? limb[i] : 0);
+            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
+            carry = v / LimbBase;
+        }
+        for (; carry && i < size; ++i) {
+            std::uint64_t v = limb[i] + carry;
+            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
+            carry = v / LimbBase;
+        }
+        if (i > size) size = i;
+        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
     }
 
     // this = this + other.

@@ -37,6 +37,17 @@ struct Register {
         int digits = scaledDigits();
         cellsInUse = digits > decimals + 1 ? digits : decimals + 1;
     }
+    // The end of a sum: a carry out of cell 0 gives up the last decimal
+    // (false when there is none), then the cells in use.
+    bool finishSum() {
+        if (scaledDigits() > CellCount) {
+            if (decimals == 0) return false;
+            if (decimals - 1 < 2) hundredths.clearLowDigits(3 - decimals);
+            --decimals;
+        }
+        setSumCells();
+        return true;
+    }
     // Cut toward zero to `limit` decimals.
     void cutToDecimals(int limit) {
         if (decimals <= limit) return;
@@ -55,13 +66,7 @@ bool addInto(Register& r, Register s) {
     s.cutToDecimals(limit);
     if (s.decimals > r.decimals) r.decimals = s.decimals;
     r.hundredths.add(s.hundredths);
-    if (r.scaledDigits() > CellCount) {  // the carry leaves cell 0
-        if (r.decimals == 0) return false;
-        if (r.decimals - 1 < 2) r.hundredths.clearLowDigits(3 - r.decimals);
-        --r.decimals;
-    }
-    r.setSumCells();
-    return true;
+    return r.finishSum();
 }
 
 }  // namespace
@@ -89,26 +94,56 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
     }
 
     // Row i is digit i of B' (B's cells left-justified) times the first 65 - i
-    // cells of A', that is floor(A' / 10^i) hundredths.
-    Limbs shortA = cellsA;
-    shortA.shiftUp(CellCount - nA);  // A' as a 65-digit integer
+    // cells of A', that is floor(A' / 10^i) hundredths: one of nine copies of
+    // A' cut by 0 to 8 digits, read from a limb further up every nine rows.
+    Limbs cutA[detail::LimbDigits];
+    cutA[0] = cellsA;
+    cutA[0].shiftUp(CellCount - nA);  // A' as a 65-digit integer
+    for (int r = 1; r < detail::LimbDigits; ++r) {
+        cutA[r] = cutA[r - 1];
+        cutA[r].divideByTen();
+    }
+    // A row's integer cells are at most those of floor(A' / 10^i) less one.
+    const int digitsA = cutA[0].digitCount();
     Register accumulator;
     for (int i = 0; i < nB; ++i) {
-        const int b_i = b.cell(65 - nB + i);
+        const std::uint32_t b_i = static_cast<std::uint32_t>(b.cell(65 - nB + i));
+        const Limbs& rowBase = cutA[i % detail::LimbDigits];
+        const int offset = i / detail::LimbDigits;
+        const int kR = accumulator.integerCells();
+        if (i >= 2 && (b_i == 0 || kR >= digitsA - 1 - i)) {
+            // The row's integer cells cannot outnumber the accumulator's, so
+            // the accumulator alone sets how many decimals fit: add the row
+            // in place, without its own digits below them.
+            const int limit = CellCount - kR;
+            accumulator.cutToDecimals(limit);
+            int lowDigits = (i > limit && limit < 2) ? 2 - limit : 0;
+            if (limit < i && accumulator.decimals < limit) accumulator.decimals = limit;
+            if (i <= limit && accumulator.decimals < i) accumulator.decimals = i;
+            std::uint32_t dropped = 0;
+            if (lowDigits && offset < rowBase.size) {
+                std::uint32_t unit = detail::PowersOfTen[lowDigits];
+                dropped = b_i * (rowBase.limb[offset] % unit) % unit;
+            }
+            accumulator.hundredths.addMultiple(rowBase, offset, b_i);
+            if (dropped) accumulator.hundredths.limb[0] -= dropped;
+            if (!accumulator.finishSum()) return DecimalNumber::overflow(sign);
+            continue;
+        }
         const int cellsOfRow = nA < CellCount - i ? nA : CellCount - i;
         Register row;
-        row.hundredths = shortA;
+        row.hundredths = rowBase;
+        row.hundredths.shiftDown(offset * detail::LimbDigits);
         // The products of cells 63 and 64 of A' lie one and two places after
         // the units; the last loses its second place when the row already has
         // 64 integer cells.
         row.decimals = cellsOfRow == 65 ? 2 : (cellsOfRow == 64 ? 1 : 0);
         if (cellsOfRow == 65) {
-            Limbs firstCells = shortA;
-            firstCells.divideByTen();
-            firstCells.multiplyAdd(static_cast<std::uint32_t>(b_i), 0);
+            Limbs firstCells = cutA[1];
+            firstCells.multiplyAdd(b_i, 0);
             if (firstCells.atLeastPowerOfTen(64)) row.decimals = 1;
         }
-        row.hundredths.multiplyAdd(static_cast<std::uint32_t>(b_i), 0);
+        row.hundredths.multiplyAdd(b_i, 0);
         if (row.decimals == 1 && cellsOfRow == 65) row.hundredths.clearLowDigits(1);
         // The row's own cells, then its point moved left by i.
         int rowDigits = row.hundredths.isZero() ? 0 : row.hundredths.digitCount() + i + row.decimals - 2;
@@ -116,7 +151,6 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
         if (i > row.integerCells()) row.cellsInUse = row.decimals + i;
         row.decimals += i;
         if (!addInto(accumulator, row)) return DecimalNumber::overflow(sign);
-        shortA.divideByTen();
     }
 
     const int pointMove = 64 - intA - intB;
