@@ -49,7 +49,8 @@ Limbs divide(const Limbs& u, const Limbs& v) {
         for (int i = 0; i < n; ++i) {
             std::uint64_t p = qhat * vn.limb[i] + carry;
             carry = p / LimbBase;
-            std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(p % LimbBase) - borrow;
+            const std::uint64_t low = p - carry * LimbBase;
+            std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) - borrow;
             borrow = t < 0;
             w[i + j] = static_cast<std::uint32_t>(t < 0 ? t + LimbBase : t);
         }

@@ -60,8 +60,8 @@ struct Limbs {
         std::uint64_t carry = add;
         for (int i = 0; i < size; ++i) {
             std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
-            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
             carry = v / LimbBase;
+            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
         }
         if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
         trim();
@@ -153,8 +153,8 @@ struct Limbs {
         for (; i < n; ++i) {
             std::uint64_t v = static_cast<std::uint64_t>(other.limb[offset + i]) * m + carry +
                               (i < size ? limb[i] : 0);
-            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
             carry = v / LimbBase;
+            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
         }
         for (; carry && i < size; ++i) {
             std::uint64_t v = limb[i] + carry;
@@ -188,25 +188,55 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
     int first = 65 - n.digitCount;
     if (first < 0) first = 0;
     while (first < CellCount && n.digits[first] == 0) ++first;
-    // Read nine cells at a time from the right end.
-    for (int end = CellCount; end > first; end -= LimbDigits) {
-        int start = end - LimbDigits < first ? first : end - LimbDigits;
+    // Nine cells at a time from the right end.
+    int end = CellCount;
+    for (; end - LimbDigits >= first; end -= LimbDigits) {
+        const std::uint8_t* d = n.digits + end - LimbDigits;
+        std::uint32_t high = d[0] * 1000u + d[1] * 100u + d[2] * 10u + d[3];
+        std::uint32_t low = d[4] * 10000u + d[5] * 1000u + d[6] * 100u + d[7] * 10u + d[8];
+        r.limb[r.size++] = high * 100000u + low;
+    }
+    if (end > first) {
         std::uint32_t v = 0;
-        for (int i = start; i < end; ++i) v = v * 10 + n.digits[i];
+        for (int i = first; i < end; ++i) v = v * 10 + n.digits[i];
         r.limb[r.size++] = v;
     }
     r.trim();
     return r;
 }
 
+// The two digits of 0 to 99.
+struct DigitPairTable {
+    std::uint8_t pair[100][2];
+    constexpr DigitPairTable() : pair() {
+        for (int v = 0; v < 100; ++v) {
+            pair[v][0] = static_cast<std::uint8_t>(v / 10);
+            pair[v][1] = static_cast<std::uint8_t>(v % 10);
+        }
+    }
+};
+inline constexpr DigitPairTable DigitPairs;
+
 // Writes the value (at most 65 digits) right-aligned into the cells.
 inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     int cell = CellCount - 1;
     for (int i = 0; i < v.size && cell >= 0; ++i) {
         std::uint32_t l = v.limb[i];
-        for (int k = 0; k < LimbDigits && cell >= 0; ++k) {
-            n.digits[cell--] = static_cast<std::uint8_t>(l % 10);
-            l /= 10;
+        if (cell >= LimbDigits - 1) {
+            // Two digits at a time.
+            for (int k = 0; k < 4; ++k) {
+                std::uint32_t rest = l / 100;
+                const std::uint8_t* pair = DigitPairs.pair[l - rest * 100];
+                l = rest;
+                n.digits[cell--] = pair[1];
+                n.digits[cell--] = pair[0];
+            }
+            n.digits[cell--] = static_cast<std::uint8_t>(l);
+        } else {
+            for (int k = 0; k < LimbDigits && cell >= 0; ++k) {
+                n.digits[cell--] = static_cast<std::uint8_t>(l % 10);
+                l /= 10;
+            }
         }
     }
     while (cell >= 0) n.digits[cell--] = 0;
@@ -233,7 +263,7 @@ inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sig
     }
     int zeros = 0;
     while (zeros < decimals && scaled.digit(zeros) == 0) ++zeros;
-    scaled.shiftDown(zeros);
+    if (zeros) scaled.shiftDown(zeros);
     decimals -= zeros;
     int digits = scaled.digitCount();
     r.decimals = decimals;

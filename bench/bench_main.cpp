@@ -1,0 +1,86 @@
+// Benchmarks of the arithmetic, the functions and whole recalculations, fast
+// and literal side by side, closed by a table of the speed-up.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "allocation_counter.h"
+#include "operations.h"
+#include "recalculate.h"
+#include "settings.h"
+
+namespace {
+
+using namespace quillet;
+using namespace quillet::bench;
+
+std::string label(const Operation& op) { return op.name + (op.decimals == 10 ? "/10" : "/all"); }
+
+void runFast(benchmark::State& state, Operation op) {
+    PrecisionScope scope(op.decimals, accuracyFor(op.decimals));
+    std::size_t before = allocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(op.fast(op.x, op.y));
+    state.counters["allocs"] = static_cast<double>(allocationCount() - before);
+}
+
+void runLiteral(benchmark::State& state, Operation op) {
+    literal::setPrecision(op.decimals, accuracyFor(op.decimals));
+    literal::Value x = toLiteral(op.x), y = toLiteral(op.y);
+    for (auto _ : state) benchmark::DoNotOptimize(op.slow(x, y));
+}
+
+class SilentDisplay : public ResultDisplay {
+public:
+    void showResultText(const char*) override {}
+    void showArgumentError(const char*, const char*) override {}
+};
+
+void runRecalculate(benchmark::State& state, const char* expression) {
+    PrecisionScope scope(50, 54);
+    CalculationTexts texts;
+    texts.fullExpression = expression;
+    SilentDisplay display;
+    for (auto _ : state) recalculate(texts, display);
+    state.SetLabel(texts.resultText);
+}
+
+// Collects the times of the runs to print the speed-up table at the end.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Operation& op : operations()) {
+        benchmark::RegisterBenchmark(("fast/" + label(op)).c_str(), runFast, op);
+        benchmark::RegisterBenchmark(("literal/" + label(op)).c_str(), runLiteral, op);
+    }
+    benchmark::RegisterBenchmark("recalculate/log2+log3+log5+log7/all", runRecalculate,
+                                 "log2+log3+log5+log7")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("recalculate/2^1.5*sin1+atan.5/all", runRecalculate,
+                                 "2^1.5*sin1+atan.5")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-22s %14s %14s %10s\n", "operation", "fast (ns)", "literal (ns)", "speed-up");
+    for (const Operation& op : operations()) {
+        auto fast = reporter.times.find("fast/" + label(op));
+        auto slow = reporter.times.find("literal/" + label(op));
+        if (fast == reporter.times.end() || slow == reporter.times.end()) continue;
+        std::printf("%-22s %14.0f %14.0f %9.1fx\n", label(op).c_str(), fast->second, slow->second,
+                    slow->second / fast->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The benchmark run: builds, checks the fast arithmetic against the literal
+# one on a million operand pairs, runs the benchmarks (with the speed-up
+# table) and times quillet against bc -l.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh
+# Two halves with seeds of their own, one on each core.
+build/bench/million_pairs 500000 1 &
+build/bench/million_pairs 500000 2
+wait $!
+build/bench/quillet_bench "$@"
+bench/compare-bc.sh
