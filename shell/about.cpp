@@ -7,7 +7,7 @@ namespace {
 #if defined(_MSC_VER)
 constexpr const char* BuildTool = "Built with Microsoft Visual C++.";
 #elif defined(__MINGW32__)
-constexpr const char* BuildTool = "Built with MinGW-w64 GCC " __VERSION__ ".";
+constexpr const char* BuildTool = "Built with MinGW-w64 GCC.";
 #else
 constexpr const char* BuildTool = "Built with a standard C++20 compiler.";
 #endif

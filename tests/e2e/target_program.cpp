@@ -34,7 +34,7 @@ std::vector<HWND> descendants(HWND window) {
     return children;
 }
 
-std::vector<HWND> topLevelWindows(DWORD processId) {
+std::vector<HWND> windowsOfProcess(DWORD processId) {
     WindowList list{processId, {}};
     EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&list));
     return list.windows;
@@ -54,12 +54,17 @@ std::string TargetProgram::start(const std::string& exePath, const std::string& 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + exePath + "\"";
-    if (!CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process_))
-        return "cannot start " + exePath;
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) Sleep(300);
+        started = CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                 nullptr, nullptr, &startup, &process_);
+    }
+    if (!started)
+        return "cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")";
     WaitForInputIdle(process_.hProcess, 10000);
     for (int i = 0; i < 1000 && !main_; ++i) {
-        for (HWND window : topLevelWindows(process_.dwProcessId))
+        for (HWND window : windowsOfProcess(process_.dwProcessId))
             if (className(window) == "WinProg") main_ = window;
         if (!main_) Sleep(10);
     }
@@ -188,9 +193,13 @@ HWND TargetProgram::focusedWindow() const {
     return info.hwndFocus;
 }
 
+std::vector<HWND> TargetProgram::topLevelWindows() const {
+    return windowsOfProcess(process_.dwProcessId);
+}
+
 std::vector<HWND> TargetProgram::dialogs() const {
     std::vector<HWND> found;
-    for (HWND window : topLevelWindows(process_.dwProcessId))
+    for (HWND window : windowsOfProcess(process_.dwProcessId))
         if (className(window) == "#32770" && IsWindowVisible(window)) found.push_back(window);
     return found;
 }

@@ -40,6 +40,7 @@ class TargetProgram {
     HWND buttonWithText(const std::string& text) const;
     HWND focusedWindow() const;
 
+    std::vector<HWND> topLevelWindows() const;
     // Top-level dialog windows of the program (class #32770).
     std::vector<HWND> dialogs() const;
     static bool isMessageBox(HWND dialog);

@@ -172,6 +172,28 @@ bool setClipboardText(const std::string& text) {
     return set;
 }
 
+// Changes the caption and menu heights of the window system for a while.
+class FrameMetrics {
+  public:
+    bool set(int captionHeight, int menuHeight) {
+        saved_.cbSize = sizeof saved_;
+        if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof saved_, &saved_, 0))
+            return false;
+        NONCLIENTMETRICSA changed = saved_;
+        changed.iCaptionHeight = captionHeight;
+        changed.iMenuHeight = menuHeight;
+        changed_ = SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof changed, &changed, 0);
+        return changed_;
+    }
+    ~FrameMetrics() {
+        if (changed_) SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof saved_, &saved_, 0);
+    }
+
+  private:
+    NONCLIENTMETRICSA saved_{};
+    bool changed_ = false;
+};
+
 class ScriptRun {
   public:
     ScriptRun(std::string exe, std::string probe, std::string folder)
@@ -179,8 +201,19 @@ class ScriptRun {
 
     // Empty when every step passed, else the failure.
     std::string play(const std::vector<Step>& steps) {
+        // "frame-metrics CAPTION MENU" as the first step sets the heights of
+        // title bars and menu bars for the program's whole run.
+        FrameMetrics metrics;
+        std::size_t first = 0;
+        if (!steps.empty() && steps[0].verb == "frame-metrics") {
+            int caption = 0, menu = 0;
+            sscanf(steps[0].rest.c_str(), "%d %d", &caption, &menu);
+            if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
+            first = 1;
+        }
         if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
-        for (const Step& step : steps) {
+        for (std::size_t i = first; i < steps.size(); ++i) {
+            const Step& step = steps[i];
             std::string failure = strayDialog(step);
             if (failure.empty()) failure = perform(step);
             if (!failure.empty()) {
@@ -267,12 +300,14 @@ class ScriptRun {
         if (verb == "type") return type(unescape(step.rest));
         if (verb == "key") return key(step.rest);
         if (verb == "focus") return focus(step.rest);
+        if (verb == "select") return select(step.rest);
         if (verb == "click") return click(unescape(step.rest));
         if (verb == "command")
             return post(program_.mainWindow(), WM_COMMAND, MAKEWPARAM(atoi(step.rest.c_str()), 0),
                         0);
         if (verb == "close") return post(program_.mainWindow(), WM_CLOSE, 0, 0);
-        if (verb == "activate") return post(program_.mainWindow(), WM_ACTIVATE, WA_ACTIVE, 0);
+        if (verb == "activate") return activate();
+        if (verb == "expect-window") return expectWindow(unescape(step.rest));
         if (verb == "expect") return expect(step.rest);
         if (verb == "expect-message") return expectMessage(step.rest);
         if (verb == "answer") return answer(step.rest);
@@ -351,6 +386,46 @@ class ScriptRun {
         PostMessageA(box, WM_LBUTTONUP, 0, point);
         program_.sync();
         return {};
+    }
+
+    // Drags the mouse across the whole box, from its right end to its left.
+    std::string select(const std::string& name) {
+        std::string error;
+        HWND box = boxNamed(name, error);
+        if (!box) return error.empty() ? "no box " + name : error;
+        RECT client{};
+        GetClientRect(box, &client);
+        const int y = client.bottom / 2;
+        PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right - 1, y));
+        PostMessageA(box, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, y));
+        PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(0, y));
+        program_.sync();
+        return {};
+    }
+
+    // Another program's window takes the foreground, then the program's
+    // main window gets it back.
+    std::string activate() {
+        HWND other = CreateWindowExA(0, "STATIC", "uidriver", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        SetForegroundWindow(other);
+        program_.sync();
+        SetForegroundWindow(program_.mainWindow());
+        program_.sync();
+        DestroyWindow(other);
+        program_.sync();
+        return {};
+    }
+
+    // A top-level window of the program with this title.
+    std::string expectWindow(const std::string& title) {
+        if (waitFor([&] {
+                for (HWND window : program_.topLevelWindows())
+                    if (IsWindowVisible(window) && program_.textOf(window) == title) return true;
+                return false;
+            }))
+            return {};
+        return "no window titled " + visible(title);
     }
 
     std::string click(const std::string& text) {
