@@ -16,7 +16,9 @@ namespace {
 using namespace quillet;
 using namespace quillet::bench;
 
-std::string label(const Operation& op) { return op.name + (op.decimals == 10 ? "/10" : "/all"); }
+std::string label(const Operation& op) {
+    return op.name + (op.decimals == 10 ? "/10" : "/all");
+}
 
 void runFast(benchmark::State& state, Operation op) {
     PrecisionScope scope(op.decimals, accuracyFor(op.decimals));
@@ -32,7 +34,7 @@ void runLiteral(benchmark::State& state, Operation op) {
 }
 
 class SilentDisplay : public ResultDisplay {
-public:
+  public:
     void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
@@ -48,7 +50,7 @@ void runRecalculate(benchmark::State& state, const char* expression) {
 
 // Collects the times of the runs to print the speed-up table at the end.
 class TableReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();

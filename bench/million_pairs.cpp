@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
         literal::setPrecision(d, settings.accuracy);
         const DecimalNumber a = source.anyOperand(), b = source.anyOperand();
         const literal::Value la = toLiteral(a), lb = toLiteral(b);
-        const bool ok = same(a + b, literal::add(la, lb)) && same(a - b, literal::subtract(la, lb)) &&
-                        same(a * b, literal::multiply(la, lb)) && same(a / b, literal::divide(la, lb)) &&
-                        same(a % b, literal::remainder(la, lb)) &&
-                        same(a.roundToDecimals(d), literal::roundToDecimals(la, d)) &&
-                        same(a.trimTrailingZeros(d), literal::trimTrailingZeros(la, d)) &&
-                        (a > b) == literal::greater(la, lb) && (a < b) == literal::less(la, lb);
+        const bool ok =
+            same(a + b, literal::add(la, lb)) && same(a - b, literal::subtract(la, lb)) &&
+            same(a * b, literal::multiply(la, lb)) && same(a / b, literal::divide(la, lb)) &&
+            same(a % b, literal::remainder(la, lb)) &&
+            same(a.roundToDecimals(d), literal::roundToDecimals(la, d)) &&
+            same(a.trimTrailingZeros(d), literal::trimTrailingZeros(la, d)) &&
+            (a > b) == literal::greater(la, lb) && (a < b) == literal::less(la, lb);
         if (!ok && ++differences <= 10) std::printf("difference at pair %ld (seed %u)\n", i, seed);
     }
     std::printf("%ld operand pairs, %ld differences\n", pairs, differences);

@@ -8,7 +8,9 @@ namespace quillet::bench {
 
 namespace {
 
-DecimalNumber number(const char* text) { return DecimalNumber::fromText(text); }
+DecimalNumber number(const char* text) {
+    return DecimalNumber::fromText(text);
+}
 
 template <literal::Function F>
 literal::Value slowFunction(const literal::Value& x, const literal::Value& y) {
@@ -55,7 +57,8 @@ const Arguments table[] = {
     {"intPower", "1.5", "40",
      [](const DecimalNumber& a, const DecimalNumber& b) { return intPower(a, b); },
      slowFunction<literal::Function::IntPower>},
-    {"factorial", "49", "0", [](const DecimalNumber& a, const DecimalNumber&) { return factorial(a); },
+    {"factorial", "49", "0",
+     [](const DecimalNumber& a, const DecimalNumber&) { return factorial(a); },
      slowFunction<literal::Function::Factorial>},
     {"exp", "1", "0", [](const DecimalNumber& a, const DecimalNumber&) { return exp(a); },
      slowFunction<literal::Function::Exp>},
@@ -63,7 +66,8 @@ const Arguments table[] = {
      slowFunction<literal::Function::Ln>},
     {"log", "2", "0", [](const DecimalNumber& a, const DecimalNumber&) { return log(a); },
      slowFunction<literal::Function::Log>},
-    {"power", "2", "1.5", [](const DecimalNumber& a, const DecimalNumber& b) { return power(a, b); },
+    {"power", "2", "1.5",
+     [](const DecimalNumber& a, const DecimalNumber& b) { return power(a, b); },
      slowFunction<literal::Function::Power>},
     {"sin", "1", "0", [](const DecimalNumber& a, const DecimalNumber&) { return sin(a); },
      slowFunction<literal::Function::Sin>},
@@ -81,7 +85,9 @@ const Arguments table[] = {
 
 }  // namespace
 
-int accuracyFor(int decimals) { return decimals == 10 ? 15 : 54; }
+int accuracyFor(int decimals) {
+    return decimals == 10 ? 15 : 54;
+}
 
 literal::Value toLiteral(const DecimalNumber& n) {
     literal::Value v{n.sign, n.decimals, n.digitCount, {}};

@@ -20,7 +20,7 @@ using namespace quillet;
 // The result box is standard output (written once per calculation by the
 // caller); argument-error message boxes go to standard error as one line.
 class TerminalDisplay : public ResultDisplay {
-public:
+  public:
     void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
         std::string line = std::string(caption) + ": " + text;
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool interactive = isatty(0) && isatty(1);
-    if (interactive) std::printf("Fast Quillet Calculator-1.0: one expression a line, Ctrl+D ends.\n");
+    if (interactive)
+        std::printf("Fast Quillet Calculator-1.0: one expression a line, Ctrl+D ends.\n");
     std::string line;
     while (true) {
         if (interactive) {

@@ -26,10 +26,14 @@ bool setDecimals(const std::string& value, Options& options) {
 }
 
 bool setGrouping(const std::string& value, Options& options) {
-    if (value == "none") options.grouping = 0;
-    else if (value == "commas") options.grouping = -1;
-    else if (value == "5") options.grouping = 5;
-    else return false;
+    if (value == "none")
+        options.grouping = 0;
+    else if (value == "commas")
+        options.grouping = -1;
+    else if (value == "5")
+        options.grouping = 5;
+    else
+        return false;
     return true;
 }
 

@@ -15,7 +15,7 @@ enum class TokenKind : std::uint8_t { None = 0, Operator = 1, Name = 2, Number =
 // Where the evaluator raises the message box of an argument error: one
 // caption, one text ('\n' a line break), one OK button, no owner window.
 class ArgumentErrorReporter {
-public:
+  public:
     virtual ~ArgumentErrorReporter() = default;
     virtual void showArgumentError(const char* caption, const char* text) = 0;
 };
@@ -33,7 +33,7 @@ extern EvaluationState evaluationState;
 inline constexpr int MaxNesting = 500;
 
 class Evaluator {
-public:
+  public:
     explicit Evaluator(ArgumentErrorReporter& reporter) : reporter_(reporter) {}
 
     DecimalNumber evaluate(const char* text, AngleMode angleMode, DecimalNumber x, DecimalNumber y,
@@ -55,7 +55,7 @@ public:
     char token[100] = {};
     TokenKind kind = TokenKind::None;
 
-private:
+  private:
     // A number token whose first 65 characters (all the text conversion
     // reads) leave out integer digits would read ten or more times too small.
     bool numberTokenTooLong() const;

@@ -22,7 +22,7 @@ struct CalculationTexts {
 // The result box as the pipeline sees it, and the message boxes of the
 // evaluation. The window implements it; so does the command line.
 class ResultDisplay : public ArgumentErrorReporter {
-public:
+  public:
     // Writes the text into the result box and repaints it at once.
     virtual void showResultText(const char* text) = 0;
 };

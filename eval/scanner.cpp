@@ -11,7 +11,9 @@ namespace {
 constexpr const char* OperatorCharacters = "+-*/%^=()'\\>,!";
 constexpr int TokenLimit = 99;
 
-bool isOperatorCharacter(char c) { return c != '\0' && std::strchr(OperatorCharacters, c); }
+bool isOperatorCharacter(char c) {
+    return c != '\0' && std::strchr(OperatorCharacters, c);
+}
 
 bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -21,7 +23,9 @@ bool startsNumber(char c) {
     return (c >= '0' && c <= '9') || c == '.' || std::strchr("prExXyYzZ", c);
 }
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 }  // namespace
 

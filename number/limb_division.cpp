@@ -50,11 +50,13 @@ Limbs divide(const Limbs& u, const Limbs& v) {
             std::uint64_t p = qhat * vn.limb[i] + carry;
             carry = p / LimbBase;
             const std::uint64_t low = p - carry * LimbBase;
-            std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) - borrow;
+            std::int64_t t =
+                static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) - borrow;
             borrow = t < 0;
             w[i + j] = static_cast<std::uint32_t>(t < 0 ? t + LimbBase : t);
         }
-        std::int64_t t = static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(carry) - borrow;
+        std::int64_t t =
+            static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(carry) - borrow;
         if (t < 0) {
             w[j + n] = static_cast<std::uint32_t>(t + LimbBase);
             --qhat;

@@ -36,7 +36,9 @@ struct Limbs {
     }
 
     // Number of decimal digits (0 for zero).
-    int digitCount() const { return size == 0 ? 0 : (size - 1) * LimbDigits + digitsOf(limb[size - 1]); }
+    int digitCount() const {
+        return size == 0 ? 0 : (size - 1) * LimbDigits + digitsOf(limb[size - 1]);
+    }
 
     // Digits of one limb that is not 0.
     static int digitsOf(std::uint32_t v) {
@@ -132,7 +134,8 @@ struct Limbs {
         for (int i = 0; i < size; ++i) {
             std::uint64_t carry = 0;
             for (int j = 0; j < other.size; ++j) {
-                std::uint64_t v = column[i + j] + static_cast<std::uint64_t>(limb[i]) * other.limb[j] + carry;
+                std::uint64_t v =
+                    column[i + j] + static_cast<std::uint64_t>(limb[i]) * other.limb[j] + carry;
                 column[i + j] = v % LimbBase;
                 carry = v / LimbBase;
             }
@@ -170,7 +173,8 @@ struct Limbs {
         int n = size > other.size ? size : other.size;
         std::uint32_t carry = 0;
         for (int i = 0; i < n; ++i) {
-            std::uint32_t v = (i < size ? limb[i] : 0) + (i < other.size ? other.limb[i] : 0) + carry;
+            std::uint32_t v =
+                (i < size ? limb[i] : 0) + (i < other.size ? other.limb[i] : 0) + carry;
             carry = v >= LimbBase;
             limb[i] = carry ? v - LimbBase : v;
         }

@@ -146,7 +146,8 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
         row.hundredths.multiplyAdd(b_i, 0);
         if (row.decimals == 1 && cellsOfRow == 65) row.hundredths.clearLowDigits(1);
         // The row's own cells, then its point moved left by i.
-        int rowDigits = row.hundredths.isZero() ? 0 : row.hundredths.digitCount() + i + row.decimals - 2;
+        int rowDigits =
+            row.hundredths.isZero() ? 0 : row.hundredths.digitCount() + i + row.decimals - 2;
         row.cellsInUse = rowDigits > row.decimals + 1 ? rowDigits : row.decimals + 1;
         if (i > row.integerCells()) row.cellsInUse = row.decimals + i;
         row.decimals += i;
@@ -158,7 +159,8 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
         // The integer part reaches past the accumulator's cells: it fits only
         // when no digit that is not 0 would be pushed past cell 0.
         int lost = -pointMove - accumulator.decimals;
-        if (lost > 0 && accumulator.scaledDigits() > CellCount - lost) return DecimalNumber::overflow();
+        if (lost > 0 && accumulator.scaledDigits() > CellCount - lost)
+            return DecimalNumber::overflow();
     }
     return detail::canonicalCut(accumulator.hundredths, 2 + pointMove, D + 1, sign);
 }

@@ -60,8 +60,10 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
         if (l.q0 == 66) {
             // The first w digits of the dividend against the divisor.
             detail::Limbs head = dividend;
-            if (significant >= l.w) head.shiftDown(significant - l.w);
-            else head.shiftUp(l.w - significant);
+            if (significant >= l.w)
+                head.shiftDown(significant - l.w);
+            else
+                head.shiftUp(l.w - significant);
             detail::Limbs headQuotient = detail::divide(head, divisor);
             if (!headQuotient.isZero()) return DecimalNumber::overflow(sign);
             l.w = nX + 1;

@@ -23,7 +23,7 @@ extern Settings settings;
 
 // Raises (or sets) displayDecimals, and optionally accuracy, for one scope.
 class PrecisionScope {
-public:
+  public:
     explicit PrecisionScope(int displayDecimals)
         : savedDecimals_(settings.displayDecimals), savedAccuracy_(settings.accuracy) {
         settings.displayDecimals = displayDecimals;
@@ -38,7 +38,7 @@ public:
     PrecisionScope(const PrecisionScope&) = delete;
     PrecisionScope& operator=(const PrecisionScope&) = delete;
 
-private:
+  private:
     int savedDecimals_;
     int savedAccuracy_;
 };

@@ -9,14 +9,22 @@ namespace {
 
 const char* errorText(int code) {
     switch (code) {
-        case DivideByZero: return "ERROR Divide by Zero";
-        case Infinity: return "Infinity";
-        case ProductTooLarge: return "ERROR Product too Large";
-        case InverseTrig: return "ERROR Inverse Trig";
-        case Logarithm: return "ERROR Logarithim";
-        case SquareRoot: return "ERROR Square Root";
-        case Indeterminate: return "ERROR 0/0 Indeterminate";
-        default: return "ERROR";
+        case DivideByZero:
+            return "ERROR Divide by Zero";
+        case Infinity:
+            return "Infinity";
+        case ProductTooLarge:
+            return "ERROR Product too Large";
+        case InverseTrig:
+            return "ERROR Inverse Trig";
+        case Logarithm:
+            return "ERROR Logarithim";
+        case SquareRoot:
+            return "ERROR Square Root";
+        case Indeterminate:
+            return "ERROR 0/0 Indeterminate";
+        default:
+            return "ERROR";
     }
 }
 
@@ -86,7 +94,9 @@ DecimalNumber DecimalNumber::overflow(char sign) {
     return n;
 }
 
-void DecimalNumber::toText(char* out, GroupingMode g) const { toText(out, TextCapacity, g); }
+void DecimalNumber::toText(char* out, GroupingMode g) const {
+    toText(out, TextCapacity, g);
+}
 
 // Error text, "0", "OVERFLOW", or the cells in use with the point, then the
 // optional grouping of the integer and decimal parts.
@@ -138,7 +148,8 @@ int DecimalNumber::toInt() const {
     long long value = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
     }
     if (negative) value = -value;
     if (value > INT_MAX) return INT_MAX;

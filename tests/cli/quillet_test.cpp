@@ -1,7 +1,7 @@
 // The quillet command line, run as a user runs it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -21,12 +21,18 @@ std::string slurp(const std::string& path) {
 
 // Runs quillet with shell-quoted arguments and optional standard input.
 Outcome quillet(const std::string& args, const std::string& input = "") {
-    std::string dir = ::testing::TempDir();
-    std::string in = dir + "/quillet_in", out = dir + "/quillet_out", err = dir + "/quillet_err";
+    // Files of this process's own: CTest runs the cases side by side.
+    static int calls = 0;
+    std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid()) + "_" +
+                       std::to_string(++calls);
+    std::string in = base + "_in", out = base + "_out", err = base + "_err";
     std::ofstream(in) << input;
-    std::string command = std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    std::string command =
+        std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out + " 2>" + err;
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    for (const auto& f : {in, out, err}) std::remove(f.c_str());
+    return outcome;
 }
 
 TEST(Quillet, PrintsTheResultOfAnExpression) {

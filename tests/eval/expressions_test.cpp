@@ -14,16 +14,18 @@ namespace {
 // Records what the pipeline writes into the result box, with the state of
 // updatingBoxes at that moment, and the message boxes raised.
 class RecordingDisplay : public ResultDisplay {
-public:
+  public:
     explicit RecordingDisplay(const CalculationTexts& texts) : texts_(texts) {}
-    void showResultText(const char* text) override { writes.emplace_back(text, texts_.updatingBoxes); }
+    void showResultText(const char* text) override {
+        writes.emplace_back(text, texts_.updatingBoxes);
+    }
     void showArgumentError(const char* caption, const char* text) override {
         messages.push_back(std::string(caption) + ": " + text);
     }
     std::vector<std::pair<std::string, bool>> writes;
     std::vector<std::string> messages;
 
-private:
+  private:
     const CalculationTexts& texts_;
 };
 
@@ -89,7 +91,9 @@ TEST(Expressions, SumsScannerAndPrimaries) {
         {"--5", "-5"},
         {"-x", "-4", "4"},
         {"+5", "5"},
-        {"\xe9" "5", "0"},
+        {"\xe9"
+         "5",
+         "0"},
         {"5\xe9+1", "6"},  // inside a number token the byte is no delimiter
     });
 }
@@ -106,8 +110,8 @@ TEST(Expressions, Products) {
         {"5%0", "ERROR Divide by Zero"},
         {"5/(1-1)", "ERROR Divide by Zero"},
         {"7%3", "1"},
-        {"2*3*", "18"},     // the missing operand repeats the 3
-        {"2*", "0"},        // a missing first right operand is zero
+        {"2*3*", "18"},  // the missing operand repeats the 3
+        {"2*", "0"},     // a missing first right operand is zero
         {"8/2/", "2"},
         {"5/0+1", "ERROR Divide by Zero"},
         {"5/0*0", "ERROR Divide by Zero"},
@@ -166,8 +170,9 @@ TEST(Recalculate, GroupsTheResultText) {
     CalculationTexts texts;
     texts.fullExpression = "1234567.5*3";
     RecordingDisplay display(texts);
-    for (auto [g, expected] : {std::pair{GroupCommas, "3,703,702.5"}, std::pair{GroupFive, "37 03702.5"},
-                               std::pair{GroupNone, "3703702.5"}}) {
+    for (auto [g, expected] :
+         {std::pair{GroupCommas, "3,703,702.5"}, std::pair{GroupFive, "37 03702.5"},
+          std::pair{GroupNone, "3703702.5"}}) {
         settings.groupingSetting = g;
         recalculate(texts, display);
         EXPECT_EQ(texts.resultText, expected) << "grouping " << g;
@@ -196,7 +201,8 @@ TEST(LongInput, DeepParenthesesEvaluateOrEndCleanly) {
     std::string nested499Plus = std::string(499, '(') + "2" + std::string(499, ')') + "+3";
     std::string open999(999, '(');
     std::string tenBoxes(9990, '(');
-    std::string deepThenMore = std::string(MaxNesting + 5, '(') + "7" + std::string(MaxNesting + 5, ')') + "+1";
+    std::string deepThenMore =
+        std::string(MaxNesting + 5, '(') + "7" + std::string(MaxNesting + 5, ')') + "+1";
     runTable({
         {nested499, "2"},
         {nested499Plus, "5"},

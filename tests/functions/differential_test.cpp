@@ -57,7 +57,10 @@ std::string fixedText(long long units, int scale) {
     std::string text = units < 0 ? "-" : "";
     const std::size_t point = digits.size() - static_cast<std::size_t>(scale);
     text += digits.substr(0, point);
-    if (scale > 0) text += "." + digits.substr(point);
+    if (scale > 0) {
+        text += '.';
+        text.append(digits, point, std::string::npos);
+    }
     return text;
 }
 

@@ -21,11 +21,16 @@ struct OpCase {
 
 DecimalNumber apply(char op, const DecimalNumber& a, const DecimalNumber& b) {
     switch (op) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case '*': return a * b;
-        case '/': return a / b;
-        default: return a % b;
+        case '+':
+            return a + b;
+        case '-':
+            return a - b;
+        case '*':
+            return a * b;
+        case '/':
+            return a / b;
+        default:
+            return a % b;
     }
 }
 
@@ -150,12 +155,10 @@ TEST(Product, TableOfCases) {
         // Tiny factors: the exact product cut after D + 1 decimals is zero.
         {10, "0.00000000000000000001", '*', "0.00000000000000000001", "+ 0 0 0"},
         // An integer part beyond 65 cells is too large; 65 cells still fit.
-        {10, "1" + std::string(40, '0'), '*', "1" + std::string(40, '0'),
-         "OVERFLOW"},
+        {10, "1" + std::string(40, '0'), '*', "1" + std::string(40, '0'), "OVERFLOW"},
         {10, "3" + std::string(32, '0'), '*', "3" + std::string(32, '0'),
          "9" + std::string(64, '0')},
-        {10, "5" + std::string(32, '0'), '*', "2" + std::string(32, '0'),
-         "OVERFLOW"},
+        {10, "5" + std::string(32, '0'), '*', "2" + std::string(32, '0'), "OVERFLOW"},
     };
     runTable(std::begin(cases), std::end(cases));
 }
@@ -201,7 +204,7 @@ TEST(Quotient, TableOfCases) {
 TEST(Quotient, KeepsItsPromiseWhereTheCellsRunShort) {
     // A divisor with 65 cells in use: the working remainder needs a 66th cell.
     std::string divisor = "1" + std::string(63, '0') + "1";  // 10^64 + 1
-    std::string dividend = "2" + std::string(64, '9');      // 3 * 10^64 - 1
+    std::string dividend = "2" + std::string(64, '9');       // 3 * 10^64 - 1
     PrecisionScope scope(10);
     EXPECT_EQ(text(num(dividend.c_str()) / num(divisor.c_str())), "2.99999999999");
 
@@ -209,7 +212,7 @@ TEST(Quotient, KeepsItsPromiseWhereTheCellsRunShort) {
     EXPECT_EQ(text(num(nines.c_str()) / num(nines.c_str())), "1");
 
     // The divisor's decimals push the dividend's leading cells past cell 0.
-    std::string wide = "1" + std::string(60, '0');             // 10^60
+    std::string wide = "1" + std::string(60, '0');                   // 10^60
     std::string divisorDecimals = "0." + std::string(9, '0') + "1";  // 10^-10
     EXPECT_EQ(text(num(wide.c_str()) / num(divisorDecimals.c_str())), "OVERFLOW");
     std::string fits = "1" + std::string(50, '0');  // 10^50 / 10^-10 = 10^60
@@ -224,18 +227,12 @@ TEST(Quotient, KeepsItsPromiseWhereTheCellsRunShort) {
 
 TEST(Remainder, TableOfCases) {
     const OpCase cases[] = {
-        {10, "7", '%', "3", "+ 0 1 1"},
-        {10, "-7", '%', "3", "- 0 1 -1"},
-        {10, "7", '%', "-3", "+ 0 1 1"},
-        {10, "-7", '%', "-3", "- 0 1 -1"},
-        {10, "7.5", '%', "2", "1.5"},
-        {10, "10", '%', "4", "2"},
-        {10, "0.7", '%', "0.2", "0.1"},
-        {10, "1", '%', "0.3", "0.1"},
-        {10, "6", '%', "3", "+ 0 1 0"},
-        {10, "-6", '%', "3", "- 0 1 0"},
-        {0, "1", '%', "0.03", "0.1"},
-        {10, "5", '%', "0", "+ 0 1 5"},
+        {10, "7", '%', "3", "+ 0 1 1"},  {10, "-7", '%', "3", "- 0 1 -1"},
+        {10, "7", '%', "-3", "+ 0 1 1"}, {10, "-7", '%', "-3", "- 0 1 -1"},
+        {10, "7.5", '%', "2", "1.5"},    {10, "10", '%', "4", "2"},
+        {10, "0.7", '%', "0.2", "0.1"},  {10, "1", '%', "0.3", "0.1"},
+        {10, "6", '%', "3", "+ 0 1 0"},  {10, "-6", '%', "3", "- 0 1 0"},
+        {0, "1", '%', "0.03", "0.1"},    {10, "5", '%', "0", "+ 0 1 5"},
     };
     runTable(std::begin(cases), std::end(cases));
 }
@@ -274,11 +271,21 @@ TEST(Rounding, RoundToDecimalsLooksAtTheFirstDroppedDigitOnly) {
         const char* expected;
     };
     const R cases[] = {
-        {"1.23456", 2, "+ 2 3 1.23"}, {"1.235", 2, "1.23"},         {"1.2350", 2, "1.23"},
-        {"1.2360", 2, "1.24"},        {"1.249", 1, "1.2"},          {"9.96", 1, "+ 1 3 10.0"},
-        {".96", 1, "+ 1 2 1.0"},      {"99.999", 2, "+ 2 5 100.00"}, {"-2.56", 1, "- 1 2 -2.6"},
-        {"0.45", 1, "0.4"},           {"1.5", 0, "1"},              {"1.6", 0, "2"},
-        {"0.56", 0, "+ 0 1 0"},       {"0.46", 0, "0"},             {"5", 2, "+ 0 1 5"},
+        {"1.23456", 2, "+ 2 3 1.23"},
+        {"1.235", 2, "1.23"},
+        {"1.2350", 2, "1.23"},
+        {"1.2360", 2, "1.24"},
+        {"1.249", 1, "1.2"},
+        {"9.96", 1, "+ 1 3 10.0"},
+        {".96", 1, "+ 1 2 1.0"},
+        {"99.999", 2, "+ 2 5 100.00"},
+        {"-2.56", 1, "- 1 2 -2.6"},
+        {"0.45", 1, "0.4"},
+        {"1.5", 0, "1"},
+        {"1.6", 0, "2"},
+        {"0.56", 0, "+ 0 1 0"},
+        {"0.46", 0, "0"},
+        {"5", 2, "+ 0 1 5"},
         {"1.55", -1, "+ 2 3 1.55"},
     };
     for (const auto& c : cases) {
@@ -299,13 +306,14 @@ TEST(Rounding, TrimTrailingZerosKeepsOneGuardDecimal) {
         const char* expected;
     };
     const T cases[] = {
-        {"1.23456", 2, "+ 3 4 1.234"}, {"12.3", 0, "+ 1 3 12.3"},   {"0.5", 0, "+ 1 1 .5"},
+        {"1.23456", 2, "+ 3 4 1.234"}, {"12.3", 0, "+ 1 3 12.3"},    {"0.5", 0, "+ 1 1 .5"},
         {"1.20000", 2, "+ 1 2 1.2"},   {"1.20000", 10, "+ 1 2 1.2"}, {"0.00500", 2, "+ 3 3 .005"},
-        {"-0.050", 5, "- 2 2 -.05"},   {"0.00400", 1, "+ 0 0 0"},   {"0.000", 1, "+ 0 0 0"},
+        {"-0.050", 5, "- 2 2 -.05"},   {"0.00400", 1, "+ 0 0 0"},    {"0.000", 1, "+ 0 0 0"},
         {"100", 0, "+ 0 3 100"},       {"007", 10, "+ 0 1 7"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shape(num(c.input).trimTrailingZeros(c.n)), c.expected) << c.input << " n " << c.n;
+        EXPECT_EQ(shape(num(c.input).trimTrailingZeros(c.n)), c.expected)
+            << c.input << " n " << c.n;
 }
 
 TEST(Rounding, DisplayStepsRoundThenTrim) {
@@ -314,8 +322,12 @@ TEST(Rounding, DisplayStepsRoundThenTrim) {
         const char* shown;
     };
     const D cases[] = {
-        {"0.50", ".5"},           {".33333333333", ".3333333333"}, {".66666666666", ".6666666667"},
-        {".14285714285", ".1428571428"}, {".99999999999", "1"},   {"9.99999999996", "10"},
+        {"0.50", ".5"},
+        {".33333333333", ".3333333333"},
+        {".66666666666", ".6666666667"},
+        {".14285714285", ".1428571428"},
+        {".99999999999", "1"},
+        {"9.99999999996", "10"},
         {"9.99999999995", "9.9999999999"},
     };
     for (const auto& c : cases)

@@ -26,7 +26,9 @@ std::string raw(const DecimalNumber& n) {
     return s.empty() || s == "-" ? s + "0" : s;
 }
 
-int integerCells(const DecimalNumber& n) { return n.digitCount - n.decimals; }
+int integerCells(const DecimalNumber& n) {
+    return n.digitCount - n.decimals;
+}
 
 int significantCells(const DecimalNumber& n) {
     for (int i = 0; i < CellCount; ++i)
@@ -39,12 +41,15 @@ bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
     switch (op) {
         case '+':
         case '-':
-            return std::max(integerCells(a), integerCells(b)) + std::max(a.decimals, b.decimals) <= 64;
-        case '*': return a.digitCount + b.digitCount <= 64;
+            return std::max(integerCells(a), integerCells(b)) + std::max(a.decimals, b.decimals) <=
+                   64;
+        case '*':
+            return a.digitCount + b.digitCount <= 64;
         case '/': {
             int intY = a.digitCount - a.decimals + b.decimals;
             int q0 = std::max(0, intY - significantCells(b) + 1);
-            return significantCells(b) > 0 && q0 + d + 1 <= 65 && a.digitCount + b.decimals - a.decimals <= 65;
+            return significantCells(b) > 0 && q0 + d + 1 <= 65 &&
+                   a.digitCount + b.decimals - a.decimals <= 65;
         }
         default: {
             // The product of the whole quotient and the divisor must be exact.
@@ -77,24 +82,40 @@ TEST(Differential, ArithmeticAgreesWithExactDecimals) {
             int d = source.below(64);
             PrecisionScope scope(d);
             DecimalNumber a = source.operand(), b = source.operand();
-            if (op == '%' ) {
+            if (op == '%') {
                 a = source.operand(25);
                 b = source.operand(25);
             }
-            if ((op == '/' || op == '%') && b.isZero()) b = DecimalNumber::fromInt(1 + source.below(9));
+            if ((op == '/' || op == '%') && b.isZero())
+                b = DecimalNumber::fromInt(1 + source.below(9));
             DecimalNumber r;
             switch (op) {
-                case '+': r = a + b; break;
-                case '-': r = a - b; break;
-                case '*': r = a * b; break;
-                case '/': r = a / b; break;
-                case '%': r = a % b; break;
-                case 'r': r = a.roundToDecimals(d); break;
-                default: r = a.roundToDecimals(d).trimTrailingZeros(d); break;
+                case '+':
+                    r = a + b;
+                    break;
+                case '-':
+                    r = a - b;
+                    break;
+                case '*':
+                    r = a * b;
+                    break;
+                case '/':
+                    r = a / b;
+                    break;
+                case '%':
+                    r = a % b;
+                    break;
+                case 'r':
+                    r = a.roundToDecimals(d);
+                    break;
+                default:
+                    r = a.roundToDecimals(d).trimTrailingZeros(d);
+                    break;
             }
             bool exactForm = op == '+' || op == '-' || op == 'r';
             cases << op << '|' << raw(a) << '|' << raw(b) << '|' << d << '|'
-                  << (promised(op, a, b, d) ? 1 : 0) << '|' << (exactForm ? raw(r) : text(r)) << '\n';
+                  << (promised(op, a, b, d) ? 1 : 0) << '|' << (exactForm ? raw(r) : text(r))
+                  << '\n';
             ++count;
         }
     }

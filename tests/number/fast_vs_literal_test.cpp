@@ -89,13 +89,17 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
         b.sign = source.below(2) ? '-' : '+';
         a.digitCount = 55 + source.below(11);
         b.digitCount = 55 + source.below(11);
-        for (int c = 65 - a.digitCount; c < 65; ++c) a.digits[c] = static_cast<uint8_t>(source.below(10));
-        for (int c = 65 - b.digitCount; c < 65; ++c) b.digits[c] = static_cast<uint8_t>(source.below(10));
+        for (int c = 65 - a.digitCount; c < 65; ++c)
+            a.digits[c] = static_cast<uint8_t>(source.below(10));
+        for (int c = 65 - b.digitCount; c < 65; ++c)
+            b.digits[c] = static_cast<uint8_t>(source.below(10));
         a.decimals = source.below(a.digitCount + 1);
         b.decimals = source.below(b.digitCount + 1);
-        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) && ++differences <= 5)
+        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) &&
+            ++differences <= 5)
             ADD_FAILURE() << describe('*', a, b, d);
-        if (!(a / b == fromLiteral(literal::divide(toLiteral(a), toLiteral(b)))) && ++differences <= 5)
+        if (!(a / b == fromLiteral(literal::divide(toLiteral(a), toLiteral(b)))) &&
+            ++differences <= 5)
             ADD_FAILURE() << describe('/', a, b, d);
     }
     EXPECT_EQ(differences, 0);
@@ -118,14 +122,17 @@ TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
                         a.decimals = decA;
                         b.digitCount = 65;
                         b.decimals = 64;
-                        for (int c = 65 - nA; c < 65; ++c) a.digits[c] = static_cast<uint8_t>(digitA);
+                        for (int c = 65 - nA; c < 65; ++c)
+                            a.digits[c] = static_cast<uint8_t>(digitA);
                         for (auto& c : b.digits) c = static_cast<uint8_t>(digitB == 1 ? 9 : digitB);
                         b.digits[0] = static_cast<uint8_t>(digitB);
                         for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-                            if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
+                            if (!(x * y ==
+                                  fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
                                 ++differences <= 5)
                                 ADD_FAILURE() << describe('*', x, y, d);
-                            if (!(x / y == fromLiteral(literal::divide(toLiteral(x), toLiteral(y)))) &&
+                            if (!(x / y ==
+                                  fromLiteral(literal::divide(toLiteral(x), toLiteral(y)))) &&
                                 ++differences <= 5)
                                 ADD_FAILURE() << describe('/', x, y, d);
                         }

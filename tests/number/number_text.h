@@ -20,6 +20,8 @@ inline std::string shape(const DecimalNumber& n) {
            std::to_string(n.digitCount) + " " + text(n);
 }
 
-inline DecimalNumber num(const char* s) { return DecimalNumber::fromText(s); }
+inline DecimalNumber num(const char* s) {
+    return DecimalNumber::fromText(s);
+}
 
 }  // namespace quillet::test

@@ -9,7 +9,7 @@
 namespace quillet::test {
 
 class OperandSource {
-public:
+  public:
     explicit OperandSource(unsigned seed) : rng_(seed) {}
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -25,7 +25,8 @@ public:
         n.digitCount = cells;
         n.decimals = cells ? below(cells + 1) : 0;
         bool zero = below(20) == 0;
-        for (int i = 65 - cells; i < 65; ++i) n.digits[i] = zero ? 0 : static_cast<uint8_t>(below(10));
+        for (int i = 65 - cells; i < 65; ++i)
+            n.digits[i] = zero ? 0 : static_cast<uint8_t>(below(10));
         if (cells && !zero && below(3)) n.digits[65 - cells] = static_cast<uint8_t>(1 + below(9));
         return n;
     }
@@ -38,7 +39,7 @@ public:
         return n;
     }
 
-private:
+  private:
     std::mt19937 rng_;
 };
 

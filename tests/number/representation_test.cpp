@@ -16,22 +16,14 @@ struct ShapeCase {
 
 TEST(FromText, KeepsDigitsAndTheRightmostPoint) {
     const ShapeCase cases[] = {
-        {"0.50", "+ 2 3 0.50"},
-        {"007", "+ 0 3 007"},
-        {"1.2.3", "+ 1 3 12.3"},
-        {"1,234.5", "+ 1 5 1234.5"},
-        {"2.5x", "+ 1 2 2.5"},
-        {"-0", "- 0 1 0"},
-        {"", "+ 0 0 0"},
-        {".", "+ 0 0 0"},
-        {"abc", "+ 0 0 0"},
-        {"-", "- 0 0 0"},
-        {"+5", "+ 0 1 5"},
-        {"5-", "+ 0 1 5"},
-        {" -5", "+ 0 1 5"},
-        {"- 5", "- 0 1 -5"},
-        {".5", "+ 1 1 .5"},
-        {"-12.50", "- 2 4 -12.50"},
+        {"0.50", "+ 2 3 0.50"},  {"007", "+ 0 3 007"},
+        {"1.2.3", "+ 1 3 12.3"}, {"1,234.5", "+ 1 5 1234.5"},
+        {"2.5x", "+ 1 2 2.5"},   {"-0", "- 0 1 0"},
+        {"", "+ 0 0 0"},         {".", "+ 0 0 0"},
+        {"abc", "+ 0 0 0"},      {"-", "- 0 0 0"},
+        {"+5", "+ 0 1 5"},       {"5-", "+ 0 1 5"},
+        {" -5", "+ 0 1 5"},      {"- 5", "- 0 1 -5"},
+        {".5", "+ 1 1 .5"},      {"-12.50", "- 2 4 -12.50"},
     };
     for (const auto& c : cases) EXPECT_EQ(shape(num(c.input)), c.expected) << "input " << c.input;
 }
@@ -97,8 +89,12 @@ TEST(ToText, ErrorsAndOverflowIgnoreGrouping) {
     e.makeError(DivideByZero);
     EXPECT_EQ(text(e, GroupCommas), "ERROR Divide by Zero");
     const std::pair<int, const char*> codes[] = {
-        {-2, "Infinity"},           {-3, "ERROR Product too Large"}, {-4, "ERROR Inverse Trig"},
-        {-5, "ERROR Logarithim"},   {-6, "ERROR Square Root"},       {-7, "ERROR 0/0 Indeterminate"},
+        {-2, "Infinity"},
+        {-3, "ERROR Product too Large"},
+        {-4, "ERROR Inverse Trig"},
+        {-5, "ERROR Logarithim"},
+        {-6, "ERROR Square Root"},
+        {-7, "ERROR 0/0 Indeterminate"},
         {-8, "ERROR"},
     };
     for (auto [code, expected] : codes) {
@@ -161,10 +157,10 @@ TEST(PointMoves, MoveThePointAndLeaveTheOperand) {
         const char* expected;
     };
     const Move cases[] = {
-        {"5", 2, false, "+ 2 2 .05"},      {"1234", 2, false, "+ 2 4 12.34"},
-        {"0.5", 3, false, "+ 4 4 .0005"},  {"1.5", 2, true, "+ 0 3 150"},
-        {".05", 1, true, "+ 1 2 0.5"},     {"1.5", -1, true, "+ 1 2 1.5"},
-        {"1.5", -1, false, "+ 1 2 1.5"},   {"12.345", 3, true, "+ 0 5 12345"},
+        {"5", 2, false, "+ 2 2 .05"},     {"1234", 2, false, "+ 2 4 12.34"},
+        {"0.5", 3, false, "+ 4 4 .0005"}, {"1.5", 2, true, "+ 0 3 150"},
+        {".05", 1, true, "+ 1 2 0.5"},    {"1.5", -1, true, "+ 1 2 1.5"},
+        {"1.5", -1, false, "+ 1 2 1.5"},  {"12.345", 3, true, "+ 0 5 12345"},
     };
     for (const auto& c : cases) {
         DecimalNumber v = num(c.input);

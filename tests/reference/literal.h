@@ -29,7 +29,21 @@ Value roundToDecimals(const Value& a, int n);
 Value trimTrailingZeros(const Value& a, int n);
 
 // The mathematical functions over the literal arithmetic.
-enum class Function { Sqrt, IntPower, Factorial, Exp, Ln, Log, Power, Sin, Cos, Tan, Atan, Asin, Acos };
+enum class Function {
+    Sqrt,
+    IntPower,
+    Factorial,
+    Exp,
+    Ln,
+    Log,
+    Power,
+    Sin,
+    Cos,
+    Tan,
+    Atan,
+    Asin,
+    Acos
+};
 Value apply(Function f, const Value& x, const Value& y);
 
 }  // namespace literal

@@ -114,8 +114,7 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
     }
 
     WorkingRemainder remainder;
-    for (int i = 0; i < w; ++i)
-        remainder.d[CellCount + 1 - w + i] = (i < yCount) ? y[i] : 0;
+    for (int i = 0; i < w; ++i) remainder.d[CellCount + 1 - w + i] = (i < yCount) ? y[i] : 0;
 
     DecimalNumber q;
     q.sign = sign;
