@@ -37,6 +37,17 @@ bool setGrouping(const std::string& value, Options& options) {
     return true;
 }
 
+// A dash and letters only (-q, --verbose) is an option this program lacks;
+// anything else that starts with a minus (-5+3, -sin30) is an expression.
+bool looksLikeOption(const std::string& arg) {
+    if (arg.size() < 2 || arg[0] != '-') return false;
+    for (std::size_t i = 1; i < arg.size(); ++i) {
+        char c = arg[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -106,8 +117,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             options.expression = argv[++i];
-        } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') &&
-                   arg[1] != '.' && arg[1] != '(') {
+        } else if (looksLikeOption(arg)) {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         } else if (options.expression) {

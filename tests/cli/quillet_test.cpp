@@ -52,6 +52,7 @@ TEST(Quillet, PrintsTheResultOfAnExpression) {
         {"-x 2 -y 3 -z 4 'x*y+z'", "10\n"},
         {"-- '-5+3'", "-2\n"},
         {"'-5+3'", "-2\n"},
+        {"'-sqrt4'", "-2\n"},
         {"''", "0\n"},
     };
     for (const auto& c : cases) {
@@ -69,7 +70,7 @@ TEST(Quillet, RunsEachLineOfStandardInputAsACalculation) {
 }
 
 TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
-    for (const char* args : {"-d 7 1", "-g tabs 1", "-q 1", "1 2", "-d"}) {
+    for (const char* args : {"-d 7 1", "-g tabs 1", "-q 1", "--verbose", "1 2", "-d"}) {
         Outcome r = quillet(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
