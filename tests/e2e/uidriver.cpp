@@ -9,6 +9,7 @@
 // script; the exit status is 0 when all passed.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -477,6 +478,7 @@ class ScriptRun {
                 return {};
             return error.empty() ? "the focus is not in the " + name + " box" : error;
         }
+        if (rest.rfind("place ", 0) == 0) return expectPlace(rest.substr(6));
         std::string name, text;
         splitBox(rest, name, text);
         const std::string wanted = unescape(text);
@@ -490,6 +492,44 @@ class ScriptRun {
             return {};
         if (!error.empty()) return error;
         return name + " shows " + visible(seen) + ", expected " + visible(wanted);
+    }
+
+    // "NAME LEFT TOP WIDTH HEIGHT": where a box or a button (NAME "button
+    // TEXT") stands in the main window's client area.
+    std::string expectPlace(const std::string& rest) {
+        std::istringstream words(rest);
+        std::vector<std::string> parts;
+        for (std::string word; words >> word;) parts.push_back(word);
+        if (parts.size() < 5) return "write the step as expect place NAME LEFT TOP WIDTH HEIGHT";
+        std::string name;
+        for (std::size_t i = 0; i + 4 < parts.size(); ++i) name += (i ? " " : "") + parts[i];
+        const int wanted[4] = {
+            atoi(parts[parts.size() - 4].c_str()), atoi(parts[parts.size() - 3].c_str()),
+            atoi(parts[parts.size() - 2].c_str()), atoi(parts[parts.size() - 1].c_str())};
+        int seen[4] = {};
+        std::string error;
+        if (waitFor([&] {
+                HWND control = name.rfind("button ", 0) == 0
+                                   ? program_.buttonWithText(name.substr(7))
+                                   : boxNamed(name, error);
+                if (!control) return false;
+                RECT rect{};
+                GetWindowRect(control, &rect);
+                POINT corner{rect.left, rect.top};
+                ScreenToClient(program_.mainWindow(), &corner);
+                seen[0] = corner.x;
+                seen[1] = corner.y;
+                seen[2] = rect.right - rect.left;
+                seen[3] = rect.bottom - rect.top;
+                return std::equal(seen, seen + 4, wanted);
+            }))
+            return {};
+        if (!error.empty()) return error;
+        char text[160];
+        snprintf(text, sizeof text, "%s stands at %d %d, %d x %d; expected %d %d, %d x %d",
+                 name.c_str(), seen[0], seen[1], seen[2], seen[3], wanted[0], wanted[1], wanted[2],
+                 wanted[3]);
+        return text;
     }
 
     HWND openMessageBox() {
