@@ -3,28 +3,15 @@
 // benchmarks: prints the count of differences and fails on any.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-#include "literal.h"
+#include "literal_values.h"
 #include "operand_source.h"
 #include "settings.h"
 
 using namespace quillet;
 
-namespace {
-
-literal::Value toLiteral(const DecimalNumber& n) {
-    literal::Value v{n.sign, n.decimals, n.digitCount, {}};
-    std::memcpy(v.digits, n.digits, sizeof v.digits);
-    return v;
-}
-
-bool same(const DecimalNumber& n, const literal::Value& v) {
-    return n.sign == v.sign && n.decimals == v.decimals && n.digitCount == v.digitCount &&
-           std::memcmp(n.digits, v.digits, sizeof n.digits) == 0;
-}
-
-}  // namespace
+using literal::same;
+using literal::toLiteral;
 
 int main(int argc, char** argv) {
     const long pairs = argc > 1 ? std::atol(argv[1]) : 1000000;

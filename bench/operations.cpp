@@ -89,12 +89,6 @@ int accuracyFor(int decimals) {
     return decimals == 10 ? 15 : 54;
 }
 
-literal::Value toLiteral(const DecimalNumber& n) {
-    literal::Value v{n.sign, n.decimals, n.digitCount, {}};
-    std::memcpy(v.digits, n.digits, sizeof v.digits);
-    return v;
-}
-
 std::vector<Operation> operations() {
     std::vector<Operation> all;
     for (int decimals : {10, 50})

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "decimal_number.h"
-#include "literal.h"
+#include "literal_values.h"
 
 namespace quillet::bench {
 
@@ -23,6 +23,6 @@ struct Operation {
 std::vector<Operation> operations();
 
 int accuracyFor(int decimals);
-literal::Value toLiteral(const DecimalNumber& n);
+using literal::toLiteral;
 
 }  // namespace quillet::bench

@@ -9,22 +9,14 @@
 #include <string>
 
 #include "functions.h"
-#include "literal.h"
+#include "literal_values.h"
 #include "settings.h"
 
 namespace quillet {
 namespace {
 
-literal::Value toLiteral(const DecimalNumber& n) {
-    literal::Value v{n.sign, n.decimals, n.digitCount, {}};
-    std::memcpy(v.digits, n.digits, sizeof v.digits);
-    return v;
-}
-
-bool same(const DecimalNumber& n, const literal::Value& v) {
-    return n.sign == v.sign && n.decimals == v.decimals && n.digitCount == v.digitCount &&
-           std::memcmp(n.digits, v.digits, sizeof n.digits) == 0;
-}
+using literal::same;
+using literal::toLiteral;
 
 std::string text(const DecimalNumber& n) {
     char buffer[TextCapacity];

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "literal.h"
+#include "literal_values.h"
 #include "number_text.h"
 #include "operand_source.h"
 #include "settings.h"
@@ -14,20 +14,8 @@
 namespace quillet::test {
 namespace {
 
-literal::Value toLiteral(const DecimalNumber& n) {
-    literal::Value v{n.sign, n.decimals, n.digitCount, {}};
-    std::memcpy(v.digits, n.digits, sizeof v.digits);
-    return v;
-}
-
-DecimalNumber fromLiteral(const literal::Value& v) {
-    DecimalNumber n;
-    n.sign = v.sign;
-    n.decimals = v.decimals;
-    n.digitCount = v.digitCount;
-    std::memcpy(n.digits, v.digits, sizeof n.digits);
-    return n;
-}
+using literal::fromLiteral;
+using literal::toLiteral;
 
 std::string describe(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
     return std::string(1, op) + " of [" + shape(a) + "] and [" + shape(b) + "] at " +
