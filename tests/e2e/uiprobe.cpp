@@ -3,6 +3,7 @@
 // sync messages, and answers menu requests from a thread of its own.
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "probe_protocol.h"
@@ -91,7 +92,8 @@ DWORD WINAPI serve(void*) {
     const bool hooked =
         threadId && SetWindowsHookExA(WH_GETMESSAGE, messageHook, probeModule, threadId);
     if (!hooked)
-        wsprintfA(shared->reply, "no message hook (window %p, error %lu)", window, GetLastError());
+        std::snprintf(shared->reply, sizeof shared->reply, "no message hook (error %lu)",
+                      GetLastError());
     InterlockedExchange(&shared->ready, hooked ? 1 : -1);
     SetEvent(replyEvent);
     if (!hooked) return 1;
