@@ -75,14 +75,17 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_COMMAND:
             if (windows_.inModalLoop()) {
-                holdBack(wParam);
+                if (HIWORD(wParam) == EN_CHANGE && !workspace_.updatingBoxes)
+                    holdBack(HeldInput::Change);
+                else if (HIWORD(wParam) == 0)
+                    holdBack(HeldInput::Command, LOWORD(wParam));
                 return 0;
             }
             runOperation([&] { onCommand(LOWORD(wParam), HIWORD(wParam)); });
             return 0;
         case WM_CLOSE:
             if (windows_.inModalLoop()) {
-                closeHeldBack_ = true;
+                holdBack(HeldInput::Close);
                 return 0;
             }
             runOperation([&] { onClose(); });
@@ -98,9 +101,10 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // The workspace runs one operation at a time. Message boxes of the
 // workspace have no owner, so while one is open the window still takes
 // typing and clicks; a change then would start a recalculation inside the
-// running one, which shares the program-wide evaluation state. Changes are
-// therefore held back and taken in once, with the newest texts, when the
-// operation has ended; commands and the close box follow in their order.
+// running one, which shares the program-wide evaluation state. What arrives
+// meanwhile is therefore held back and taken in, in its order, once the
+// operation has ended; changes in a row are taken in once, with the newest
+// texts.
 template <typename Operation>
 void MainWindow::runOperation(Operation operation) {
     ++operationDepth_;
@@ -109,29 +113,33 @@ void MainWindow::runOperation(Operation operation) {
     if (operationDepth_ == 0) takeInHeldBack();
 }
 
-void MainWindow::holdBack(WPARAM wParam) {
-    const int code = HIWORD(wParam);
-    if (code == EN_CHANGE && !workspace_.updatingBoxes) {
+void MainWindow::holdBack(HeldInput input, int command) {
+    if (input == HeldInput::Change) {
         workspace_.calculationSaved = false;
-        changeHeldBack_ = true;
-    } else if (code == 0) {
-        commandsHeldBack_.push_back(wParam);
+        if (!heldBack_.empty() && heldBack_.back().input == HeldInput::Change) return;
     }
+    heldBack_.push_back({input, command});
 }
 
 void MainWindow::takeInHeldBack() {
     ++operationDepth_;
-    while (changeHeldBack_) {
-        changeHeldBack_ = false;
-        if (handleEdit(workspace_, windows_)) recalculate(workspace_, windows_);
+    while (!heldBack_.empty() && !quitting_ && IsWindow(window_)) {
+        const HeldBack held = heldBack_.front();
+        heldBack_.pop_front();
+        switch (held.input) {
+            case HeldInput::Change:
+                if (handleEdit(workspace_, windows_)) recalculate(workspace_, windows_);
+                break;
+            case HeldInput::Command:
+                carryOut(held.command);
+                break;
+            case HeldInput::Close:
+                onClose();
+                break;
+        }
     }
+    heldBack_.clear();
     --operationDepth_;
-    for (WPARAM command : commandsHeldBack_) PostMessageA(window_, WM_COMMAND, command, 0);
-    commandsHeldBack_.clear();
-    if (closeHeldBack_) {
-        closeHeldBack_ = false;
-        PostMessageA(window_, WM_CLOSE, 0, 0);
-    }
 }
 
 HWND MainWindow::createControl(const char* className, const char* text, DWORD style,
@@ -188,7 +196,9 @@ void MainWindow::onCommand(int id, int code) {
 }
 
 void MainWindow::onClose() {
-    if (mayClose(workspace_, windows_)) PostQuitMessage(0);
+    if (!mayClose(workspace_, windows_)) return;
+    quitting_ = true;
+    PostQuitMessage(0);
 }
 
 void MainWindow::carryOut(int command) {

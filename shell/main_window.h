@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <vector>
 
 #include "settings.h"
@@ -31,7 +32,12 @@ class MainWindow {
     // message box of it is open is held back and taken in once it is over.
     template <typename Operation>
     void runOperation(Operation operation);
-    void holdBack(WPARAM wParam);
+    enum class HeldInput { Change, Command, Close };
+    struct HeldBack {
+        HeldInput input;
+        int command;
+    };
+    void holdBack(HeldInput input, int command = 0);
     void takeInHeldBack();
 
     void carryOut(int command);
@@ -56,9 +62,8 @@ class MainWindow {
     std::vector<HWND> variableRows_;  // the boxes, labels and Save to buttons
 
     int operationDepth_ = 0;
-    bool changeHeldBack_ = false;
-    bool closeHeldBack_ = false;
-    std::vector<WPARAM> commandsHeldBack_;
+    std::deque<HeldBack> heldBack_;
+    bool quitting_ = false;
 };
 
 }  // namespace quillet::shell
