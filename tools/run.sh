@@ -8,5 +8,10 @@ if [ $# -gt 0 ]; then
     exec build/cli/quillet "$@"
 fi
 bash tools/build.sh
+if [ -z "${DISPLAY:-}" ]; then
+    echo "run.sh: no display to show the window on (tests/e2e/run-ui drives it on Xvfb)" >&2
+    exit 1
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 exec wine build-win/FastQuillet.exe
