@@ -256,7 +256,14 @@ class ScriptRun {
                visible(program_.textOf(text).value_or(""));
     }
 
-    std::string resolvePath(const std::string& path) const {
+    // A path of the file steps as the driver opens it: relative ones from
+    // the script's folder, and a Linux path through drive Z.
+    std::string resolvePath(std::string path) const {
+        if (!path.empty() && path[0] == '/') {
+            for (char& c : path)
+                if (c == '/') c = '\\';
+            return "Z:" + path;
+        }
         const bool absolute = (path.size() > 1 && path[1] == ':') ||
                               (!path.empty() && (path[0] == '\\' || path[0] == '/'));
         return absolute ? path : folder_ + "\\" + path;
@@ -365,7 +372,7 @@ class ScriptRun {
             {"CTRL+V", 0, 22},
         };
         for (const Key& k : keys) {
-            if (name != k.name) continue;
+            if (lstrcmpiA(name.c_str(), k.name) != 0) continue;
             if (k.character) {
                 PostMessageA(target, WM_CHAR, static_cast<WPARAM>(k.character), 1);
             } else {
@@ -566,10 +573,10 @@ class ScriptRun {
 
     std::string answer(const std::string& name) {
         int id = 0;
-        if (name == "OK") id = IDOK;
-        if (name == "Yes") id = IDYES;
-        if (name == "No") id = IDNO;
-        if (name == "Cancel") id = IDCANCEL;
+        if (lstrcmpiA(name.c_str(), "OK") == 0) id = IDOK;
+        if (lstrcmpiA(name.c_str(), "Yes") == 0) id = IDYES;
+        if (lstrcmpiA(name.c_str(), "No") == 0) id = IDNO;
+        if (lstrcmpiA(name.c_str(), "Cancel") == 0) id = IDCANCEL;
         if (!id) return "answer OK, Yes, No or Cancel";
         HWND box = awaited_ && IsWindow(awaited_) ? awaited_ : nullptr;
         if (!box) return "no message box awaited by expect-message";
