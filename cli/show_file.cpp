@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "calculation_file.h"
@@ -36,6 +37,15 @@ class HeadlessWindow : public WindowSystem {
         std::fflush(stderr);
         if (message.buttons == Buttons::Ok) return Answer::Ok;
         return message.secondButtonDefault ? Answer::No : Answer::Yes;
+    }
+    // Argument errors of the evaluation read as in expression mode: one line
+    // "Caption: text", the line break shown as a blank.
+    void showArgumentError(const char* caption, const char* text) override {
+        std::string line = std::string(caption) + ": " + text;
+        for (char& c : line)
+            if (c == '\n') c = ' ';
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
     }
     void appendMemoryMenuItem(const std::string&, int) override {}
     void appendMemoryMenuSeparator() override {}

@@ -40,6 +40,30 @@ TEST_F(FileTest, ShowPrintsThePageWithThePresentCalculationComputedAnew) {
     EXPECT_TRUE(run.out.ends_with(" AM\n") || run.out.ends_with(" PM\n")) << run.out;
 }
 
+TEST_F(FileTest, ShowWritesArgumentErrorsAsOneCaptionAndTextLine) {
+    struct Case {
+        const char* present;
+        const char* stderrText;
+    };
+    const Case cases[] = {
+        {"sqrt(0-4)", "Square Root Error: The argument must be positive.\n"},
+        {"50!",
+         "Factorial Error: The input to the factorial function must  be positive and not "
+         "greater than 49.\n"},
+        {"asin2+log0",
+         "Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
+         "Base 10 Log Error: The argument must be positive.\n"},
+        {"12+5", ""},
+    };
+    for (const Case& c : cases) {
+        write(path("errors.twk"), std::string("Quillet Calculator 1\n\n") + c.present +
+                                      "=old\nSaved: 8/25/2009 3:05 PM\n\n");
+        const ProgramRun run = runQuillet("--show '" + path("errors.twk") + "' 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 0) << c.present;
+        EXPECT_EQ(run.out, c.stderrText) << c.present;
+    }
+}
+
 TEST_F(FileTest, ShowOfAFileThatCannotBeReadFailsWithTheMessageOnStandardError) {
     write(path("bad.twk"), "not a calculation file\n\n");
     for (const std::string name : {"missing.twk", "bad.twk"}) {
