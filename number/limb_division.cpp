@@ -44,19 +44,26 @@ Limbs divide(const Limbs& u, const Limbs& v) {
             if (rhat >= LimbBase) break;
         }
         // w[j .. j+n] -= qhat * vn; add back once when that went below zero.
+        // Each product splits on its own, so only the borrow runs from limb
+        // to limb: the high part of product i is taken from limb i + 1.
         std::int64_t borrow = 0;
-        std::uint64_t carry = 0;
+        std::uint64_t high = 0;
         for (int i = 0; i < n; ++i) {
-            std::uint64_t p = qhat * vn.limb[i] + carry;
-            carry = p / LimbBase;
-            const std::uint64_t low = p - carry * LimbBase;
-            std::int64_t t =
-                static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) - borrow;
-            borrow = t < 0;
-            w[i + j] = static_cast<std::uint32_t>(t < 0 ? t + LimbBase : t);
+            const std::uint64_t p = qhat * vn.limb[i];
+            const std::uint64_t h = p / LimbBase;
+            const std::uint64_t low = p - h * LimbBase;
+            std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) -
+                             static_cast<std::int64_t>(high) - borrow;
+            borrow = 0;
+            while (t < 0) {
+                t += LimbBase;
+                ++borrow;
+            }
+            w[i + j] = static_cast<std::uint32_t>(t);
+            high = h;
         }
         std::int64_t t =
-            static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(carry) - borrow;
+            static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(high) - borrow;
         if (t < 0) {
             w[j + n] = static_cast<std::uint32_t>(t + LimbBase);
             --qhat;
