@@ -8,6 +8,7 @@
 #include <string>
 
 #include "log_trace.h"
+#include "argument_errors.h"
 #include "options.h"
 #include "settings.h"
 #include "show_file.h"
@@ -23,11 +24,7 @@ class TerminalDisplay : public ResultDisplay {
   public:
     void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
-        std::string line = std::string(caption) + ": " + text;
-        for (char& c : line)
-            if (c == '\n') c = ' ';
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::fflush(stderr);
+        cli::printArgumentError(caption, text);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "argument_errors.h"
 #include "calculation_file.h"
 #include "printouts.h"
 #include "window_system.h"
@@ -41,11 +42,7 @@ class HeadlessWindow : public WindowSystem {
     // Argument errors of the evaluation read as in expression mode: one line
     // "Caption: text", the line break shown as a blank.
     void showArgumentError(const char* caption, const char* text) override {
-        std::string line = std::string(caption) + ": " + text;
-        for (char& c : line)
-            if (c == '\n') c = ' ';
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::fflush(stderr);
+        printArgumentError(caption, text);
     }
     void appendMemoryMenuItem(const std::string&, int) override {}
     void appendMemoryMenuSeparator() override {}
