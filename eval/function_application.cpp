@@ -1,0 +1,120 @@
+// The function names and the one-argument operations of the factor level.
+#include <cstring>
+
+#include "function_names.h"
+#include "functions.h"
+
+namespace quillet {
+
+namespace {
+
+bool is(const char* slot, const char* a, const char* b = nullptr) {
+    return std::strcmp(slot, a) == 0 || (b && std::strcmp(slot, b) == 0);
+}
+
+}  // namespace
+
+// Each rule, taken in order, replaces the choice before it: an exact name
+// wins, otherwise a first letter s, c, t or e picks its function.
+Operation chooseOperation(const char* slot) {
+    Operation op = Operation::None;
+    if (slot[0] == 's') op = Operation::Sine;
+    if (is(slot, "asin", "as")) op = Operation::ArcSine;
+    if (slot[0] == 'c') op = Operation::Cosine;
+    if (is(slot, "acos", "ac")) op = Operation::ArcCosine;
+    if (slot[0] == 't') op = Operation::Tangent;
+    if (is(slot, "atan", "at")) op = Operation::ArcTangent;
+    if (is(slot, "ln", "l")) op = Operation::NaturalLog;
+    if (is(slot, "log")) op = Operation::Log10;
+    if (is(slot, "sq", "sqrt")) op = Operation::SquareRoot;
+    if (slot[0] == 'e') op = Operation::Exponential;
+    if (is(slot, "exp")) op = Operation::Exponential;
+    if (is(slot, "abs")) op = Operation::Absolute;
+    if (is(slot, "hy", "hyp") || is(slot, "h")) op = Operation::Hypotenuse;
+    if (is(slot, "atwo", "aT")) op = Operation::TwoArgumentArcTangent;
+    return op;
+}
+
+namespace {
+
+const DecimalNumber& pi() {
+    return evaluationState.piValue;
+}
+bool inRadians() {
+    return evaluationState.activeAngleMode == Radians;
+}
+
+// Degrees from the user's unit, and back.
+DecimalNumber angleIn(const DecimalNumber& a) {
+    return inRadians() ? (a * DecimalNumber::fromInt(180)) / pi() : a;
+}
+DecimalNumber angleOut(const DecimalNumber& a) {
+    return inRadians() ? (a * pi()) / DecimalNumber::fromInt(180) : a;
+}
+
+constexpr const char* PositiveText = "The argument must be positive.";
+
+}  // namespace
+
+void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter) {
+    const bool failed = target.isFailure();
+    switch (op) {
+        case Operation::None:
+            break;
+        case Operation::Sine:
+            target = sin(angleIn(target));
+            break;
+        case Operation::Cosine:
+            target = cos(angleIn(target));
+            break;
+        case Operation::Tangent:
+            target = tan(angleIn(target));
+            break;
+        case Operation::ArcSine:
+        case Operation::ArcCosine:
+            if (!failed && target.abs() > DecimalNumber::fromInt(1)) {
+                const bool sine = op == Operation::ArcSine;
+                reporter.showArgumentError(
+                    sine ? "Inverse sine Error" : "Inverse cosine Error",
+                    sine ? "The argument must be between\n-1 and +1 for inverse sine."
+                         : "The argument must be between\n-1 and +1 for inverse cosine.");
+                target.makeError(InverseTrig);
+            } else {
+                target = angleOut(op == Operation::ArcSine ? asin(target) : acos(target));
+            }
+            break;
+        case Operation::ArcTangent:
+            target = angleOut(atan(target));
+            break;
+        case Operation::NaturalLog:
+        case Operation::Log10:
+            if (!failed && (target.isNegative() || target.isZero())) {
+                reporter.showArgumentError(
+                    op == Operation::NaturalLog ? "Natural Log Error" : "Base 10 Log Error",
+                    PositiveText);
+                target.makeError(Logarithm);
+            } else {
+                target = op == Operation::NaturalLog ? ln(target) : log(target);
+            }
+            break;
+        case Operation::SquareRoot:
+            if (!failed && target.isNegative()) {
+                reporter.showArgumentError("Square Root Error", PositiveText);
+                target.makeError(SquareRoot);
+            } else {
+                target = sqrt(target);
+            }
+            break;
+        case Operation::Exponential:
+            target = exp(target);
+            break;
+        case Operation::Absolute:
+            if (target.isNegative()) target.negate();
+            break;
+        case Operation::Hypotenuse:
+        case Operation::TwoArgumentArcTangent:
+            break;
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,34 @@
+// The function names of the factor level and what each does to its
+// argument.
+#pragma once
+
+#include "evaluator.h"
+
+namespace quillet {
+
+enum class Operation {
+    None,
+    Sine,
+    Cosine,
+    Tangent,
+    ArcSine,
+    ArcCosine,
+    ArcTangent,
+    NaturalLog,
+    Log10,
+    SquareRoot,
+    Exponential,
+    Absolute,
+    Hypotenuse,
+    TwoArgumentArcTangent,
+};
+
+// The operation a name slot (at most five characters) picks.
+Operation chooseOperation(const char* slot);
+
+// Applies a one-argument operation to target in the active angle unit; an
+// argument out of range raises its message box and takes the error code
+// instead. hyp and atwo read a second group and are the factor level's own.
+void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter);
+
+}  // namespace quillet
