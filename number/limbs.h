@@ -21,14 +21,6 @@ struct Limbs {
     std::uint32_t limb[Capacity];        // limb[0] least significant
     int size = 0;                        // limbs in use; no leading zero limb
 
-    Limbs() = default;
-    explicit Limbs(std::uint64_t v) {
-        while (v) {
-            limb[size++] = static_cast<std::uint32_t>(v % LimbBase);
-            v /= LimbBase;
-        }
-    }
-
     bool isZero() const { return size == 0; }
 
     void trim() {
