@@ -4,7 +4,7 @@
 
 #include "evaluator.h"
 #include "function_names.h"
-#include "pair_functions.h"
+#include "power_operations.h"
 
 namespace quillet {
 
@@ -40,15 +40,13 @@ void Evaluator::evalFactor(DecimalNumber& target) {
         case Operation::Hypotenuse:
             evalGroup(second);
             scanToken();
-            target = hypot(target, second);
+            hypotenuse(target, second);
             break;
-        case Operation::TwoArgumentArcTangent: {
+        case Operation::TwoArgumentArcTangent:
             evalGroup(second);
-            const DecimalNumber y = target;
             scanToken();
-            target = atan2(y, second);
+            arcTangentOfPair(target, second);
             break;
-        }
         default:
             // Out of line: its temporaries stay off the frames of nested
             // parentheses, which all pass through this level.

@@ -1,4 +1,5 @@
 // The product level: *, / and %, with the test for a zero divisor.
+#include "binary_operations.h"
 #include "evaluator.h"
 
 namespace quillet {
@@ -12,13 +13,7 @@ void Evaluator::evalProduct(DecimalNumber& target) {
         char op = token[0];
         scanToken();
         evalPower(scratch);
-        if (op == '*') {
-            target = target * scratch;
-        } else if (scratch.isZero()) {
-            target.makeError(DivideByZero);
-        } else {
-            target = (op == '/') ? target / scratch : target % scratch;
-        }
+        applyProductOperator(op, target, scratch);
     }
 }
 

@@ -1,4 +1,5 @@
 // The additive level: a product, then passes of + or - and a product.
+#include "binary_operations.h"
 #include "evaluator.h"
 
 namespace quillet {
@@ -12,7 +13,7 @@ void Evaluator::evalSum(DecimalNumber& target) {
         char op = token[0];
         scanToken();
         evalProduct(scratch);
-        target = (op == '+') ? target + scratch : target - scratch;
+        applySumOperator(op, target, scratch);
     }
 }
 
