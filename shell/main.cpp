@@ -3,10 +3,14 @@
 #include <windows.h>
 
 #include "help_windows.h"
+#include "log_trace.h"
 #include "main_window.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     using namespace quillet::shell;
+    // Each run of the logarithm's series leaves its trace in this file; a
+    // missing folder or a failed write is ignored.
+    quillet::traceToFile(quillet::WindowsTracePath);
     MainWindow::registerClass(instance);
     registerHelpClasses(instance);
 
