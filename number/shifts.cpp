@@ -1,14 +1,21 @@
 // The small operations every other one builds on: the zero test, the sign
 // and error marks, moving the point and shifting the cells. A value in an
 // error or overflow state keeps it through the point moves.
+#include <cstring>
+
 #include "decimal_number.h"
 
 namespace quillet {
 
 bool DecimalNumber::isZero() const {
-    for (auto d : digits)
-        if (d != 0) return false;
-    return true;
+    // Eight cells at a time, then the last one.
+    std::uint64_t any = digits[CellCount - 1];
+    for (int i = 0; i + 8 <= CellCount - 1; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, digits + i, sizeof word);
+        any |= word;
+    }
+    return any == 0;
 }
 
 DecimalNumber& DecimalNumber::negate() {
@@ -53,12 +60,16 @@ DecimalNumber DecimalNumber::shiftPointLeft(int n) const {
 
 void DecimalNumber::shiftDigitsLeft(int n) {
     if (n <= 0) return;
-    for (int i = 0; i < CellCount; ++i) digits[i] = (i + n < CellCount) ? digits[i + n] : 0;
+    if (n >= CellCount) n = CellCount;
+    std::memmove(digits, digits + n, static_cast<std::size_t>(CellCount - n));
+    std::memset(digits + CellCount - n, 0, static_cast<std::size_t>(n));
 }
 
 void DecimalNumber::shiftDigitsRight(int n) {
     if (n <= 0) return;
-    for (int i = CellCount - 1; i >= 0; --i) digits[i] = (i - n >= 0) ? digits[i - n] : 0;
+    if (n >= CellCount) n = CellCount;
+    std::memmove(digits + n, digits, static_cast<std::size_t>(CellCount - n));
+    std::memset(digits, 0, static_cast<std::size_t>(n));
 }
 
 }  // namespace quillet

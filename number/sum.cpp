@@ -1,6 +1,7 @@
 // Sum, difference and the comparisons, exact within the 65 cells.
 #include <initializer_list>
 
+#include "cell_arithmetic.h"
 #include "decimal_number.h"
 #include "failure.h"
 
@@ -48,13 +49,7 @@ void setCellsInUse(DecimalNumber& r, int d) {
 // decimal cell left to give up.
 bool addMagnitudes(DecimalNumber a, DecimalNumber b, DecimalNumber& r) {
     int d = alignDecimals(a, b);
-    int carry = 0;
-    for (int i = 64; i >= 0; --i) {
-        int s = a.digits[i] + b.digits[i] + carry;
-        r.digits[i] = static_cast<std::uint8_t>(s % 10);
-        carry = s / 10;
-    }
-    if (carry) {
+    if (detail::addCells(a.digits, b.digits, r.digits)) {
         if (d == 0) return false;
         r.shiftDigitsRight(1);
         r.digits[0] = 1;
@@ -68,20 +63,11 @@ bool addMagnitudes(DecimalNumber a, DecimalNumber b, DecimalNumber& r) {
 // then being the ten's complement of the borrowed result.
 void subtractMagnitudes(DecimalNumber a, DecimalNumber b, DecimalNumber& r) {
     int d = alignDecimals(a, b);
-    int borrow = 0;
-    for (int i = 64; i >= 0; --i) {
-        int v = a.digits[i] - b.digits[i] - borrow;
-        borrow = v < 0;
-        r.digits[i] = static_cast<std::uint8_t>(v < 0 ? v + 10 : v);
-    }
     r.sign = '+';
-    if (borrow) {
-        borrow = 0;
-        for (int i = 64; i >= 0; --i) {
-            int v = -r.digits[i] - borrow;
-            borrow = v < 0;
-            r.digits[i] = static_cast<std::uint8_t>(v < 0 ? v + 10 : v);
-        }
+    if (detail::subtractCells(a.digits, b.digits, r.digits)) {
+        // The magnitude of a was the smaller: 10^65 minus the cells.
+        const std::uint8_t zeros[CellCount] = {};
+        detail::subtractCells(zeros, r.digits, r.digits);
         r.sign = '-';
     }
     setCellsInUse(r, d);
