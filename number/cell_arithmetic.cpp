@@ -5,11 +5,15 @@
 // bytes that did not carry lose the bias again afterwards.
 #include "cell_arithmetic.h"
 
+#include <bit>
 #include <cstring>
 
 namespace quillet::detail {
 
 namespace {
+
+// The words are read from memory as they lie: cell 1 + 8w in the low byte.
+static_assert(std::endian::native == std::endian::little, "cells are read as little-endian words");
 
 constexpr std::uint64_t Bias = 0xF6F6F6F6F6F6F6F6ull;   // 256 - 10 in every byte
 constexpr std::uint64_t Nines = 0x0909090909090909ull;  // 9 in every byte
