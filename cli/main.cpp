@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "log_trace.h"
 #include "argument_errors.h"
+#include "log_trace.h"
 #include "options.h"
 #include "settings.h"
 #include "show_file.h"

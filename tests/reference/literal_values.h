@@ -25,6 +25,8 @@ inline quillet::DecimalNumber fromLiteral(const Value& v) {
 }
 
 // The same representation: sign, decimals, digitCount and every cell.
-inline bool same(const quillet::DecimalNumber& n, const Value& v) { return n == fromLiteral(v); }
+inline bool same(const quillet::DecimalNumber& n, const Value& v) {
+    return n == fromLiteral(v);
+}
 
 }  // namespace literal
