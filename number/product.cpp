@@ -40,12 +40,14 @@ struct Register {
     // The end of a sum: a carry out of cell 0 gives up the last decimal
     // (false when there is none), then the cells in use.
     bool finishSum() {
-        if (scaledDigits() > CellCount) {
+        int digits = scaledDigits();
+        if (digits > CellCount) {
             if (decimals == 0) return false;
             if (decimals - 1 < 2) hundredths.clearLowDigits(3 - decimals);
             --decimals;
+            digits = scaledDigits();
         }
-        setSumCells();
+        cellsInUse = digits > decimals + 1 ? digits : decimals + 1;
         return true;
     }
     // Cut toward zero to `limit` decimals.
@@ -106,10 +108,12 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
     // A row's integer cells are at most those of floor(A' / 10^i) less one.
     const int digitsA = cutA[0].digitCount();
     Register accumulator;
-    for (int i = 0; i < nB; ++i) {
-        const std::uint32_t b_i = static_cast<std::uint32_t>(b.cell(65 - nB + i));
-        const Limbs& rowBase = cutA[i % detail::LimbDigits];
-        const int offset = i / detail::LimbDigits;
+    // The copy and the limb that row i reads: i % 9 and i / 9, counted along.
+    int cut = 0, offset = 0;
+    for (int i = 0; i < nB; ++i, ++cut) {
+        if (cut == detail::LimbDigits) cut = 0, ++offset;
+        const std::uint32_t b_i = b.digits[65 - nB + i];
+        const Limbs& rowBase = cutA[cut];
         const int kR = accumulator.integerCells();
         if (i >= 2 && (b_i == 0 || kR >= digitsA - 1 - i)) {
             // The row's integer cells cannot outnumber the accumulator's, so
