@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!bytes.done()) {
         const std::string resultBefore = ws.resultText;
         const std::uint8_t op = bytes.next() % 16;
-        EditBox* popup = window.popupBox(window.popupBoxCount() ? 1 + bytes.next() % 9 : 0);
+        EditBox* popup = op >= 11 && op <= 13 ? window.popupBox(1 + bytes.next() % 9) : nullptr;
         EditBox* x = window.editBox(Box::X);
         switch (op) {
             case 7:
