@@ -330,7 +330,8 @@ class Generator {
     int D_;
 };
 
-// How many results were compared by value, with QUILLET_FUZZ_STATS set.
+// How many results were compared by value, with QUILLET_FUZZ_STATS set
+// (QUILLET_FUZZ_PRINT writes each expression and its result).
 struct Counts {
     long long byState[4] = {};
     ~Counts() {
@@ -363,6 +364,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++counts.byState[expected.state];
 
     const char* expression = generator.text.c_str();
+    static const bool print = std::getenv("QUILLET_FUZZ_PRINT") != nullptr;
+    if (print) std::fprintf(stderr, "%s => %s\n", expression, texts.resultText.c_str());
     FUZZ_CHECK(sameSettings(settings, chosen), "the settings changed");
     if (expected.state == Value::Unknown) {
         FUZZ_CHECK(isResultText(texts.resultText, chosen.groupingSetting, chosen.displayDecimals),

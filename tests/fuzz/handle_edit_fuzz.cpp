@@ -8,7 +8,9 @@
 // boxes' texts from the top down and the input joined, one last character
 // dropped unless it can end an operand; nine popup boxes at most, box k
 // showing entry popupCount + 1 - k; an input that ends in + or - with
-// balanced parentheses has popped unless the column is full; the result
+// balanced parentheses has popped unless the column is full, and a pop
+// leaves one new entry with balanced parentheses and the operator alone in
+// the input; the result
 // box shows a result text the recalculation may write, and keeps the last
 // one while the parentheses are open; the settings are back after every
 // evaluation; no box was written out of turn.
@@ -73,7 +75,7 @@ int depthOf(const std::string& text) {
 }
 
 void checkWorkspace(const Workspace& ws, const FuzzWindow& window, const Settings& chosen,
-                    const std::string& resultBefore) {
+                    const std::string& resultBefore, int countBefore) {
     FUZZ_CHECK(window.faults.empty(), "%s", window.faults.front().c_str());
     FUZZ_CHECK(sameSettings(settings, chosen), "the settings changed");
     const int count = ws.popupCount;
@@ -96,6 +98,12 @@ void checkWorkspace(const Workspace& ws, const FuzzWindow& window, const Setting
                ws.fullExpression.c_str(), full.c_str());
 
     const std::string& input = ws.inputText;
+    if (count != countBefore) {
+        // A pop: one entry with balanced parentheses, the operator left alone.
+        FUZZ_CHECK(count == countBefore + 1 && depthOf(ws.entries.back()) == 0 &&
+                       (input == "+" || input == "-"),
+                   "popped \"%s\" leaving \"%s\"", ws.entries.back().c_str(), input.c_str());
+    }
     const bool balanced = depthOf(input) == 0;
     FUZZ_CHECK(!(input.size() >= 2 && (input.back() == '+' || input.back() == '-') && balanced &&
                  count < MaxPopupBoxes),
@@ -125,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     while (!bytes.done()) {
         const std::string resultBefore = ws.resultText;
+        const int countBefore = ws.popupCount;
         const std::uint8_t op = bytes.next() % 16;
         EditBox* popup = op >= 11 && op <= 13 ? window.popupBox(1 + bytes.next() % 9) : nullptr;
         EditBox* x = window.editBox(Box::X);
@@ -170,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default:
                 window.typeText(input, std::string(1, bytes.character()));
         }
-        checkWorkspace(ws, window, chosen, resultBefore);
+        checkWorkspace(ws, window, chosen, resultBefore, countBefore);
     }
     return 0;
 }

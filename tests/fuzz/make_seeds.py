@@ -38,6 +38,88 @@ def unescape(text):
     return bytes(out)
 
 
+class ArithmeticEncoder:
+    """The bytes from which arithmetic_fuzz's generator writes an expression
+    of numbers, + - * /, signs and parentheses; None for any other text or
+    for chains longer than the generator makes (3 more terms, 2 more
+    factors)."""
+
+    DIGITS = "0123456789999000"
+
+    def __init__(self, text):
+        self.tokens = re.findall(r"pi|[0-9.]+|[-+*/()]", text)
+        self.ok = "".join(self.tokens) == text.replace(" ", "")
+        self.at = 0
+        self.out = bytearray()
+
+    def peek(self):
+        return self.tokens[self.at] if self.at < len(self.tokens) else None
+
+    def take(self):
+        self.at += 1
+        return self.tokens[self.at - 1]
+
+    def encode(self):
+        if not self.ok or not self.tokens:
+            return None
+        try:
+            self.sum_level(0)
+        except ValueError:
+            return None
+        return bytes(self.out) if self.at == len(self.tokens) else None
+
+    def chain(self, level, operators, limit, depth):
+        level(depth)
+        count_at = len(self.out)
+        self.out.append(0)
+        count = 0
+        while self.peek() is not None and self.peek() in operators:
+            count += 1
+            if count > limit:
+                raise ValueError
+            self.out.append(operators.index(self.take()))
+            self.out.append(1)  # no blank
+            level(depth)
+        self.out[count_at] = count
+
+    def sum_level(self, depth):
+        self.chain(self.product_level, "+-", 3, depth)
+
+    def product_level(self, depth):
+        self.chain(self.factor, "*/", 2, depth)
+
+    def factor(self, depth):
+        sign = 0
+        if self.peek() is not None and self.peek() in ("-", "+"):
+            sign = 1 if self.take() == "-" else 2
+        if self.peek() == "(":
+            if depth >= 6:
+                raise ValueError
+            self.take()
+            self.out.append(sign)  # form: a group
+            self.sum_level(depth + 1)
+            if self.peek() != ")":
+                raise ValueError
+            self.take()
+        else:
+            self.out.append(sign + 5)  # form: a number
+            self.number(self.take() if self.peek() else "")
+        self.out.append(1)  # no blank
+
+    def number(self, token):
+        if token == "pi":
+            self.out.append(0)
+            return
+        if not re.fullmatch(r"[0-9]*\.?[0-9]*", token) or token.strip(".") == "":
+            raise ValueError
+        integer, _, decimals = token.partition(".")
+        if len(integer) > 35 or len(decimals) > 35:
+            raise ValueError
+        self.out += bytes([14, 1, len(integer), len(decimals), 1 if "." in token else 0])
+        for c in integer + decimals:
+            self.out.append(self.DIGITS.index(c))
+
+
 def first_literals(path):
     """The first string of each table row of a test file."""
     with open(path, encoding="latin-1") as f:
@@ -87,6 +169,12 @@ def main():
                 keys += bytes([0, HANDLE_EDIT_ALPHABET.index(c)])
         typed.append(bytes(keys))
     write("handle_edit_fuzz", typed)
+    arithmetic = []
+    for i, e in enumerate(expressions + numbers):
+        encoded = ArithmeticEncoder(e.decode("latin-1")).encode()
+        if encoded is not None:
+            arithmetic.append(bytes([i % 48]) + encoded)
+    write("arithmetic_fuzz", arithmetic)
     return 0
 
 
