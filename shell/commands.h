@@ -71,6 +71,15 @@ enum Control : int {
     ControlSaveToZ = CommandSaveToZ,
 };
 
+// The help windows' own commands and controls: the instructions window's
+// menu items and text box, and the Print button of the table windows.
+enum HelpControl : int {
+    HelpCommandCopy = 32,
+    HelpCommandPrint = 301,
+    ControlHelpText = 12,
+    ControlHelpPrintButton = HelpCommandPrint,
+};
+
 // The Memory menu's place on the menu bar; its saved-calculation items are
 // appended after its fixed ones.
 inline constexpr int MemoryMenuPosition = 2;

@@ -73,6 +73,11 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // On activation and deactivation alike the caret goes home.
             SetFocus(windows_.controls().input);
             return 0;
+        case WM_SETFOCUS:
+            // The focus given to the window itself, as a closing help window
+            // gives it back, goes on to the input box.
+            SetFocus(windows_.controls().input);
+            return 0;
         case WM_COMMAND:
             if (windows_.inModalLoop()) {
                 if (HIWORD(wParam) == EN_CHANGE && !workspace_.updatingBoxes)

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "menu_bar.h"
+#include "printing.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -242,46 +243,8 @@ void Win32WindowSystem::showFileName(const std::string& fileName) {
 }
 
 void Win32WindowSystem::printPage(const Page& page) {
-    PRINTDLGA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = controls_.main;
-    dialog.Flags = PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE;
-    dialog.nFromPage = dialog.nToPage = dialog.nMaxPage = 0xFFFF;
-    dialog.nMinPage = 1;
-    dialog.nCopies = 1;
-    BOOL chosen;
-    {
-        ModalLoop modal(modalDepth_);
-        chosen = PrintDlgA(&dialog);
-    }
-    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
-    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
-    if (!chosen || !dialog.hDC) return;
-
-    HDC printer = dialog.hDC;
-    DOCINFOA document{};
-    document.cbSize = sizeof document;
-    document.lpszDocName = "Bitmap Printing Test";
-    if (StartDocA(printer, &document) > 0) {
-        StartPage(printer);
-        TEXTMETRICA metrics{};
-        GetTextMetricsA(printer, &metrics);
-        const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-        const int tabStop = 5 * metrics.tmAveCharWidth;
-        constexpr int Margin = 100;
-        int y = Margin;
-        for (const std::string& line : page.lines) {
-            const int length = static_cast<int>(line.size());
-            if (page.expandTabs)
-                TabbedTextOutA(printer, Margin, y, line.c_str(), length, 1, &tabStop, Margin);
-            else
-                TextOutA(printer, Margin, y, line.c_str(), length);
-            y += lineHeight;
-        }
-        EndPage(printer);
-        EndDoc(printer);
-    }
-    DeleteDC(printer);
+    ModalLoop modal(modalDepth_);
+    shell::printPage(controls_.main, page);
 }
 
 }  // namespace quillet::shell

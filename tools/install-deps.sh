@@ -2,7 +2,10 @@
 # Installs, from Debian or Ubuntu packages, what building and testing need and
 # this machine lacks. Pass extra package names as arguments.
 set -euo pipefail
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev bc python3 "$@")
+# cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
+# end-to-end printing scripts print on and read back.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev bc python3
+    cups printer-driver-cups-pdf poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

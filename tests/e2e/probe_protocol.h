@@ -10,14 +10,15 @@
 
 namespace uiprobe {
 
-enum Request : LONG { RequestNone = 0, RequestMenu = 1 };
+enum Request : LONG { RequestNone = 0, RequestMenu = 1, RequestScroll = 2 };
 
 struct SharedBlock {
     volatile LONG request;   // a Request, set by the driver
-    volatile LONG argument;  // the menu's position on the bar
+    volatile LONG argument;  // the menu's position on the bar, or a window
     volatile LONG ready;     // set by the probe once its hook is in place
     volatile LONG syncSeen;  // the number of the last sync message taken
-    char reply[16384];       // item texts joined by '|', separators as '-'
+    char reply[16384];       // item texts joined by '|', separators as '-'; or
+                             // "POS MIN MAX" of a scroll bar; "!why" on failure
 };
 
 inline std::string objectName(const char* kind, DWORD processId) {

@@ -214,7 +214,12 @@ HWND TargetProgram::descendantWithId(HWND window, int id, const char* wantedClas
 
 bool TargetProgram::isMessageBox(HWND dialog) {
     return descendantWithId(dialog, 0xFFFF, "Static") != nullptr &&
-           !descendantWithId(dialog, 0x47c);
+           !descendantWithId(dialog, 0x47c) && !isPrintDialog(dialog);
+}
+
+// The print dialog has the printer's name in a combo box, id 0x473.
+bool TargetProgram::isPrintDialog(HWND dialog) {
+    return descendantWithId(dialog, 0x473, "ComboBox") != nullptr;
 }
 
 bool TargetProgram::isFileDialog(HWND dialog) {
@@ -222,9 +227,17 @@ bool TargetProgram::isFileDialog(HWND dialog) {
 }
 
 std::optional<std::string> TargetProgram::menuItems(int position) {
+    return ask(uiprobe::RequestMenu, position);
+}
+
+std::optional<std::string> TargetProgram::scrollState(HWND window) {
+    return ask(uiprobe::RequestScroll, static_cast<LONG>(reinterpret_cast<LONG_PTR>(window)));
+}
+
+std::optional<std::string> TargetProgram::ask(LONG request, LONG argument) {
     if (!shared_ || hasExited()) return std::nullopt;
-    shared_->argument = position;
-    shared_->request = uiprobe::RequestMenu;
+    shared_->argument = argument;
+    shared_->request = request;
     SetEvent(requestEvent_);
     if (WaitForSingleObject(replyEvent_, 5000) != WAIT_OBJECT_0) return std::nullopt;
     return std::string(shared_->reply);

@@ -45,12 +45,18 @@ class TargetProgram {
     std::vector<HWND> dialogs() const;
     static bool isMessageBox(HWND dialog);
     static bool isFileDialog(HWND dialog);
+    static bool isPrintDialog(HWND dialog);
     static HWND descendantWithId(HWND window, int id, const char* className = nullptr);
 
     // The item texts of menu `position` on the bar, from the probe.
     std::optional<std::string> menuItems(int position);
+    // The vertical scroll bar of a window of the program: "POS MIN MAX".
+    std::optional<std::string> scrollState(HWND window);
 
   private:
+    // One request to the probe and its reply.
+    std::optional<std::string> ask(LONG request, LONG argument);
+
     PROCESS_INFORMATION process_{};
     HWND main_ = nullptr;
     DWORD threadId_ = 0;

@@ -1,12 +1,13 @@
 // uidriver.exe: plays end-to-end scripts against FastQuillet.exe.
 //
-//   uidriver.exe --exe PROGRAM --probe uiprobe.dll SCRIPT...
+//   uidriver.exe --exe PROGRAM --probe uiprobe.dll [--printouts FOLDER] SCRIPT...
 //
 // Each script starts a fresh program, plays its steps (one a line, '#' for
 // comments) and ends the program. Every expectation waits a few seconds for
 // its condition; a message box that no expect-message step awaits fails the
 // script at the next step. Prints "PASS NAME" or "FAIL NAME: why" for each
-// script; the exit status is 0 when all passed.
+// script; the exit status is 0 when all passed. FOLDER, the PDF printer's
+// output, is emptied before each script.
 #include <windows.h>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ using namespace quillet::shell;
 
 constexpr DWORD ExpectTimeoutMs = 5000;
 constexpr DWORD PollMs = 20;
+// A printout goes through the print queue and Ghostscript first.
+constexpr DWORD PrintTimeoutMs = 30000;
 
 struct Step {
     int line = 0;
@@ -64,6 +67,8 @@ std::string visible(const std::string& text) {
             out += "\\r";
         else if (c == '\t')
             out += "\\t";
+        else if (c == '\f')
+            out += "\\f";
         else
             out += c;
     }
@@ -98,7 +103,9 @@ bool readScript(const std::string& path, std::vector<Step>& steps, std::string& 
             line.substr(first, blank == std::string::npos ? std::string::npos : blank - first);
         if (blank != std::string::npos) step.rest = line.substr(blank + 1);
         steps.push_back(step);
-        if (step.verb == "expect-file" || step.verb == "write-file") open = &steps.back();
+        if (step.verb == "expect-file" || step.verb == "write-file" ||
+            step.verb == "expect-printout" || step.verb == "expect-clipboard-lines")
+            open = &steps.back();
     }
     if (open) {
         error = "line " + std::to_string(open->line) + ": no 'end' after the file lines";
@@ -139,6 +146,25 @@ bool matchesWithTimes(const std::string& text, const std::string& pattern) {
         at += literal.size();
         if (marker == std::string::npos) return at == text.size();
         if (!matchTimestamp(text, at)) return false;
+        from = marker + 6;
+    }
+}
+
+// A beginning of a text that matchesWithTimes would take: the literal parts
+// as far as the text goes, "{time}" any run of a time stamp's characters.
+bool beginsLikeWithTimes(const std::string& text, const std::string& pattern) {
+    std::size_t at = 0, from = 0;
+    for (;;) {
+        const std::size_t marker = pattern.find("{time}", from);
+        const std::string literal =
+            pattern.substr(from, marker == std::string::npos ? std::string::npos : marker - from);
+        const std::size_t shared = std::min(literal.size(), text.size() - at);
+        if (text.compare(at, shared, literal, 0, shared) != 0) return false;
+        at += shared;
+        if (at == text.size()) return true;
+        if (marker == std::string::npos) return false;
+        while (at < text.size() && strchr("0123456789/: AMP", text[at])) ++at;
+        if (at == text.size()) return true;
         from = marker + 6;
     }
 }
@@ -199,6 +225,18 @@ class FrameMetrics {
     bool changed_ = false;
 };
 
+// Removes the PDFs and their texts from the printer's output folder.
+void removePrintouts(const std::string& folder) {
+    for (const char* pattern : {"\\*.pdf", "\\*.pdf.txt"}) {
+        WIN32_FIND_DATAA entry;
+        HANDLE search = FindFirstFileA((folder + pattern).c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do DeleteFileA((folder + "\\" + entry.cFileName).c_str());
+        while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+}
+
 class ScriptRun {
   public:
     ScriptRun(std::string exe, std::string probe, std::string folder)
@@ -221,6 +259,7 @@ class ScriptRun {
             const Step& step = steps[i];
             std::string failure = strayDialog(step);
             if (failure.empty()) failure = perform(step);
+            noteWindows();
             if (!failure.empty()) {
                 program_.end();
                 return "line " + std::to_string(step.line) + " (" + step.verb + "): " + failure;
@@ -239,13 +278,15 @@ class ScriptRun {
         program_.sync();
         if (awaited_ && !IsWindow(awaited_)) awaited_ = nullptr;
         const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel";
+        const bool patient = step.verb == "wait" || step.verb == "screenshot";
         for (HWND dialog : program_.dialogs()) {
             if (dialog == awaited_) continue;
             if (TargetProgram::isMessageBox(dialog))
                 return "unexpected message box " + describe(dialog);
-            if (TargetProgram::isFileDialog(dialog) && !fileStep && step.verb != "wait" &&
-                step.verb != "screenshot")
+            if (TargetProgram::isFileDialog(dialog) && !fileStep && !patient)
                 return "a file dialog is open: " + visible(program_.textOf(dialog).value_or(""));
+            if (TargetProgram::isPrintDialog(dialog) && step.verb != "print-dialog" && !patient)
+                return "a print dialog is open";
         }
         return {};
     }
@@ -331,7 +372,15 @@ class ScriptRun {
         if (verb == "set-clipboard")
             return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
         if (verb == "expect-menu") return expectMenu(step.rest);
-        if (verb == "screenshot") return screenshot(resolvePath(step.rest));
+        if (verb == "screenshot") return screenshot(step.rest);
+        if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
+            verb == "command-in" || verb == "click-in")
+            return inWindow(verb, step.rest);
+        if (verb == "close-window" || verb == "select-all")
+            return inWindow(verb, step.rest + " | ");
+        if (verb == "print-dialog") return printDialog(step.rest);
+        if (verb == "expect-printout") return expectPrintout(step);
+        if (verb == "expect-clipboard-lines") return expectClipboardLines(step);
         if (verb == "wait") {
             Sleep(static_cast<DWORD>(atoi(step.rest.c_str())));
             program_.sync();
@@ -360,6 +409,10 @@ class ScriptRun {
     std::string key(const std::string& name) {
         HWND target = program_.focusedWindow();
         if (!target) return "no window of the program has the focus";
+        return keyTo(target, name);
+    }
+
+    std::string keyTo(HWND target, const std::string& name) {
         struct Key {
             const char* name;
             UINT virtualKey;
@@ -369,7 +422,9 @@ class ScriptRun {
             {"BACK", VK_BACK, 0},     {"DELETE", VK_DELETE, 0}, {"LEFT", VK_LEFT, 0},
             {"RIGHT", VK_RIGHT, 0},   {"HOME", VK_HOME, 0},     {"END", VK_END, 0},
             {"RETURN", VK_RETURN, 0}, {"CTRL+C", 0, 3},         {"CTRL+X", 0, 24},
-            {"CTRL+V", 0, 22},
+            {"CTRL+V", 0, 22},        {"UP", VK_UP, 0},         {"DOWN", VK_DOWN, 0},
+            {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
+            {"PAGEDOWN", VK_NEXT, 0},
         };
         for (const Key& k : keys) {
             if (lstrcmpiA(name.c_str(), k.name) != 0) continue;
@@ -666,10 +721,20 @@ class ScriptRun {
                (seen ? visible(*seen) : "nothing readable") + ", expected " + visible(wanted);
     }
 
-    std::string screenshot(const std::string& path) {
+    // "FILE.png", or "FILE.png | WINDOW" for another window of the program.
+    std::string screenshot(const std::string& rest) {
         program_.sync();
+        HWND window = program_.mainWindow();
+        std::string file = rest;
+        const std::size_t bar = rest.find(" | ");
+        if (bar != std::string::npos) {
+            file = rest.substr(0, bar);
+            window = windowNamed(unescape(rest.substr(bar + 3)));
+            if (!window) return "no window " + visible(unescape(rest.substr(bar + 3)));
+        }
+        const std::string path = resolvePath(file);
         RECT rect{};
-        GetWindowRect(program_.mainWindow(), &rect);
+        GetWindowRect(window, &rect);
         const int width = rect.right - rect.left, height = rect.bottom - rect.top;
         if (width <= 0 || height <= 0) return "the window has no size";
         HDC screen = GetDC(nullptr);
@@ -699,27 +764,292 @@ class ScriptRun {
         return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
     }
 
+    // The program's top-level windows in the order they were first seen, so
+    // that windows of the same title can be told apart by their number.
+    void noteWindows() {
+        seen_.erase(std::remove_if(seen_.begin(), seen_.end(), [](HWND w) { return !IsWindow(w); }),
+                    seen_.end());
+        for (HWND window : program_.topLevelWindows())
+            if (std::find(seen_.begin(), seen_.end(), window) == seen_.end())
+                seen_.push_back(window);
+    }
+
+    // "TITLE", or "TITLE #N" for the N-th open window of that title (from 1,
+    // in the order they opened).
+    HWND windowNamed(const std::string& selector) {
+        noteWindows();
+        std::string title = selector;
+        int index = 1;
+        const std::size_t hash = selector.rfind(" #");
+        if (hash != std::string::npos && hash + 2 < selector.size() &&
+            std::all_of(selector.begin() + hash + 2, selector.end(),
+                        [](char c) { return isdigit(static_cast<unsigned char>(c)); })) {
+            title = selector.substr(0, hash);
+            index = atoi(selector.c_str() + hash + 2);
+        }
+        int found = 0;
+        for (HWND window : seen_)
+            if (IsWindowVisible(window) && program_.textOf(window) == title && ++found == index)
+                return window;
+        return nullptr;
+    }
+
+    static HWND childOfClass(HWND window, const char* wantedClass, const std::string* text,
+                             const TargetProgram& program) {
+        for (HWND child = GetWindow(window, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            char name[64] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, wantedClass) == 0 && (!text || program.textOf(child) == *text))
+                return child;
+        }
+        return nullptr;
+    }
+
+    // The steps "VERB WINDOW | ARGUMENT" on a window other than the main one.
+    std::string inWindow(const std::string& verb, const std::string& rest) {
+        const std::size_t bar = rest.find(" | ");
+        if (bar == std::string::npos) return "write the step as " + verb + " WINDOW | ...";
+        const std::string selector = unescape(rest.substr(0, bar));
+        const std::string argument = rest.substr(bar + 3);
+        HWND window = nullptr;
+        waitFor([&] { return (window = windowNamed(selector)) != nullptr; });
+        if (!window) return "no window " + visible(selector);
+        if (verb == "key-in") return keyTo(window, argument);
+        if (verb == "close-window") return post(window, WM_CLOSE, 0, 0);
+        if (verb == "command-in")
+            return post(window, WM_COMMAND, MAKEWPARAM(atoi(argument.c_str()), 0), 0);
+        if (verb == "click-in") {
+            const std::string text = unescape(argument);
+            HWND button = childOfClass(window, "Button", &text, program_);
+            if (!button) return "no button " + visible(text) + " in the window";
+            return post(button, BM_CLICK, 0, 0);
+        }
+        if (verb == "select-all") {
+            HWND box = childOfClass(window, "Edit", nullptr, program_);
+            if (!box) return "no text box in the window";
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 2000, &result);
+            program_.sync();
+            return {};
+        }
+        if (verb == "resize") {
+            int width = 0, height = 0;
+            sscanf(argument.c_str(), "%d %d", &width, &height);
+            SetWindowPos(window, nullptr, 0, 0, width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            program_.sync();
+            return {};
+        }
+        // expect-scroll WINDOW | POSITION LARGEST
+        int position = -1, largest = -1;
+        sscanf(argument.c_str(), "%d %d", &position, &largest);
+        const std::string wanted = std::to_string(position) + " 0 " + std::to_string(largest);
+        std::optional<std::string> seen;
+        if (waitFor([&] { return (seen = program_.scrollState(window)) == wanted; })) return {};
+        return "the scroll bar stands at " + (seen ? visible(*seen) : "nothing readable") +
+               " (position, range from, to), expected " + visible(wanted);
+    }
+
+    // "OK | OWNER" or "Cancel | OWNER": answers the print dialog, which must
+    // belong to the window OWNER.
+    std::string printDialog(const std::string& rest) {
+        const std::size_t bar = rest.find(" | ");
+        const std::string answer = rest.substr(0, bar);
+        int id = 0;
+        if (lstrcmpiA(answer.c_str(), "OK") == 0) id = IDOK;
+        if (lstrcmpiA(answer.c_str(), "Cancel") == 0) id = IDCANCEL;
+        if (!id || bar == std::string::npos)
+            return "write the step as print-dialog OK|Cancel | OWNER";
+        const std::string owner = unescape(rest.substr(bar + 3));
+        HWND dialog = nullptr;
+        waitFor([&] {
+            for (HWND found : program_.dialogs())
+                if (TargetProgram::isPrintDialog(found) || TargetProgram::isMessageBox(found))
+                    dialog = found;
+            return dialog != nullptr;
+        });
+        if (!dialog) return "no print dialog";
+        if (TargetProgram::isMessageBox(dialog))
+            return "a message box instead: " + describe(dialog);
+        HWND ownerWindow = GetWindow(dialog, GW_OWNER);
+        if (!ownerWindow || ownerWindow != windowNamed(owner))
+            return "the print dialog belongs to " +
+                   visible(program_.textOf(ownerWindow).value_or("no window")) + ", expected " +
+                   visible(owner);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        if (!waitFor([&] { return !IsWindow(dialog); })) return "the print dialog stays open";
+        program_.sync();
+        return {};
+    }
+
+    // The lines of a block, where a line "{lines FILE}" stands for the lines
+    // of that file (from the script's folder), and "{lines FILE FROM-TO}"
+    // for its lines FROM to TO, counted from 1.
+    std::optional<std::vector<std::string>> blockLines(const Step& step, std::string& error) {
+        std::vector<std::string> lines;
+        for (const std::string& line : step.block) {
+            if (line.rfind("{lines ", 0) != 0 || line.back() != '}') {
+                lines.push_back(line);
+                continue;
+            }
+            std::string name = line.substr(7, line.size() - 8);
+            std::size_t from = 1, to = static_cast<std::size_t>(-1);
+            const std::size_t blank = name.rfind(' ');
+            if (blank != std::string::npos &&
+                sscanf(name.c_str() + blank + 1, "%zu-%zu", &from, &to) == 2)
+                name.resize(blank);
+            const std::string path = resolvePath(name);
+            std::optional<std::string> text = readWholeFile(path);
+            if (!text) {
+                error = "cannot read " + path;
+                return std::nullopt;
+            }
+            std::vector<std::string> fileLines;
+            std::string current;
+            for (char c : *text) {
+                if (c == '\n') {
+                    fileLines.push_back(current);
+                    current.clear();
+                } else if (c != '\r') {
+                    current += c;
+                }
+            }
+            if (!current.empty()) fileLines.push_back(current);
+            for (std::size_t n = from; n <= to && n <= fileLines.size(); ++n)
+                lines.push_back(fileLines[n - 1]);
+        }
+        return lines;
+    }
+
+    // The clipboard holds the lines, joined by CR LF, with no line end after
+    // the last.
+    std::string expectClipboardLines(const Step& step) {
+        std::string error;
+        const auto lines = blockLines(step, error);
+        if (!lines) return error;
+        std::string wanted;
+        for (std::size_t i = 0; i < lines->size(); ++i) wanted += (i ? "\r\n" : "") + (*lines)[i];
+        return expectClipboard(unescape(wanted));
+    }
+
+    // A printed line as the printer's text shows it: blanks and tabs become
+    // single blanks, none at the ends.
+    static std::string printedForm(const std::string& line) {
+        std::string out;
+        for (char c : line) {
+            const bool blank = c == ' ' || c == '\t';
+            if (blank && (out.empty() || out.back() == ' ')) continue;
+            out += blank ? ' ' : c;
+        }
+        if (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    }
+
+    // Empty lines at the end of a sheet leave no trace on it: they are
+    // dropped before each page break and at the end.
+    static std::vector<std::string> withoutUnseenLines(const std::vector<std::string>& lines) {
+        std::vector<std::string> kept;
+        for (const std::string& line : lines) {
+            if (line == "\f")
+                while (!kept.empty() && kept.back().empty()) kept.pop_back();
+            kept.push_back(line);
+        }
+        while (!kept.empty() && kept.back().empty()) kept.pop_back();
+        return kept;
+    }
+
+    // The printouts waiting in a folder (the texts pdf-to-text leaves beside
+    // each PDF), the oldest print job first.
+    static std::vector<std::string> printoutsIn(const std::string& folder) {
+        std::vector<std::pair<int, std::string>> found;
+        WIN32_FIND_DATAA entry;
+        HANDLE search = FindFirstFileA((folder + "\\*.pdf.txt").c_str(), &entry);
+        if (search == INVALID_HANDLE_VALUE) return {};
+        do {
+            const std::string name = entry.cFileName;
+            const std::size_t job = name.rfind("job_");
+            found.push_back({job == std::string::npos ? 0 : atoi(name.c_str() + job + 4), name});
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> names;
+        for (auto& printout : found) names.push_back(folder + "\\" + printout.second);
+        return names;
+    }
+
+    // The oldest printout in FOLDER holds these pages, after a line
+    // "{document NAME}" with the print job's name: lines compared as
+    // printed (blank runs as one blank), "{time}" a time stamp, a line
+    // "{page}" where a new sheet starts; of a line that runs off the
+    // sheet's right edge, what is on the sheet. The printout is then removed.
+    std::string expectPrintout(const Step& step) {
+        std::string error;
+        const auto lines = blockLines(step, error);
+        if (!lines) return error;
+        std::vector<std::string> wanted;
+        for (const std::string& line : *lines)
+            wanted.push_back(line == "{page}" ? "\f" : printedForm(unescape(line)));
+        const std::string folder = resolvePath(step.rest);
+        std::vector<std::string> printouts;
+        if (!waitFor([&] { return !(printouts = printoutsIn(folder)).empty(); }, PrintTimeoutMs))
+            return "no printout in " + folder;
+        const std::string path = printouts.front();
+        const std::string text = readWholeFile(path).value_or("");
+        DeleteFileA(path.c_str());
+        DeleteFileA(path.substr(0, path.size() - 4).c_str());  // the PDF
+        std::vector<std::string> seen(1);
+        for (char c : text) {
+            if (c == '\n')
+                seen.emplace_back();
+            else
+                seen.back() += c;
+        }
+        seen = withoutUnseenLines(seen);
+        wanted = withoutUnseenLines(wanted);
+        for (std::size_t i = 0; i < std::max(seen.size(), wanted.size()); ++i) {
+            const std::string got = i < seen.size() ? seen[i] : "(nothing)";
+            const std::string expected = i < wanted.size() ? wanted[i] : "(nothing)";
+            // A line that ran off the sheet's right edge shows its beginning.
+            const std::string cut = " {cut}";
+            if (got.size() > cut.size() &&
+                got.compare(got.size() - cut.size(), cut.size(), cut) == 0) {
+                const std::string shown = got.substr(0, got.size() - cut.size());
+                if (beginsLikeWithTimes(shown, expected)) continue;
+            }
+            if (!matchesWithTimes(got, expected))
+                return "printout line " + std::to_string(i + 1) + " is " + visible(got) +
+                       ", expected " + visible(expected);
+        }
+        return {};
+    }
+
     std::string exe_, probe_, folder_;
     TargetProgram program_;
     HWND awaited_ = nullptr;
+    std::vector<HWND> seen_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string exe, probe;
+    std::string exe, probe, printouts;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--exe" && i + 1 < argc)
             exe = argv[++i];
+        else if (argument == "--printouts" && i + 1 < argc)
+            printouts = argv[++i];
         else if (argument == "--probe" && i + 1 < argc)
             probe = argv[++i];
         else
             scripts.push_back(argument);
     }
     if (exe.empty() || probe.empty() || scripts.empty()) {
-        std::fprintf(stderr, "usage: uidriver.exe --exe PROGRAM --probe uiprobe.dll SCRIPT...\n");
+        std::fprintf(stderr,
+                     "usage: uidriver.exe --exe PROGRAM --probe uiprobe.dll [--printouts FOLDER] "
+                     "SCRIPT...\n");
         return 2;
     }
     int passed = 0, failed = 0;
@@ -729,6 +1059,8 @@ int main(int argc, char** argv) {
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         std::vector<Step> steps;
         std::string failure;
+        // Each script starts with no printouts left from an earlier one.
+        if (!printouts.empty()) removePrintouts(printouts);
         if (readScript(path, steps, failure)) failure = ScriptRun(exe, probe, folder).play(steps);
         if (failure.empty()) {
             ++passed;

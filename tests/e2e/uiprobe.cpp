@@ -71,6 +71,20 @@ std::string menuItems(int position) {
     return items;
 }
 
+// The position and range of a window's vertical scroll bar; its scroll
+// state is kept inside the program, out of the driver's reach. A bar that
+// was never given a range has none: 0 0 0.
+std::string scrollState(LONG window) {
+    HWND handle = reinterpret_cast<HWND>(static_cast<LONG_PTR>(window));
+    if (!IsWindow(handle)) return "!no such window";
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_RANGE;
+    if (!GetScrollInfo(handle, SB_VERT, &info)) return "0 0 0";
+    return std::to_string(info.nPos) + " " + std::to_string(info.nMin) + " " +
+           std::to_string(info.nMax);
+}
+
 DWORD WINAPI serve(void*) {
     const DWORD processId = GetCurrentProcessId();
     HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE,
@@ -102,6 +116,7 @@ DWORD WINAPI serve(void*) {
         WaitForSingleObject(requestEvent, INFINITE);
         std::string reply;
         if (shared->request == uiprobe::RequestMenu) reply = menuItems(shared->argument);
+        if (shared->request == uiprobe::RequestScroll) reply = scrollState(shared->argument);
         lstrcpynA(shared->reply, reply.c_str(), sizeof shared->reply);
         shared->request = uiprobe::RequestNone;
         SetEvent(replyEvent);
