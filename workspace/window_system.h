@@ -30,7 +30,8 @@ struct Message {
     bool secondButtonDefault = false;
 };
 
-// One printed page: lines drawn top down under each other, line 0 first.
+// One printout: lines drawn top down under each other, line 0 first, going
+// on to a new sheet where the next line would reach the bottom margin.
 // With expandTabs, tabs stop every five average character widths.
 struct Page {
     std::vector<std::string> lines;
@@ -78,7 +79,8 @@ class WindowSystem : public ResultDisplay {
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
     virtual void showFileName(const std::string& fileName) = 0;
 
-    // Prints one page after the print dialog; cancelled, nothing is printed.
+    // Prints the page after the print dialog, owned by the main window;
+    // cancelled, nothing is printed.
     virtual void printPage(const Page& page) = 0;
 
     // As the result display of recalculate: the result box is written (and
