@@ -10,4 +10,5 @@ build/bench/million_pairs 500000 1 &
 build/bench/million_pairs 500000 2
 wait $!
 build/bench/quillet_bench "$@"
+build/bench/worst_texts
 bench/compare-bc.sh

@@ -71,6 +71,64 @@ bool addInto(Register& r, Register s) {
     return r.finishSum();
 }
 
+// acc += the sum of digits[r] * floor(cuts[r] / 10^(9 * offset)) over the
+// rows r < count, in one pass: a column's digit products are summed before
+// its one carry (at most 9 * 9 limbs below 10^9 and a carry stay far below
+// 2^64). The cuts are no longer than the first and hold zeros up to its
+// length.
+void addRows(Limbs& acc, const Limbs* cuts, int count, int offset, const std::uint32_t* digits) {
+    const int n = cuts[0].size - offset;
+    std::uint64_t carry = 0;
+    int k = 0;
+    for (; k < n; ++k) {
+        std::uint64_t v = carry + (k < acc.size ? acc.limb[k] : 0);
+        for (int r = 0; r < count; ++r)
+            v += static_cast<std::uint64_t>(cuts[r].limb[k + offset]) * digits[r];
+        carry = v / detail::LimbBase;
+        acc.limb[k] = static_cast<std::uint32_t>(v - carry * detail::LimbBase);
+    }
+    for (; carry && k < acc.size; ++k) {
+        std::uint64_t v = acc.limb[k] + carry;
+        carry = v / detail::LimbBase;
+        acc.limb[k] = static_cast<std::uint32_t>(v - carry * detail::LimbBase);
+    }
+    if (k > acc.size) acc.size = k;
+    if (carry && acc.size < Limbs::Capacity)
+        acc.limb[acc.size++] = static_cast<std::uint32_t>(carry);
+    acc.trim();
+}
+
+// Rows first .. end - 1 that read one limb offset, added in place in one
+// pass when that gives what adding them one by one gives: every row is one
+// that adds in place, the accumulator's integer cells stay the same from the
+// first row to the last (so do the decimals that fit), no row loses digits
+// below them and no sum carries out of cell 0. Otherwise the accumulator is
+// left as it was and false comes back.
+bool addRowsInPlace(Register& accumulator, const Limbs* cutA, int first, int end,
+                    const std::uint32_t* digitsOfB, int digitsA) {
+    const int kR = accumulator.integerCells();
+    const int limit = CellCount - kR;
+    if (accumulator.decimals > limit) return false;
+    if (limit < 2 && end - 1 > limit) return false;
+    // Only the first rows can be too long for in place (digit 0 excepted).
+    for (int i = first; i < end && kR < digitsA - 1 - i; ++i)
+        if (digitsOfB[i] != 0) return false;
+    const Register saved = accumulator;
+    const int firstCut = first % detail::LimbDigits;
+    addRows(accumulator.hundredths, cutA + firstCut, end - first, first / detail::LimbDigits,
+            digitsOfB + first);
+    const int lastPlace = end - 1 < limit ? end - 1 : limit;
+    if (accumulator.decimals < lastPlace) accumulator.decimals = lastPlace;
+    const int digits = accumulator.hundredths.digitCount();
+    const int integerCells = digits - 2 > 1 ? digits - 2 : 1;
+    if (accumulator.scaledDigits() > CellCount || integerCells != kR) {
+        accumulator = saved;
+        return false;
+    }
+    accumulator.finishSum();
+    return true;
+}
+
 }  // namespace
 
 // Exact while the factors have at most 64 cells in use together (then cut
@@ -105,17 +163,29 @@ DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
         cutA[r] = cutA[r - 1];
         cutA[r].divideByTen();
     }
+    // Zeros above the shorter copies, for the rows added at once.
+    for (int r = 1; r < detail::LimbDigits; ++r)
+        for (int k = cutA[r].size; k < cutA[0].size; ++k) cutA[r].limb[k] = 0;
     // A row's integer cells are at most those of floor(A' / 10^i) less one.
     const int digitsA = cutA[0].digitCount();
+    std::uint32_t digitsOfB[CellCount];
+    for (int i = 0; i < nB; ++i) digitsOfB[i] = b.digits[65 - nB + i];
     Register accumulator;
-    // The copy and the limb that row i reads: i % 9 and i / 9, counted along.
-    int cut = 0, offset = 0;
-    for (int i = 0; i < nB; ++i, ++cut) {
-        if (cut == detail::LimbDigits) cut = 0, ++offset;
-        const std::uint32_t b_i = b.digits[65 - nB + i];
+    for (int i = 0; i < nB; ++i) {
+        // The copy and the limb that row i reads.
+        const int cut = i % detail::LimbDigits, offset = i / detail::LimbDigits;
+        const std::uint32_t b_i = digitsOfB[i];
         const Limbs& rowBase = cutA[cut];
         const int kR = accumulator.integerCells();
         if (i >= 2 && (b_i == 0 || kR >= digitsA - 1 - i)) {
+            // The rest of the rows that read this limb, at once when that
+            // changes nothing.
+            int end = (offset + 1) * detail::LimbDigits;
+            if (end > nB) end = nB;
+            if (end - i >= 2 && addRowsInPlace(accumulator, cutA, i, end, digitsOfB, digitsA)) {
+                i = end - 1;
+                continue;
+            }
             // The row's integer cells cannot outnumber the accumulator's, so
             // the accumulator alone sets how many decimals fit: add the row
             // in place, without its own digits below them.

@@ -128,5 +128,65 @@ TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
     EXPECT_EQ(differences, 0);
 }
 
+TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsWithLeadingZeroCells) {
+    // Decimals such as .000976...: the first rows of the long multiplication
+    // are zero, so the accumulator is still empty when the first digits that
+    // are not 0 come, and those rows cannot be added in place.
+    OperandSource source(17);
+    int differences = 0;
+    for (int i = 0; i < 3000; ++i) {
+        int d = 30 + source.below(34);
+        PrecisionScope scope(d);
+        literal::setPrecision(d, settings.accuracy);
+        DecimalNumber factors[2];
+        for (DecimalNumber& f : factors) {
+            f.sign = source.below(2) ? '-' : '+';
+            f.digitCount = 50 + source.below(16);
+            for (int c = 65 - f.digitCount; c < 65; ++c)
+                f.digits[c] = static_cast<uint8_t>(source.below(10));
+            const int zeros = source.below(12);
+            for (int c = 65 - f.digitCount; c < 65 - f.digitCount + zeros; ++c) f.digits[c] = 0;
+            f.decimals = source.below(3) ? f.digitCount : source.below(f.digitCount + 1);
+        }
+        const DecimalNumber& a = factors[0];
+        const DecimalNumber& b = factors[1];
+        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) &&
+            ++differences <= 5)
+            ADD_FAILURE() << describe('*', a, b, d);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(FastArithmetic, GivesTheLiteralResultsForProductsNearAPowerOfTen) {
+    // B about 1/A, pushed up or down in its last cells: the product's
+    // integer part gains its digit only in the late rows, while most of them
+    // are added in place, so the decimals that fit change there.
+    OperandSource source(13);
+    int differences = 0;
+    for (int i = 0; i < 3000; ++i) {
+        int d = 40 + source.below(24);
+        PrecisionScope scope(d);
+        literal::setPrecision(d, settings.accuracy);
+        DecimalNumber a = source.operand();
+        a.digitCount = 50 + source.below(16);
+        for (int c = 65 - a.digitCount; c < 65; ++c)
+            a.digits[c] = static_cast<uint8_t>(source.below(10));
+        a.digits[65 - a.digitCount] = static_cast<uint8_t>(1 + source.below(9));
+        a.decimals = source.below(a.digitCount + 1);
+        a.sign = '+';
+        DecimalNumber b = DecimalNumber::fromInt(1) / a;
+        DecimalNumber nudge;
+        nudge.digitCount = b.decimals;
+        nudge.decimals = b.decimals;
+        nudge.digits[64 - source.below(8)] = static_cast<uint8_t>(1 + source.below(9));
+        b = source.below(2) ? b + nudge : b - nudge;
+        for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}})
+            if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
+                ++differences <= 5)
+                ADD_FAILURE() << describe('*', x, y, d);
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 }  // namespace
 }  // namespace quillet::test
