@@ -933,16 +933,19 @@ class ScriptRun {
         return expectClipboard(unescape(wanted));
     }
 
-    // A printed line as the printer's text shows it: blanks and tabs become
-    // single blanks, none at the ends.
+    // A printed line as the printer's text shows it, in columns of one
+    // character width: a tab goes on to the next stop of five characters
+    // (the help pages' tab distance), no blanks at the end.
     static std::string printedForm(const std::string& line) {
+        constexpr std::size_t TabColumns = 5;
         std::string out;
         for (char c : line) {
-            const bool blank = c == ' ' || c == '\t';
-            if (blank && (out.empty() || out.back() == ' ')) continue;
-            out += blank ? ' ' : c;
+            if (c == '\t')
+                out.append(TabColumns - out.size() % TabColumns, ' ');
+            else
+                out += c;
         }
-        if (!out.empty() && out.back() == ' ') out.pop_back();
+        while (!out.empty() && out.back() == ' ') out.pop_back();
         return out;
     }
 
@@ -980,7 +983,8 @@ class ScriptRun {
 
     // The oldest printout in FOLDER holds these pages, after a line
     // "{document NAME}" with the print job's name: lines compared as
-    // printed (blank runs as one blank), "{time}" a time stamp, a line
+    // printed (blanks in their columns, tabs to stops of five characters),
+    // "{time}" a time stamp, a line
     // "{page}" where a new sheet starts; of a line that runs off the
     // sheet's right edge, what is on the sheet. The printout is then removed.
     std::string expectPrintout(const Step& step) {
