@@ -22,6 +22,19 @@ std::string describe(char op, const DecimalNumber& a, const DecimalNumber& b, in
            std::to_string(d) + " decimals";
 }
 
+// Counts a product or quotient that differs from the literal one, and
+// reports the first few.
+void compareProduct(const DecimalNumber& x, const DecimalNumber& y, int d, int& differences) {
+    if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
+        ++differences <= 5)
+        ADD_FAILURE() << describe('*', x, y, d);
+}
+
+void compareQuotient(const DecimalNumber& x, const DecimalNumber& y, int d, int& differences) {
+    if (!(x / y == fromLiteral(literal::divide(toLiteral(x), toLiteral(y)))) && ++differences <= 5)
+        ADD_FAILURE() << describe('/', x, y, d);
+}
+
 // Runs `pairs` seeded operand pairs through every operation; returns the
 // number of differences, reporting the first few.
 int compareOperations(unsigned seed, int pairs) {
@@ -83,12 +96,8 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
             b.digits[c] = static_cast<uint8_t>(source.below(10));
         a.decimals = source.below(a.digitCount + 1);
         b.decimals = source.below(b.digitCount + 1);
-        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) &&
-            ++differences <= 5)
-            ADD_FAILURE() << describe('*', a, b, d);
-        if (!(a / b == fromLiteral(literal::divide(toLiteral(a), toLiteral(b)))) &&
-            ++differences <= 5)
-            ADD_FAILURE() << describe('/', a, b, d);
+        compareProduct(a, b, d, differences);
+        compareQuotient(a, b, d, differences);
     }
     EXPECT_EQ(differences, 0);
 }
@@ -115,14 +124,8 @@ TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
                         for (auto& c : b.digits) c = static_cast<uint8_t>(digitB == 1 ? 9 : digitB);
                         b.digits[0] = static_cast<uint8_t>(digitB);
                         for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-                            if (!(x * y ==
-                                  fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
-                                ++differences <= 5)
-                                ADD_FAILURE() << describe('*', x, y, d);
-                            if (!(x / y ==
-                                  fromLiteral(literal::divide(toLiteral(x), toLiteral(y)))) &&
-                                ++differences <= 5)
-                                ADD_FAILURE() << describe('/', x, y, d);
+                            compareProduct(x, y, d, differences);
+                            compareQuotient(x, y, d, differences);
                         }
                     }
     EXPECT_EQ(differences, 0);
@@ -150,9 +153,7 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsWithLeadingZeroCells) {
         }
         const DecimalNumber& a = factors[0];
         const DecimalNumber& b = factors[1];
-        if (!(a * b == fromLiteral(literal::multiply(toLiteral(a), toLiteral(b)))) &&
-            ++differences <= 5)
-            ADD_FAILURE() << describe('*', a, b, d);
+        compareProduct(a, b, d, differences);
     }
     EXPECT_EQ(differences, 0);
 }
@@ -181,9 +182,7 @@ TEST(FastArithmetic, GivesTheLiteralResultsForProductsNearAPowerOfTen) {
         nudge.digits[64 - source.below(8)] = static_cast<uint8_t>(1 + source.below(9));
         b = source.below(2) ? b + nudge : b - nudge;
         for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}})
-            if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
-                ++differences <= 5)
-                ADD_FAILURE() << describe('*', x, y, d);
+            compareProduct(x, y, d, differences);
     }
     EXPECT_EQ(differences, 0);
 }
