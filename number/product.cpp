@@ -31,14 +31,9 @@ struct Register {
     int scaledDigits() const {
         return hundredths.isZero() ? 0 : hundredths.digitCount() + decimals - 2;
     }
-    // Cells in use after a sum: the units and decimal cells, and every
-    // integer digit that is not a leading zero.
-    void setSumCells() {
-        int digits = scaledDigits();
-        cellsInUse = digits > decimals + 1 ? digits : decimals + 1;
-    }
     // The end of a sum: a carry out of cell 0 gives up the last decimal
-    // (false when there is none), then the cells in use.
+    // (false when there is none), then the cells in use: the units and
+    // decimal cells, and every integer digit that is not a leading zero.
     bool finishSum() {
         int digits = scaledDigits();
         if (digits > CellCount) {
