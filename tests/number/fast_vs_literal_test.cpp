@@ -35,6 +35,12 @@ void compareQuotient(const DecimalNumber& x, const DecimalNumber& y, int d, int&
         ADD_FAILURE() << describe('/', x, y, d);
 }
 
+// Gives n that many cells in use, each a seeded digit.
+void fillCells(DecimalNumber& n, OperandSource& source, int cells) {
+    n.digitCount = cells;
+    for (int c = 65 - cells; c < 65; ++c) n.digits[c] = static_cast<uint8_t>(source.below(10));
+}
+
 // Runs `pairs` seeded operand pairs through every operation; returns the
 // number of differences, reporting the first few.
 int compareOperations(unsigned seed, int pairs) {
@@ -144,9 +150,7 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsWithLeadingZeroCells) {
         DecimalNumber factors[2];
         for (DecimalNumber& f : factors) {
             f.sign = source.below(2) ? '-' : '+';
-            f.digitCount = 50 + source.below(16);
-            for (int c = 65 - f.digitCount; c < 65; ++c)
-                f.digits[c] = static_cast<uint8_t>(source.below(10));
+            fillCells(f, source, 50 + source.below(16));
             const int zeros = source.below(12);
             for (int c = 65 - f.digitCount; c < 65 - f.digitCount + zeros; ++c) f.digits[c] = 0;
             f.decimals = source.below(3) ? f.digitCount : source.below(f.digitCount + 1);
@@ -169,9 +173,7 @@ TEST(FastArithmetic, GivesTheLiteralResultsForProductsNearAPowerOfTen) {
         PrecisionScope scope(d);
         literal::setPrecision(d, settings.accuracy);
         DecimalNumber a = source.operand();
-        a.digitCount = 50 + source.below(16);
-        for (int c = 65 - a.digitCount; c < 65; ++c)
-            a.digits[c] = static_cast<uint8_t>(source.below(10));
+        fillCells(a, source, 50 + source.below(16));
         a.digits[65 - a.digitCount] = static_cast<uint8_t>(1 + source.below(9));
         a.decimals = source.below(a.digitCount + 1);
         a.sign = '+';
