@@ -33,6 +33,20 @@ void runLiteral(benchmark::State& state, Operation op) {
     for (auto _ : state) benchmark::DoNotOptimize(op.slow(x, y));
 }
 
+// A function at one Display menu setting, its accuracy as the menu sets it:
+// how the cost grows with the decimals.
+struct ByDecimals {
+    int decimals, accuracy;
+    const char* label;
+};
+const ByDecimals displaySettings[] = {{10, 15, "10"}, {20, 21, "20"}, {30, 31, "30"},
+                                      {40, 41, "40"}, {50, 51, "50"}, {50, 54, "all"}};
+
+void runAtDecimals(benchmark::State& state, Operation op, ByDecimals setting) {
+    PrecisionScope scope(setting.decimals, setting.accuracy);
+    for (auto _ : state) benchmark::DoNotOptimize(op.fast(op.x, op.y));
+}
+
 class SilentDisplay : public ResultDisplay {
   public:
     void showResultText(const char*) override {}
@@ -68,6 +82,13 @@ int main(int argc, char** argv) {
     for (const Operation& op : operations()) {
         benchmark::RegisterBenchmark(("fast/" + label(op)).c_str(), runFast, op);
         benchmark::RegisterBenchmark(("literal/" + label(op)).c_str(), runLiteral, op);
+    }
+    for (const Operation& op : operations()) {
+        if (op.decimals != 50 || (op.name != "ln" && op.name != "log" && op.name != "power"))
+            continue;
+        for (const ByDecimals& setting : displaySettings)
+            benchmark::RegisterBenchmark(("decimals/" + op.name + "/" + setting.label).c_str(),
+                                         runAtDecimals, op, setting);
     }
     benchmark::RegisterBenchmark("recalculate/log2+log3+log5+log7/all", runRecalculate,
                                  "log2+log3+log5+log7")
