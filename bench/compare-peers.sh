@@ -6,9 +6,10 @@
 #   quillet    the engine linked into bench/peer_cases: a function called on
 #              an argument made beforehand; a typed line through quillet's
 #              path (cleaned, joined, recalculated, written as text)
-#   lines      quillet -d all reading N copies of the case's line, less a run
-#              of no line, divided by N: the whole program as a user runs it
-#   bc -l      the same way as lines, one process of N lines less one of none
+#   lines      quillet -d all reading n copies of the case's line, less a run
+#              of no line, divided by n: the whole program as a user runs it
+#              (n is chosen so that a run lasts about 50 ms for N = 1000)
+#   bc -l      the same way as lines, with scale=50
 #   decimal    bench/peer_decimal.py, a loop of N calls timed inside Python
 #   MPFR       bench/peer_mpfr.c, a loop of N calls timed inside the program
 # The ratios are quillet over decimal and over MPFR (below 1: quillet is
@@ -16,7 +17,7 @@
 # shares with MPFR's; below 40 the case is marked and the run fails, as the
 # tools then do not compute the same thing.
 #   bench/compare-peers.sh [--rounds R] [--calls N] [--build DIR]
-# N is the calls of quillet and decimal; MPFR makes 10 N, bc N / 4.
+# N is the calls of quillet and decimal; MPFR makes 10 N.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds=5
@@ -50,7 +51,7 @@ from decimal import Decimal, InvalidOperation
 
 root, build, work = sys.argv[1:4]
 rounds, calls = int(sys.argv[4]), int(sys.argv[5])
-mpfr_calls, bc_calls = calls * 10, max(calls // 4, 1)
+mpfr_calls = calls * 10
 
 LEFT = "1234567890.12345678901234567890123456789012345678901234567890"
 RIGHT = "9876.54321098765432109876543210987654321098765432109876543210"
@@ -102,13 +103,25 @@ def run_lines(command, setup, line, n, env=None):
     return spent, last
 
 
-def line_tool(tool, command, setup, line_of, n, env=None):
+line_counts = {}
+
+
+def line_tool(tool, command, setup, line_of, env=None):
+    """Per-line cost of a tool reading lines: a run of n lines less the
+    fastest of three runs of none. n is set in the first round so that a
+    run lasts about 50 ms for 1000 calls, far above the start-up's noise."""
     for case in CASES:
         line = line_of(case)
-        base, _ = run_lines(command, setup, line, 0, env)
+        base = min(run_lines(command, setup, line, 0, env)[0] for _ in range(3))
+        key = (case[0], tool)
+        if key not in line_counts:
+            probe, _ = run_lines(command, setup, line, 20, env)
+            per_line = max((probe - base) / 20, 1e-6)
+            line_counts[key] = max(20, min(100 * calls, int(0.05 * calls / 1000 / per_line)))
+        n = line_counts[key]
         spent, last = run_lines(command, setup, line, n, env)
-        times[(case[0], tool)].append((spent - base) / n * 1e6)
-        results[(case[0], tool)] = last
+        times[key].append((spent - base) / n * 1e6)
+        results[key] = last
 
 
 bc_env = {"BC_LINE_LENGTH": "0", "PATH": "/usr/bin:/bin"}
@@ -117,8 +130,8 @@ for r in range(rounds):
     worker("quillet", [f"{build}/bench/peer_cases", str(calls)])
     worker("decimal", [sys.executable, f"{root}/bench/peer_decimal.py", str(calls)])
     worker("MPFR", [f"{build}/bench/peer_mpfr", str(mpfr_calls)])
-    line_tool("lines", [f"{build}/cli/quillet", "-d", "all"], "", lambda c: c[2], calls)
-    line_tool("bc -l", ["bc", "-l"], BC_SETUP, lambda c: c[3], bc_calls, bc_env)
+    line_tool("lines", [f"{build}/cli/quillet", "-d", "all"], "", lambda c: c[2])
+    line_tool("bc -l", ["bc", "-l"], BC_SETUP, lambda c: c[3], bc_env)
 
 
 def agreeing_digits(a, b):
@@ -137,7 +150,8 @@ def agreeing_digits(a, b):
 header = (f"{'case':<24}" + "".join(f"{t + ' (us)':>14}" for t in TOOLS)
           + f"{'q/decimal':>11}{'q/MPFR':>9}{'agree':>7}")
 print(f"\nmedian microseconds per call of {rounds} rounds at All Decimals;"
-      f" quillet, lines and decimal {calls} calls, MPFR {mpfr_calls}, bc {bc_calls}")
+      f" quillet and decimal {calls} calls, MPFR {mpfr_calls}; lines and bc -l"
+      f" {min(line_counts.values())} to {max(line_counts.values())} lines a run")
 print(header)
 print("-" * len(header))
 failed = []
