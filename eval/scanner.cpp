@@ -1,6 +1,7 @@
 // The entry of the evaluator and its scanner, which hands out one token at
 // a time.
-#include <cstring>
+#include <array>
+#include <cstdint>
 
 #include "evaluator.h"
 
@@ -8,23 +9,41 @@ namespace quillet {
 
 namespace {
 
-constexpr const char* OperatorCharacters = "+-*/%^=()'\\>,!";
 constexpr int TokenLimit = 99;
 
-bool isOperatorCharacter(char c) {
-    return c != '\0' && std::strchr(OperatorCharacters, c);
+// The character classes of the scanner, one table lookup a character: the
+// scanner looks at every character of every box several times.
+enum CharacterClass : std::uint8_t {
+    OperatorClass = 1,     // a token of its own
+    WhiteSpaceClass = 2,   // skipped before a token
+    DelimiterClass = 4,    // ends a number or a name: the end, tab, CR, blank, an operator
+    NumberStartClass = 8,  // a digit, '.', or a letter that starts a number token
+    LetterClass = 16,      // starts a name
+    NameEndClass = 32,     // ends a name: a delimiter, a digit or '.'
+};
+
+constexpr std::array<std::uint8_t, 256> characterClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    auto mark = [&classes](const char* characters, int flags) {
+        for (; *characters; ++characters)
+            classes[static_cast<unsigned char>(*characters)] |= static_cast<std::uint8_t>(flags);
+    };
+    mark("+-*/%^=()'\\>,!", OperatorClass | DelimiterClass | NameEndClass);
+    mark(" \t\n\v\f\r", WhiteSpaceClass);
+    mark("\t\r ", DelimiterClass | NameEndClass);
+    classes[0] |= DelimiterClass | NameEndClass;
+    mark("0123456789", NumberStartClass | NameEndClass);
+    mark(".", NumberStartClass | NameEndClass);
+    mark("prExXyYzZ", NumberStartClass);
+    for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] |= LetterClass;
+    for (char c = 'a'; c <= 'z'; ++c) classes[static_cast<unsigned char>(c)] |= LetterClass;
+    return classes;
 }
 
-bool isWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+constexpr std::array<std::uint8_t, 256> Classes = characterClasses();
 
-bool startsNumber(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || std::strchr("prExXyYzZ", c);
-}
-
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+bool is(char c, CharacterClass characterClass) {
+    return Classes[static_cast<unsigned char>(c)] & characterClass;
 }
 
 }  // namespace
@@ -46,7 +65,7 @@ DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, Decimal
 }
 
 bool Evaluator::isDelimiter(char c) {
-    return c == '\0' || c == '\t' || c == '\r' || c == ' ' || isOperatorCharacter(c);
+    return is(c, DelimiterClass);
 }
 
 // Tokens longer than 99 characters are read whole; the token text keeps the
@@ -55,7 +74,7 @@ void Evaluator::scanToken() {
     kind = TokenKind::None;
     token[0] = '\0';
     if (*cursor == '\0' || tooDeep_) return;
-    while (isWhiteSpace(*cursor)) ++cursor;
+    while (is(*cursor, WhiteSpaceClass)) ++cursor;
     tokenStart_ = cursor;
     char c = *cursor;
     if (c == '\0') return;
@@ -64,23 +83,22 @@ void Evaluator::scanToken() {
         if (length < TokenLimit) token[length++] = *cursor;
         ++cursor;
     };
-    if (isOperatorCharacter(c)) {
+    if (is(c, OperatorClass)) {
         if (c == '(' && nesting_ >= MaxNesting) {
             tooDeep_ = true;  // from here on the text has ended for every level
             return;
         }
         take();
         kind = TokenKind::Operator;
-    } else if (startsNumber(c)) {
+    } else if (is(c, NumberStartClass)) {
         while (!isDelimiter(*cursor)) {
             bool exponent = *cursor == 'E';
             take();
             if (exponent && *cursor != '\0') take();
         }
         kind = TokenKind::Number;
-    } else if (isLetter(c)) {
-        while (!isDelimiter(*cursor) && !(*cursor >= '0' && *cursor <= '9') && *cursor != '.')
-            take();
+    } else if (is(c, LetterClass)) {
+        while (!is(*cursor, NameEndClass)) take();
         kind = TokenKind::Name;
     }
     token[length] = '\0';
