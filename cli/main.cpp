@@ -24,6 +24,7 @@ class TerminalDisplay : public ResultDisplay {
   public:
     void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
+        std::fflush(stdout);  // the results before it come first in a shared log
         cli::printArgumentError(caption, text);
     }
 };
@@ -39,6 +40,9 @@ std::string calculate(Workspace& workspace, TerminalDisplay& display, std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Standard input is read only through std::cin: unsynchronised, it reads
+    // in blocks instead of a character at a time.
+    std::ios::sync_with_stdio(false);
     std::string error;
     auto options = cli::parseOptions(argc, argv, error);
     if (!options) {
@@ -81,7 +85,9 @@ int main(int argc, char** argv) {
         }
         if (!std::getline(std::cin, line)) break;
         std::printf("%s\n", calculate(workspace, display, line).c_str());
-        std::fflush(stdout);
+        // Results go out when no further line is waiting, so that a program
+        // feeding lines one by one sees each answer, and a batch writes in blocks.
+        if (std::cin.rdbuf()->in_avail() <= 0) std::fflush(stdout);
     }
     if (interactive) std::printf("\n");
     return 0;

@@ -1,11 +1,15 @@
 // The quillet command line, run as a user runs it.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,16 +23,17 @@ std::string slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs quillet with shell-quoted arguments and optional standard input.
-Outcome quillet(const std::string& args, const std::string& input = "") {
+// Runs quillet with shell-quoted arguments and optional standard input;
+// with oneLog, standard error goes into the same file as standard output.
+Outcome quillet(const std::string& args, const std::string& input = "", bool oneLog = false) {
     // Files of this process's own: CTest runs the cases side by side.
     static int calls = 0;
     std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid()) + "_" +
                        std::to_string(++calls);
     std::string in = base + "_in", out = base + "_out", err = base + "_err";
     std::ofstream(in) << input;
-    std::string command =
-        std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out + " 2>" + err;
+    std::string command = std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out +
+                          (oneLog ? " 2>&1" : " 2>" + err);
     int status = std::system(command.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     for (const auto& f : {in, out, err}) std::remove(f.c_str());
@@ -67,6 +72,56 @@ TEST(Quillet, RunsEachLineOfStandardInputAsACalculation) {
     Outcome r = quillet("", "1/3\n2/3\n12+5-3\n\n5/0\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, ".3333333333\n.6666666667\n14\n0\nERROR Divide by Zero\n");
+}
+
+TEST(Quillet, ResultsAndArgumentErrorsKeepTheirOrderInOneLog) {
+    Outcome r = quillet("", "1+1\nasin2\n2+2\nacos3\n3+3\n", true);
+    EXPECT_EQ(r.out,
+              "2\n"
+              "Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
+              "ERROR Inverse Trig\n"
+              "4\n"
+              "Inverse cosine Error: The argument must be between -1 and +1 for inverse cosine.\n"
+              "ERROR Inverse Trig\n"
+              "6\n");
+}
+
+// Reads from fd until a line ends or ten seconds pass without a byte.
+std::string readLine(int fd) {
+    std::string line;
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    while (c != '\n' && poll(&p, 1, 10000) == 1 && read(fd, &c, 1) == 1) line += c;
+    return line;
+}
+
+// A program that writes a line and waits for its answer before the next.
+TEST(Quillet, AnswersEachLineBeforeTheNextArrives) {
+    int toQuillet[2], fromQuillet[2];
+    ASSERT_EQ(pipe(toQuillet), 0);
+    ASSERT_EQ(pipe(fromQuillet), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(toQuillet[0], 0);
+        dup2(fromQuillet[1], 1);
+        for (int fd : {toQuillet[0], toQuillet[1], fromQuillet[0], fromQuillet[1]}) close(fd);
+        execl(QUILLET_BINARY, QUILLET_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toQuillet[0]);
+    close(fromQuillet[1]);
+    signal(SIGPIPE, SIG_IGN);  // a quillet that died must fail the test, not end it
+    for (const auto& [line, answer] : {std::pair{"1+1\n", "2\n"}, {"2/4\n", ".5\n"}}) {
+        ASSERT_EQ(write(toQuillet[1], line, std::strlen(line)),
+                  static_cast<ssize_t>(std::strlen(line)));
+        EXPECT_EQ(readLine(fromQuillet[0]), answer) << line;
+    }
+    close(toQuillet[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(fromQuillet[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
