@@ -2,12 +2,13 @@
 // (50 shown, accuracy 54): each function called N times on an argument made
 // beforehand, each typed line taken N times through the command line's path
 // (cleaned, joined, recalculated, rounded and written as text).
-//   peer_cases [CALLS]
-// Prints one line a case: its name, microseconds per call, and its result as
-// the result box shows it.
+//   peer_cases [CALLS [CASE]]
+// (one CASE alone, by name, for a profiler). Prints one line a case: its name, microseconds per
+// call, and its result as the result box shows it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "decimal_number.h"
@@ -87,14 +88,17 @@ double microsecondsPerCall(Clock::time_point start, int calls) {
 
 int main(int argc, char** argv) {
     const int calls = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const char* only = argc > 2 ? argv[2] : nullptr;
     if (calls < 1) {
-        std::fprintf(stderr, "usage: peer_cases [CALLS]\n");
+        std::fprintf(stderr, "usage: peer_cases [CALLS [CASE]]\n");
         return 2;
     }
+    auto skipped = [only](const char* name) { return only && std::strcmp(only, name) != 0; };
     settings.displayDecimals = 50;
     settings.accuracy = 54;
 
     for (const FunctionCase& c : functionCases) {
+        if (skipped(c.name)) continue;
         const DecimalNumber x = DecimalNumber::fromText(c.x);
         const DecimalNumber y = DecimalNumber::fromText(c.y);
         // The first call makes the constants kept between calls (e, e^0.2).
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     Workspace workspace;
     SilentDisplay display;
     for (const LineCase& c : lineCases) {
+        if (skipped(c.name)) continue;
         const std::string result = calculate(workspace, display, c.line);
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < calls; ++i) keep(calculate(workspace, display, c.line));
