@@ -17,6 +17,10 @@ bool is(const char* slot, const char* a, const char* b = nullptr) {
 // Each rule, taken in order, replaces the choice before it: an exact name
 // wins, otherwise a first letter s, c, t or e picks its function.
 Operation chooseOperation(const char* slot) {
+    // Every name starts with a letter; an empty slot or a sign (most factors)
+    // picks nothing.
+    const char first = slot[0];
+    if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) return Operation::None;
     Operation op = Operation::None;
     if (slot[0] == 's') op = Operation::Sine;
     if (is(slot, "asin", "as")) op = Operation::ArcSine;
