@@ -13,7 +13,8 @@
 
 enum { Bits = 167, OutputDigits = 52 };
 
-static const char* const LeftOperand = "1234567890.12345678901234567890123456789012345678901234567890";
+static const char* const LeftOperand =
+    "1234567890.12345678901234567890123456789012345678901234567890";
 static const char* const RightOperand =
     "9876.54321098765432109876543210987654321098765432109876543210";
 
@@ -31,10 +32,18 @@ static void toDegrees(mpfr_t value) {
     mpfr_div(value, value, t, MPFR_RNDN);
 }
 
-static void caseSqrt(void) { mpfr_sqrt(r, two, MPFR_RNDN); }
-static void caseExp(void) { mpfr_exp(r, one, MPFR_RNDN); }
-static void caseLn(void) { mpfr_log(r, two, MPFR_RNDN); }
-static void caseLog10(void) { mpfr_log10(r, two, MPFR_RNDN); }
+static void caseSqrt(void) {
+    mpfr_sqrt(r, two, MPFR_RNDN);
+}
+static void caseExp(void) {
+    mpfr_exp(r, one, MPFR_RNDN);
+}
+static void caseLn(void) {
+    mpfr_log(r, two, MPFR_RNDN);
+}
+static void caseLog10(void) {
+    mpfr_log10(r, two, MPFR_RNDN);
+}
 static void caseSin(void) {
     toRadians(r, one);
     mpfr_sin(r, r, MPFR_RNDN);
@@ -51,8 +60,12 @@ static void caseAsin(void) {
     mpfr_asin(r, half, MPFR_RNDN);
     toDegrees(r);
 }
-static void casePower(void) { mpfr_pow(r, two, onePointFive, MPFR_RNDN); }
-static void caseFactorial(void) { mpfr_fac_ui(r, 40, MPFR_RNDN); }
+static void casePower(void) {
+    mpfr_pow(r, two, onePointFive, MPFR_RNDN);
+}
+static void caseFactorial(void) {
+    mpfr_fac_ui(r, 40, MPFR_RNDN);
+}
 
 static char lineText[128];
 static void typedLine(int (*operation)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)) {
@@ -62,8 +75,12 @@ static void typedLine(int (*operation)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_
     operation(r, r, t, MPFR_RNDN);
     mpfr_get_str(lineText, &exponent, 10, OutputDigits, r, MPFR_RNDN);
 }
-static void caseProduct(void) { typedLine(mpfr_mul); }
-static void caseQuotient(void) { typedLine(mpfr_div); }
+static void caseProduct(void) {
+    typedLine(mpfr_mul);
+}
+static void caseQuotient(void) {
+    typedLine(mpfr_div);
+}
 
 struct Case {
     const char* name;
@@ -71,10 +88,10 @@ struct Case {
 };
 
 static const struct Case cases[] = {
-    {"sqrt2", caseSqrt},    {"exp1", caseExp},         {"ln2", caseLn},
-    {"log10(2)", caseLog10}, {"sin1deg", caseSin},      {"tan1deg", caseTan},
-    {"atan.5", caseAtan},   {"asin.5", caseAsin},      {"2^1.5", casePower},
-    {"40!", caseFactorial}, {"product60", caseProduct}, {"quotient60", caseQuotient},
+    {"sqrt2", caseSqrt},     {"exp1", caseExp},          {"ln2", caseLn},
+    {"log10(2)", caseLog10}, {"sin1deg", caseSin},       {"tan1deg", caseTan},
+    {"atan.5", caseAtan},    {"asin.5", caseAsin},       {"2^1.5", casePower},
+    {"40!", caseFactorial},  {"product60", caseProduct}, {"quotient60", caseQuotient},
 };
 
 static double now(void) {
