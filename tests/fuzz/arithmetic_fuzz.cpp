@@ -33,8 +33,8 @@
 // - A zero divisor makes the result "ERROR Divide by Zero", whatever the
 //   dividend holds; an error then passes through everything, and OVERFLOW
 //   passes through everything but an error.
-// - Shown: rounded to D decimals by the first dropped digit alone (6 to 9
-//   raise the last kept digit, 5 does not), trailing zero decimals and
+// - Shown: rounded half up to D decimals by the first dropped digit alone
+//   (5 to 9 raise the last kept digit), trailing zero decimals and
 //   leading zeros dropped, "0" for zero whatever its sign, then grouped.
 #include <gmpxx.h>
 
@@ -233,7 +233,7 @@ std::string shown(const Value& v, int D, GroupingMode g) {
         const int first = static_cast<int>(mpz_class(cutDivide(m, pow10(d - D - 1)) % 10).get_si());
         m = cutDivide(m, pow10(d - D));
         d = D;
-        if (first > 5) m += 1;
+        if (first >= 5) m += 1;
     }
     if (m == 0) return "0";
     while (d > 0 && m % 10 == 0) {

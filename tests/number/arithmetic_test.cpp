@@ -264,7 +264,7 @@ TEST(TableRunner, ReportsAWrongExpectationWithItsLine) {
     EXPECT_NONFATAL_FAILURE(runWrongTable(), "line 1: 1 + 1");
 }
 
-TEST(Rounding, RoundToDecimalsLooksAtTheFirstDroppedDigitOnly) {
+TEST(Rounding, RoundToDecimalsRoundsHalfUpByTheFirstDroppedDigit) {
     struct R {
         const char* input;
         int n;
@@ -272,18 +272,19 @@ TEST(Rounding, RoundToDecimalsLooksAtTheFirstDroppedDigitOnly) {
     };
     const R cases[] = {
         {"1.23456", 2, "+ 2 3 1.23"},
-        {"1.235", 2, "1.23"},
-        {"1.2350", 2, "1.23"},
+        {"1.235", 2, "1.24"},
+        {"1.2350", 2, "1.24"},
         {"1.2360", 2, "1.24"},
         {"1.249", 1, "1.2"},
         {"9.96", 1, "+ 1 3 10.0"},
         {".96", 1, "+ 1 2 1.0"},
         {"99.999", 2, "+ 2 5 100.00"},
         {"-2.56", 1, "- 1 2 -2.6"},
-        {"0.45", 1, "0.4"},
-        {"1.5", 0, "1"},
+        {"0.45", 1, "0.5"},
+        {"1.5", 0, "2"},
         {"1.6", 0, "2"},
-        {"0.56", 0, "+ 0 1 0"},
+        {"2.59", 0, "3"},
+        {"0.56", 0, "+ 0 1 1"},
         {"0.46", 0, "0"},
         {"5", 2, "+ 0 1 5"},
         {"1.55", -1, "+ 2 3 1.55"},
@@ -325,10 +326,11 @@ TEST(Rounding, DisplayStepsRoundThenTrim) {
         {"0.50", ".5"},
         {".33333333333", ".3333333333"},
         {".66666666666", ".6666666667"},
-        {".14285714285", ".1428571428"},
+        {".14285714285", ".1428571429"},
         {".99999999999", "1"},
         {"9.99999999996", "10"},
-        {"9.99999999995", "9.9999999999"},
+        {"9.99999999995", "10"},
+        {"9.99999999994", "9.9999999999"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text(num(c.value).roundToDecimals(10).trimTrailingZeros(10)), c.shown) << c.value;

@@ -11,11 +11,11 @@ every case whose result breaks its rule, then a line "checked N".
         / otherwise: OVERFLOW exactly when the exact quotient needs 66
         integer digits, else a cut of the exact quotient toward zero.
   %     promise 1: the exact remainder with the sign of the dividend.
-  r     a rounded to n decimals: only the first dropped digit, 6 to 9, raises.
+  r     a rounded half up to n decimals (Python's ROUND_HALF_UP).
   s     the display steps: r, then the cut of trailing zeros.
 """
 import sys
-from decimal import Decimal, getcontext, ROUND_DOWN
+from decimal import Decimal, getcontext, ROUND_DOWN, ROUND_HALF_UP
 
 getcontext().prec = 600
 LIMIT = Decimal(10) ** 65
@@ -42,12 +42,8 @@ def cut(value, n):
     return value.quantize(Decimal(1).scaleb(-n), rounding=ROUND_DOWN)
 
 
-def first_dropped_rounding(value, n):
-    kept = cut(value, n)
-    rest = abs(value - kept) * (Decimal(10) ** (n + 1))
-    if int(rest) > 5:
-        kept += Decimal(1).scaleb(-n) * (1 if value >= 0 else -1)
-    return kept
+def half_up(value, n):
+    return value.quantize(Decimal(1).scaleb(-n), rounding=ROUND_HALF_UP)
 
 
 def check(op, a_text, b_text, n, promise, result):
@@ -86,14 +82,14 @@ def check(op, a_text, b_text, n, promise, result):
         exact = a % b
         return None if result != "OVERFLOW" and Decimal(result) == exact else f"want {exact}"
     if op == "r":
-        want = first_dropped_rounding(a, n) if decimals_of(a_text) > n else a
+        want = half_up(a, n) if decimals_of(a_text) > n else a
         if Decimal(result) != want:
             return f"want {want}"
         if decimals_of(a_text) > n and decimals_of(result) != n:
             return f"want {n} decimals"
         return None
     if op == "s":
-        rounded = first_dropped_rounding(a, n) if decimals_of(a_text) > n else a
+        rounded = half_up(a, n) if decimals_of(a_text) > n else a
         want = canonical(rounded, n + 1)
         return None if result == want else f"want {want}"
     return "unknown operation"
