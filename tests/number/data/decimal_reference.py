@@ -6,10 +6,14 @@ every case whose result breaks its rule, then a line "checked N".
   + -   promise 1: the exact sum or difference, with max(decimals) decimals;
         otherwise OVERFLOW exactly when the exact value needs 66 integer
         digits, else within two units of the result's last decimal.
-  * /   promise 1: the exact value cut toward zero after n + 1 decimals,
-        written with trailing zero decimals and a leading zero dropped;
-        / otherwise: OVERFLOW exactly when the exact quotient needs 66
-        integer digits, else a cut of the exact quotient toward zero.
+  *     the exact product cut toward zero after n + 1 decimals, or after
+        65 - i when its i integer digits leave less room, written with
+        trailing zero decimals and a leading zero dropped; OVERFLOW exactly
+        when i is above 65.
+  /     promise 1: the exact value cut toward zero after n + 1 decimals,
+        written as the product; otherwise: OVERFLOW exactly when the exact
+        quotient needs 66 integer digits, else a cut of the exact quotient
+        toward zero.
   %     promise 1: the exact remainder with the sign of the dividend.
   r     a rounded half up to n decimals (Python's ROUND_HALF_UP).
   s     the display steps: r, then the cut of trailing zeros.
@@ -63,13 +67,18 @@ def check(op, a_text, b_text, n, promise, result):
             return f"want about {exact}"
         ulp = Decimal(1).scaleb(-decimals_of(result))
         return None if abs(Decimal(result) - exact) < 2 * ulp else f"want about {exact}"
-    if op in "*/":
-        exact = a * b if op == "*" else a / b
+    if op == "*":
+        exact = a * b
+        whole = len(str(abs(int(exact)))) if abs(exact) >= 1 else 0
+        if whole > 65:
+            return None if result == "OVERFLOW" else "want OVERFLOW"
+        want = canonical(exact, min(n + 1, 65 - whole))
+        return None if result == want else f"want {want}"
+    if op == "/":
+        exact = a / b
         if promise:
             want = canonical(exact, n + 1)
             return None if result == want else f"want {want}"
-        if op == "*":
-            return None
         if abs(cut(exact, 0)) >= LIMIT:
             return None if result == "OVERFLOW" else "want OVERFLOW"
         if result == "OVERFLOW":
