@@ -6,7 +6,7 @@
 namespace quillet {
 
 DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
-    return sqrt(a * a + b * b);
+    return hypotenuse(a, b);
 }
 
 DecimalNumber atan2(DecimalNumber y, DecimalNumber x) {

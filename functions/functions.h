@@ -15,9 +15,14 @@ inline constexpr const char* PiText =
 const DecimalNumber& piConstant();
 
 // Square root by Newton's iteration from 1, at most `accuracy` steps, after
-// scaling into (0.01, 100] by whole powers of 100. A negative x gives the
-// code SquareRoot.
+// scaling into (0.01, 100] by whole powers of 100; worked out with the
+// decimals that the scaling's point move takes, so the root keeps the
+// shown decimals that fit. A negative x gives the code SquareRoot.
 DecimalNumber sqrt(DecimalNumber x);
+
+// sqrt(a*a + b*b), both sides first scaled by one power of 10 so that their
+// squares keep their digits whatever their size.
+DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b);
 
 // x to the whole power n by halving the exponent, one level per bit; n is
 // read exactly however long it is (its decimals are ignored). 0^0 is 1. A
