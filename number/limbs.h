@@ -42,13 +42,6 @@ struct Limbs {
         return v >= 10u ? 2 : 1;
     }
 
-    // Decimal digit k (0 the units), 0 beyond the value.
-    int digit(int k) const {
-        int l = k / LimbDigits;
-        if (l >= size) return 0;
-        return static_cast<int>(limb[l] / PowersOfTen[k % LimbDigits] % 10);
-    }
-
     // this = this * m + add, m and add below 10^9.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
         std::uint64_t carry = add;
@@ -96,86 +89,6 @@ struct Limbs {
             trim();
         }
     }
-
-    // this = floor(this / 10).
-    void divideByTen() {
-        std::uint32_t remainder = 0;
-        for (int i = size - 1; i >= 0; --i) {
-            std::uint64_t v = static_cast<std::uint64_t>(remainder) * LimbBase + limb[i];
-            limb[i] = static_cast<std::uint32_t>(v / 10);
-            remainder = static_cast<std::uint32_t>(v % 10);
-        }
-        trim();
-    }
-
-    // The last k digits (k of at most 9) become 0.
-    void clearLowDigits(int k) {
-        if (size == 0) return;
-        limb[0] -= limb[0] % PowersOfTen[k];
-        trim();
-    }
-
-    // this = this * other, schoolbook.
-    void multiply(const Limbs& other) {
-        if (size == 0 || other.size == 0) {
-            size = 0;
-            return;
-        }
-        std::uint64_t column[2 * Capacity] = {};
-        const int n = size + other.size;
-        for (int i = 0; i < size; ++i) {
-            std::uint64_t carry = 0;
-            for (int j = 0; j < other.size; ++j) {
-                std::uint64_t v =
-                    column[i + j] + static_cast<std::uint64_t>(limb[i]) * other.limb[j] + carry;
-                column[i + j] = v % LimbBase;
-                carry = v / LimbBase;
-            }
-            column[i + other.size] += carry;
-        }
-        size = n < Capacity ? n : Capacity;
-        for (int i = 0; i < size; ++i) limb[i] = static_cast<std::uint32_t>(column[i]);
-        trim();
-    }
-
-    // this = this + m * other[offset ..], m below 10 (other's limbs from
-    // `offset` on, as one integer).
-    void addMultiple(const Limbs& other, int offset, std::uint32_t m) {
-        const int n = other.size - offset;
-        if (n <= 0 || m == 0) return;
-        std::uint64_t carry = 0;
-        int i = 0;
-        for (; i < n; ++i) {
-            std::uint64_t v = static_cast<std::uint64_t>(other.limb[offset + i]) * m + carry +
-                              (i < size ? limb[i] : 0);
-            carry = v / LimbBase;
-            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
-        }
-        for (; carry && i < size; ++i) {
-            std::uint64_t v = limb[i] + carry;
-            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
-            carry = v / LimbBase;
-        }
-        if (i > size) size = i;
-        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
-    }
-
-    // this = this + other.
-    void add(const Limbs& other) {
-        int n = size > other.size ? size : other.size;
-        std::uint32_t carry = 0;
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t v =
-                (i < size ? limb[i] : 0) + (i < other.size ? other.limb[i] : 0) + carry;
-            carry = v >= LimbBase;
-            limb[i] = carry ? v - LimbBase : v;
-        }
-        size = n;
-        if (carry && size < Capacity) limb[size++] = 1;
-    }
-
-    // True when this has at least k + 1 digits, that is this >= 10^k.
-    bool atLeastPowerOfTen(int k) const { return digitCount() > k; }
 };
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
@@ -257,8 +170,13 @@ inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sig
         r.digitCount = 0;
         return r;
     }
-    int zeros = 0;
-    while (zeros < decimals && scaled.digit(zeros) == 0) ++zeros;
+    // Trailing zero decimals: whole zero limbs first, then the digits of one.
+    int zeros = 0, l = 0;
+    while (zeros + LimbDigits <= decimals && scaled.limb[l] == 0) {
+        zeros += LimbDigits;
+        ++l;
+    }
+    for (std::uint32_t v = scaled.limb[l]; zeros < decimals && v % 10 == 0; v /= 10) ++zeros;
     if (zeros) scaled.shiftDown(zeros);
     decimals -= zeros;
     int digits = scaled.digitCount();

@@ -3,8 +3,9 @@
 # this machine lacks. Pass extra package names as arguments.
 set -euo pipefail
 # cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
-# end-to-end printing scripts print on and read back.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev bc python3
+# end-to-end printing scripts print on and read back. libgmp-dev: the exact
+# reference of the million operand pairs and of the arithmetic fuzz target.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3
     cups printer-driver-cups-pdf poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do

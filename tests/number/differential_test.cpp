@@ -44,7 +44,7 @@ bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
             return std::max(integerCells(a), integerCells(b)) + std::max(a.decimals, b.decimals) <=
                    64;
         case '*':
-            return a.digitCount + b.digitCount <= 64;
+            return true;  // every product is the exact product, cut
         case '/': {
             int intY = a.digitCount - a.decimals + b.decimals;
             int q0 = std::max(0, intY - significantCells(b) + 1);
@@ -52,11 +52,15 @@ bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
                    a.digitCount + b.decimals - a.decimals <= 65;
         }
         default: {
-            // The product of the whole quotient and the divisor must be exact.
+            // The quotient's whole part is exact when its integer part fits;
+            // the product of it and the divisor is exact when the divisor's
+            // decimals are kept, and the difference when it fits beside the
+            // dividend.
             int intY = a.digitCount - a.decimals + b.decimals;
             int q0 = std::max(0, intY - significantCells(b) + 1);
-            return significantCells(b) > 0 && b.decimals <= d + 1 && q0 + b.digitCount <= 64 &&
-                   q0 + d + 1 <= 65;
+            return significantCells(b) > 0 && b.decimals <= d + 1 && q0 <= 65 &&
+                   a.digitCount + b.decimals - a.decimals <= 65 &&
+                   integerCells(a) + std::max(a.decimals, b.decimals) <= 64;
         }
     }
 }
@@ -83,8 +87,11 @@ TEST(Differential, ArithmeticAgreesWithExactDecimals) {
             PrecisionScope scope(d);
             DecimalNumber a = source.operand(), b = source.operand();
             if (op == '%') {
-                a = source.operand(25);
-                b = source.operand(25);
+                // Short operands now and then, so that most divisors keep
+                // their decimals; long ones for long quotients.
+                const int cells = i % 2 ? 25 : CellCount;
+                a = source.operand(cells);
+                b = source.operand(cells);
             }
             if ((op == '/' || op == '%') && b.isZero())
                 b = DecimalNumber::fromInt(1 + source.below(9));
