@@ -261,7 +261,9 @@ DecimalNumber power(DecimalNumber x, DecimalNumber y) {
     // ln x is multiplied by y: its error grows by the digits of y.
     for (int v = w; v >= 10; v /= 10) ++decimals;
     if (decimals > MaxPowerDecimals) decimals = MaxPowerDecimals;
-    PrecisionScope raised(decimals);
+    // The logarithm's series adds a digit a term.
+    const int terms = decimals + 2 > settings.accuracy ? decimals + 2 : settings.accuracy;
+    PrecisionScope raised(decimals, terms);
     const DecimalNumber l = ln(x);
     const DecimalNumber z = y * l;
     settings.displayDecimals = shown;

@@ -34,8 +34,9 @@ DecimalNumber intPower(DecimalNumber x, int n);
 // 1 to the first factor not above 1. Stops at OVERFLOW.
 DecimalNumber factorial(DecimalNumber x);
 
-// e^x at 59 decimals and 53 series terms, whatever the settings; a negative
-// x gives 1 / e^-x, which is 0 when e^-x overflows.
+// e^x by halving, 53 series terms and squaring, worked out with the decimals
+// its shown digits need (63 at the most); a negative x gives 1 / e^-x, which
+// is 0 when e^-x overflows.
 DecimalNumber exp(DecimalNumber x);
 
 // Natural logarithm at displayDecimals + 4; x must be positive (otherwise
@@ -47,8 +48,9 @@ DecimalNumber ln(DecimalNumber x);
 // the caller's decimals. x must be positive (otherwise the code Logarithm).
 DecimalNumber log(DecimalNumber x);
 
-// x^y for y not negative: a y written without decimals goes to intPower,
-// any other through exp(y * ln x). For such a y, a zero x gives 0 and a
+// x^y: a y written without decimals goes to intPower, any other through
+// exp(y * ln x), with the exponent worked out to the digits the power shows.
+// For such a y, a zero x gives 0 (DivideByZero for a negative y) and a
 // negative x the code Logarithm.
 DecimalNumber power(DecimalNumber x, DecimalNumber y);
 
