@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "log_trace.h"
@@ -225,7 +226,7 @@ DecimalNumber log(DecimalNumber x) {
     }
     // The leading zero cells the point moves leave would cost the
     // reduction's quotients and products their digits.
-    while (X.digitCount > X.decimals && X.cell(CellCount - X.digitCount) == 0) --X.digitCount;
+    X = withoutLeadingZeros(X);
     const DecimalNumber ln10 = ln(DecimalNumber::fromInt(10));
     const DecimalNumber lnX = ln(X);
     return DecimalNumber::fromInt(d) + lnX / ln10;
@@ -242,12 +243,7 @@ DecimalNumber power(DecimalNumber x, DecimalNumber y) {
     // digits; a power below 1 needs only the shown decimals. With
     // 10^e <= x < 10^(e+1), the power lies below 10^((e+1)|y|) and above
     // 10^(e|y|); |y| < w.
-    int e = 0;
-    {
-        int first = 0;
-        while (first < CellCount - 1 && x.digits[first] == 0) ++first;
-        e = CellCount - 1 - x.decimals - first;
-    }
+    const int e = leadingExponent(x);
     const DecimalNumber ay = y.abs();
     const int w = ay > DecimalNumber::fromInt(1000000) ? 1000000 : ay.toInt() + 1;
     const bool large = y.isNegative() ? e < 0 : e >= 0;

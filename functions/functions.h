@@ -62,9 +62,12 @@ DecimalNumber cos(DecimalNumber degrees);
 DecimalNumber tan(DecimalNumber degrees);
 
 // Inverse functions, in degrees: atan in (-90, 90) by angle halving and
-// Gregory's series at displayDecimals + 4; asin of |x| <= 1 through atan;
-// acos as 90 - asin.
+// Gregory's series at displayDecimals + 4; asin of |x| <= 1 through atan of
+// x / sqrt(1 - x*x), near +-1 through the complement 90 - atan of
+// sqrt(1 - x*x) / |x|; acos as 90 - asin.
 DecimalNumber atan(DecimalNumber x);
+// atan of y / x with the quotient worked out at the arc tangent's decimals.
+DecimalNumber atanOfQuotient(DecimalNumber y, DecimalNumber x);
 DecimalNumber asin(DecimalNumber x);
 DecimalNumber acos(DecimalNumber x);
 

@@ -1,5 +1,6 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
+#include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
@@ -14,18 +15,6 @@ constexpr int MaxRootDecimals = 62;
 // The decimals a factorial's products keep when its factors have decimals:
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
-
-// The decimal exponent of a value that is not zero: 10^e <= |v| < 10^(e+1).
-int leadingExponent(const DecimalNumber& v) {
-    int first = 0;
-    while (first < CellCount - 1 && v.digits[first] == 0) ++first;
-    return CellCount - 1 - v.decimals - first;
-}
-
-DecimalNumber withoutLeadingZeros(DecimalNumber v) {
-    while (v.digitCount > v.decimals && v.cell(CellCount - v.digitCount) == 0) --v.digitCount;
-    return v;
-}
 
 // The integer part of a whole exponent halved, cut toward zero; `odd` tells
 // whether a remainder was dropped. Exact for any length: long division of
