@@ -56,7 +56,7 @@ class LogTrace {
 constexpr int ExpAccuracy = 50;
 // The decimals the exponent of a power keeps at most: the logarithm works
 // with 4 more.
-constexpr int MaxPowerDecimals = 59;
+constexpr int MaxPowerDecimals = 60;
 // The cells hold e^X for X <= 1 with 63 decimals.
 constexpr int MaxExpDecimals = 63;
 

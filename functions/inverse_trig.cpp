@@ -71,11 +71,14 @@ DecimalNumber atanOfQuotient(DecimalNumber y, DecimalNumber x) {
     const bool negative = y.isNegative() != x.isNegative();
     if (y.isZero()) return DecimalNumber::fromInt(0);
     const int ey = leadingExponent(y), ex = leadingExponent(x);
-    if (ex - ey > 60) return negative ? DecimalNumber::fromInt(0).negate() : DecimalNumber::fromInt(0);
+    if (ex - ey > 60)
+        return negative ? DecimalNumber::fromInt(0).negate() : DecimalNumber::fromInt(0);
     if (ey - ex > 60) return DecimalNumber::fromInt(negative ? -90 : 90);
     const int e = ey > ex ? ey : ex;
-    const DecimalNumber sy = withoutLeadingZeros(e >= 0 ? y.shiftPointLeft(e) : y.shiftPointRight(-e));
-    const DecimalNumber sx = withoutLeadingZeros(e >= 0 ? x.shiftPointLeft(e) : x.shiftPointRight(-e));
+    const DecimalNumber sy =
+        withoutLeadingZeros(e >= 0 ? y.shiftPointLeft(e) : y.shiftPointRight(-e));
+    const DecimalNumber sx =
+        withoutLeadingZeros(e >= 0 ? x.shiftPointLeft(e) : x.shiftPointRight(-e));
     return atanInDegrees(sy / sx);
 }
 

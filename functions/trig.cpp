@@ -62,9 +62,10 @@ DecimalNumber toRadians(const DecimalNumber& degrees) {
 
 // d minus the odd multiple of 90 nearest to it, exact; d within one turn.
 DecimalNumber fromOddRightAngle(const DecimalNumber& d) {
-    const int nearest = d > DecimalNumber::fromInt(180)    ? 270
-                        : !(d > DecimalNumber::fromInt(0))  ? (d < DecimalNumber::fromInt(-180) ? -270 : -90)
-                                                            : 90;
+    const int nearest = d > DecimalNumber::fromInt(180) ? 270
+                        : !(d > DecimalNumber::fromInt(0))
+                            ? (d < DecimalNumber::fromInt(-180) ? -270 : -90)
+                            : 90;
     return d - DecimalNumber::fromInt(nearest);
 }
 

@@ -146,7 +146,8 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
         return std::string(text);
     };
     for (const auto& [name, units] : largest) summary += name + " " + figure(units) + "; ";
-    for (const auto& [name, count] : badOf) summary += name + " wrong " + std::to_string(count) + "; ";
+    for (const auto& [name, count] : badOf)
+        summary += name + " wrong " + std::to_string(count) + "; ";
     std::string wide;
     for (const auto& [name, units] : largestWide) wide += name + " " + figure(units) + "; ";
     RecordProperty("largest_units", summary);

@@ -10,9 +10,13 @@ The true values come from mpmath at 130 digits; the exact reductions and the
 factorial's product from Python's decimal. A shown value is right when it
 lies within one unit of its last place of the true value, that place being
 10^-k with k = min(decimals, 65 - the true value's integer digits). A verdict
-is "ok UNITS", "wide UNITS" (a result of more than 60 significant digits,
-judged apart: the cells hold at most 65) or "BAD UNITS" with the case and the
-true value; UNITS is the difference in units of the last place.
+is "ok UNITS", "wide UNITS" or "BAD UNITS" with the case and the true value;
+UNITS is the difference in units of the last place. A result that would need
+more than 60 significant digits (integer digits + k; the cells hold 65) is
+"wide": it must lie within 10 units of its 60th significant digit (UNITS are
+then units of the 60th): a power with a large exponent multiplies the
+logarithm's last cell by it. "OVERFLOW" is right exactly where the true integer part needs more
+than 65 digits.
 """
 import decimal
 import random
@@ -30,6 +34,7 @@ D = decimal.Decimal
 
 SETTINGS = ["0", "10", "20", "50", "all"]
 WIDE = 60  # significant digits beyond which a result is judged apart
+WIDE_UNITS = 10  # what a wide result may miss by, in units of its 60th digit
 CELLS = 65
 
 
@@ -135,9 +140,15 @@ def generate(seed):
         for _ in range(200):
             c.add(f, c.near(45 * c.r.randint(-8, 8), -40, -1))
         for _ in range(100):
+            # Radians near an odd multiple of pi/2: the angle becomes degrees
+            # with 62 decimals (pi has 62), which carries a result of 10^j
+            # with k decimals while 2j + k stays within 60.
             m = c.r.choice([1, 3, -1, -3, 5])
-            c.add(f, text_of(mpmath.pi * m / 2 + mpmath.mpf(10) ** -c.r.randint(1, 25), 62),
-                  angles=("rad",))
+            setting = c.r.choice(SETTINGS)
+            k = 50 if setting == "all" else int(setting)
+            j = c.r.randint(1, (60 - k) // 2)
+            c.add(f, text_of(mpmath.pi * m / 2 + mpmath.mpf(10) ** -j, 62),
+                  settings=(setting,), angles=("rad",))
     for _ in range(1500):
         c.add("atan", c.magnitude(-63, 63, sign=True), angles=both)
     for _ in range(300):
@@ -232,18 +243,25 @@ def judge(path):
             whole = int(abs(true))
             ints = len(str(whole)) if whole >= 1 else 0
             k = min(decimals, CELLS - ints)
+            if ints > CELLS or shown == "OVERFLOW":
+                print("ok 0" if ints > CELLS and shown == "OVERFLOW" else "BAD 1e99 " + line.strip())
+                continue
             try:
                 diff = abs(mpmath.mpf(shown) - true)
             except (ValueError, TypeError):
                 diff = mpmath.inf
-            units = diff * mpmath.mpf(10) ** k
-            figure = mpmath.nstr(units, 3) if units < 1e6 else "1e99"
             if ints + k > WIDE:
+                # Judged in units of the 60th significant digit.
+                units = diff * mpmath.mpf(10) ** (WIDE - ints)
+            else:
+                units = diff * mpmath.mpf(10) ** k
+            figure = mpmath.nstr(units, 3) if units < 1e6 else "1e99"
+            if ints + k > WIDE and units <= WIDE_UNITS:
                 print("wide", figure)
-            elif units <= 1:
+            elif ints + k <= WIDE and units <= 1:
                 print("ok", figure)
             else:
-                print("BAD", figure, line.strip(), "true", mpmath.nstr(true, 70))
+                print("BAD", figure, line.strip(), "true", mpmath.nstr(true, 75))
 
 
 def main():
