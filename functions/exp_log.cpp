@@ -8,6 +8,7 @@
 #include "functions.h"
 #include "log_trace.h"
 #include "settings.h"
+#include "working_number.h"
 
 namespace quillet {
 
@@ -36,6 +37,9 @@ class LogTrace {
         char value[TextCapacity];
         v.toText(value, GroupNone);
         append(value);
+    }
+    void appendValue(const WorkingNumber& v) {
+        if (sink_) appendValue(v.toDecimal());
     }
     void appendLine(const char* format, int value) {
         if (!sink_) return;
@@ -102,6 +106,40 @@ DecimalNumber expAt(const DecimalNumber& x, int decimals) {
     return expSeries(x);
 }
 
+// The ratios (i - 1) / i of the logarithm's series at the decimals in force,
+// each the quotient the series would work out: kept for the last few
+// settings of the decimals, since every logarithm at them needs the same.
+const WorkingNumber& mercatorRatio(int i) {
+    constexpr int Slots = 4;
+    constexpr int Ratios = 72;
+    struct Slot {
+        int decimals = -1;
+        int filled = 2;  // ratios 2 .. filled - 1 are known
+        WorkingNumber ratio[Ratios];
+    };
+    static Slot slots[Slots];
+    static int next = 0;
+    static WorkingNumber beyond;
+    const int decimals = settings.displayDecimals;
+    if (i >= Ratios) {
+        beyond = WorkingNumber::fromInt(i - 1) / WorkingNumber::fromInt(i);
+        return beyond;
+    }
+    Slot* slot = nullptr;
+    for (Slot& candidate : slots)
+        if (candidate.decimals == decimals) slot = &candidate;
+    if (!slot) {
+        slot = &slots[next];
+        next = (next + 1) % Slots;
+        slot->decimals = decimals;
+        slot->filled = 2;
+    }
+    for (; slot->filled <= i; ++slot->filled)
+        slot->ratio[slot->filled] =
+            WorkingNumber::fromInt(slot->filled - 1) / WorkingNumber::fromInt(slot->filled);
+    return slot->ratio[i];
+}
+
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 DecimalNumber reducedLn(const DecimalNumber& x) {
     PrecisionScope raised(settings.displayDecimals + 4);
@@ -148,15 +186,14 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
 
     // Mercator's series of ln(1 + y) with |y| <= 0.1: `accuracy` terms after
     // the first, each about a tenth of the one before, at the raised decimals.
-    const DecimalNumber y = L - one;
-    DecimalNumber s = y;
-    DecimalNumber p = y;
+    const WorkingNumber y(L - one);
+    WorkingNumber s = y;
+    WorkingNumber p = y;
     for (int i = 2; i < settings.accuracy + 2; ++i) {
         trace.appendLine("i=%d\n", i);
         trace.appendValue(s);
         trace.append("\n");
-        const DecimalNumber r = DecimalNumber::fromInt(i - 1) / DecimalNumber::fromInt(i);
-        DecimalNumber t = (p * y) * r;
+        WorkingNumber t = (p * y) * mercatorRatio(i);
         t.negate();
         s = s + t;
         p = t;
@@ -164,7 +201,7 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
         trace.append("\n\n");
     }
     const DecimalNumber nFifths = DecimalNumber::fromInt(n) * fifth;
-    const DecimalNumber whole = s + DecimalNumber::fromInt(N);
+    const DecimalNumber whole = s.toDecimal() + DecimalNumber::fromInt(N);
     const DecimalNumber result = whole + nFifths;
     trace.appendValue(result);
     trace.append("\n");

@@ -151,10 +151,38 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     while (cell >= 0) n.digits[cell--] = 0;
 }
 
+// A value on limbs with the fields its cells carry: the magnitude is the
+// cells in use as one integer, `decimals` and `digitCount` are those of the
+// cells (leading zero cells included), so that the cells come back exactly.
+struct LimbValue {
+    Limbs mag;
+    int decimals = 0;
+    int digitCount = 0;
+    char sign = '+';
+};
+
+inline LimbValue toLimbValue(const DecimalNumber& n) {
+    LimbValue v;
+    v.mag = cellsToLimbs(n);
+    v.decimals = n.decimals;
+    v.digitCount = n.digitCount;
+    v.sign = n.sign;
+    return v;
+}
+
+inline DecimalNumber toCells(const LimbValue& v) {
+    DecimalNumber r;
+    r.sign = v.sign;
+    r.decimals = v.decimals;
+    r.digitCount = v.digitCount;
+    limbsToCells(v.mag, r);
+    return r;
+}
+
 // The value scaled/10^decimals as it leaves a product or quotient: cut after
 // keep decimals, then trailing zero decimals and leading zero cells dropped.
 // A zero has no cell in use.
-inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sign) {
+inline LimbValue canonicalCutValue(Limbs scaled, int decimals, int keep, char sign) {
     if (decimals < 0) {
         scaled.shiftUp(-decimals);
         decimals = 0;
@@ -163,11 +191,10 @@ inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sig
         scaled.shiftDown(decimals - keep);
         decimals = keep;
     }
-    DecimalNumber r;
+    LimbValue r;
     r.sign = sign;
     if (scaled.isZero()) {
-        r.decimals = 0;
-        r.digitCount = 0;
+        r.mag = scaled;
         return r;
     }
     // Trailing zero decimals: whole zero limbs first, then the digits of one.
@@ -179,12 +206,21 @@ inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sig
     for (std::uint32_t v = scaled.limb[l]; zeros < decimals && v % 10 == 0; v /= 10) ++zeros;
     if (zeros) scaled.shiftDown(zeros);
     decimals -= zeros;
-    int digits = scaled.digitCount();
+    const int digits = scaled.digitCount();
+    r.mag = scaled;
     r.decimals = decimals;
     r.digitCount = digits > decimals ? digits : decimals;
-    limbsToCells(scaled, r);
     return r;
 }
+
+inline DecimalNumber canonicalCut(const Limbs& scaled, int decimals, int keep, char sign) {
+    return toCells(canonicalCutValue(scaled, decimals, keep, sign));
+}
+
+// The product and the quotient on limb values, as operator* and operator/
+// compute them; false when the result is the overflow state.
+bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
+bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
 
 // floor(u / v) for v not zero.
 Limbs divide(const Limbs& u, const Limbs& v);

@@ -39,18 +39,33 @@ Limbs exactProduct(const Limbs& a, const Limbs& b) {
 
 }  // namespace
 
+namespace detail {
+
 // An integer part of more than 65 digits is the overflow state.
+bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+    const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
+    const Limbs exact = exactProduct(a.mag, b.mag);
+    const int decimals = a.decimals + b.decimals;
+    const int integerDigits = exact.digitCount() - decimals;
+    if (integerDigits > CellCount) {
+        r.sign = sign;
+        return false;
+    }
+    int keep = settings.displayDecimals + 1;
+    if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
+    r = canonicalCutValue(exact, decimals, keep, sign);
+    return true;
+}
+
+}  // namespace detail
+
 DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
     DecimalNumber failed;
     if (detail::passFailure(a, b, failed)) return failed;
-    const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
-    const Limbs exact = exactProduct(detail::cellsToLimbs(a), detail::cellsToLimbs(b));
-    const int decimals = a.decimals + b.decimals;
-    const int integerDigits = exact.digitCount() - decimals;
-    if (integerDigits > CellCount) return DecimalNumber::overflow(sign);
-    int keep = settings.displayDecimals + 1;
-    if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
-    return detail::canonicalCut(exact, decimals, keep, sign);
+    detail::LimbValue r;
+    if (!detail::productValue(detail::toLimbValue(a), detail::toLimbValue(b), r))
+        return DecimalNumber::overflow(r.sign);
+    return detail::toCells(r);
 }
 
 }  // namespace quillet

@@ -12,10 +12,9 @@ namespace quillet {
 
 namespace {
 
-DecimalNumber zeroQuotient(char sign) {
-    DecimalNumber zero;
+detail::LimbValue zeroQuotient(char sign) {
+    detail::LimbValue zero;
     zero.sign = sign;
-    zero.digitCount = 0;
     return zero;
 }
 
@@ -29,17 +28,22 @@ struct Layout {
 
 }  // namespace
 
+namespace detail {
+
 // Exact quotient cut after D + 1 decimals while the quotient's integer
 // positions and those decimals fit in 65 cells; fewer decimals beyond that. A
 // quotient whose integer part needs more than 65 cells is the overflow state.
 // A zero divisor reaching here gives zero.
-DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
-    DecimalNumber failed;
-    if (detail::passFailure(a, b, failed)) return failed;
+bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     const int D = settings.displayDecimals;
     const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
-    const int nX = 65 - detail::leftmostNonZero(b);
-    if (nX == 0 || a.isZero()) return zeroQuotient(sign);
+    const Limbs& dividend = a.mag;
+    const Limbs& divisor = b.mag;
+    const int nX = divisor.digitCount();
+    if (nX == 0 || dividend.isZero()) {
+        r = zeroQuotient(sign);
+        return true;
+    }
 
     // The dividend with its point moved right by the divisor's decimals.
     const int yCount = a.digitCount + (b.decimals > a.decimals ? b.decimals - a.decimals : 0);
@@ -48,7 +52,6 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
     if (l.intY < 0) l.intY = 0;
     l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
 
-    const detail::Limbs dividend = detail::cellsToLimbs(a), divisor = detail::cellsToLimbs(b);
     if (l.q0 > 65) {
         // Leading zero cells give no integer positions, and a first quotient
         // digit of 0 is skipped by starting from one more digit.
@@ -56,16 +59,22 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
         int leadingZeros = a.digitCount - significant;
         l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
         l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
-        if (l.q0 > 66) return DecimalNumber::overflow(sign);
+        if (l.q0 > 66) {
+            r.sign = sign;
+            return false;
+        }
         if (l.q0 == 66) {
             // The first w digits of the dividend against the divisor.
-            detail::Limbs head = dividend;
+            Limbs head = dividend;
             if (significant >= l.w)
                 head.shiftDown(significant - l.w);
             else
                 head.shiftUp(l.w - significant);
-            detail::Limbs headQuotient = detail::divide(head, divisor);
-            if (!headQuotient.isZero()) return DecimalNumber::overflow(sign);
+            Limbs headQuotient = divide(head, divisor);
+            if (!headQuotient.isZero()) {
+                r.sign = sign;
+                return false;
+            }
             l.w = nX + 1;
             l.q0 = 65;
         }
@@ -77,14 +86,29 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
 
     // floor(|a / b| * 10^keep) = floor(cellsA * 10^s / cellsB).
     const int s = keep - a.decimals + b.decimals;
-    detail::Limbs numerator = dividend, denominator = divisor;
+    Limbs numerator = dividend, denominator = divisor;
     if (s >= 0) {
         numerator.shiftUp(s);
     } else {
-        if (dividend.digitCount() + s < divisor.digitCount()) return zeroQuotient(sign);
+        if (dividend.digitCount() + s < divisor.digitCount()) {
+            r = zeroQuotient(sign);
+            return true;
+        }
         denominator.shiftUp(-s);
     }
-    return detail::canonicalCut(detail::divide(numerator, denominator), keep, keep, sign);
+    r = canonicalCutValue(divide(numerator, denominator), keep, keep, sign);
+    return true;
+}
+
+}  // namespace detail
+
+DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
+    DecimalNumber failed;
+    if (detail::passFailure(a, b, failed)) return failed;
+    detail::LimbValue r;
+    if (!detail::quotientValue(detail::toLimbValue(a), detail::toLimbValue(b), r))
+        return DecimalNumber::overflow(r.sign);
+    return detail::toCells(r);
 }
 
 }  // namespace quillet
