@@ -78,17 +78,18 @@ DecimalNumber expSeries(const DecimalNumber& x) {
     // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
     // fixed accuracy 50), the last below 1/53!, past the decimals kept; a
     // term cut to zero ends it, as every later one is zero too.
-    DecimalNumber t = one;
-    DecimalNumber s = one;
+    const WorkingNumber w(X);
+    WorkingNumber t(one);
+    WorkingNumber s = t;
     for (int i = 1; i < settings.accuracy + 4; ++i) {
-        t = (t * X) / DecimalNumber::fromInt(i);
+        t = (t * w) / WorkingNumber::fromInt(i);
         if (t.isZero()) break;
         s = s + t;
     }
     // Undo the halvings; a square too large for the cells is OVERFLOW and
     // stays so.
-    for (int i = 0; i < k && !s.isOverflow(); ++i) s = s * s;
-    return s;
+    for (int i = 0; i < k && !s.isFailure(); ++i) s = s * s;
+    return s.toDecimal();
 }
 
 // The decimals e^a is worked out with to be right to `digits` significant

@@ -5,6 +5,7 @@
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
+#include "working_number.h"
 
 namespace quillet {
 
@@ -33,16 +34,16 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
     }
     // Gregory's series X - X^3/3 + X^5/5 ... for X <= 0.1: terms up to
     // i < accuracy + 5, each a hundredth of the one before.
-    DecimalNumber s = X;
-    DecimalNumber p = X;
-    const DecimalNumber q = X * X;
+    WorkingNumber series(X);
+    WorkingNumber p = series;
+    const WorkingNumber q = p * p;
     for (int i = 3; i < settings.accuracy + 5; i += 2) {
-        DecimalNumber t = ((p * q) * DecimalNumber::fromInt(i - 2)) / DecimalNumber::fromInt(i);
+        WorkingNumber t = ((p * q) * WorkingNumber::fromInt(i - 2)) / WorkingNumber::fromInt(i);
         t.negate();
-        s = s + t;
+        series = series + t;
         p = t;
     }
-    s = s * intPower(DecimalNumber::fromInt(2), k);
+    DecimalNumber s = series.toDecimal() * intPower(DecimalNumber::fromInt(2), k);
     s = (DecimalNumber::fromInt(180) * s) / piConstant();
     // The differences with 90 are exact.
     const DecimalNumber ninety = DecimalNumber::fromInt(90);

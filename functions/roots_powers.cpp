@@ -4,6 +4,7 @@
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
+#include "working_number.h"
 
 namespace quillet {
 
@@ -75,17 +76,18 @@ int scaleByHundreds(DecimalNumber& y) {
 // of the quotients fix it there) or after `accuracy` steps. At the decimals
 // in force.
 DecimalNumber newtonRoot(const DecimalNumber& y) {
-    const DecimalNumber two = DecimalNumber::fromInt(2);
-    DecimalNumber g = DecimalNumber::fromInt(1);
-    DecimalNumber previous = DecimalNumber::fromInt(0);
+    const WorkingNumber two = WorkingNumber::fromInt(2);
+    const WorkingNumber w(y);
+    WorkingNumber g = WorkingNumber::fromInt(1);
+    WorkingNumber previous = WorkingNumber::fromInt(0);
     for (int i = 0; i < settings.accuracy; ++i) {
-        DecimalNumber q = y / g;
-        DecimalNumber s = g + q;
+        WorkingNumber q = w / g;
+        WorkingNumber s = g + q;
         g = s / two;
         if (g == previous) break;
         previous = g;
     }
-    return g;
+    return g.toDecimal();
 }
 
 }  // namespace

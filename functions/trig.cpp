@@ -5,6 +5,7 @@
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
+#include "working_number.h"
 
 namespace quillet {
 
@@ -119,20 +120,20 @@ DecimalNumber sin(DecimalNumber degrees) {
     // Taylor series r - r^3/3! + r^5/5! ... for |r| <= pi/4: terms up to
     // i < accuracy + 4, each at least ten times smaller than the one before
     // from the third on, at the raised decimals.
-    const DecimalNumber r = toRadians(d);
-    DecimalNumber s = r;
-    DecimalNumber p = r;
-    const DecimalNumber q = r * r;
+    const WorkingNumber r(toRadians(d));
+    WorkingNumber s = r;
+    WorkingNumber p = r;
+    const WorkingNumber q = r * r;
     for (int i = 3; i < settings.accuracy + 4; i += 2) {
-        const DecimalNumber v = q / DecimalNumber::fromInt(i * (i - 1));
-        DecimalNumber t = p * v;
+        const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
+        WorkingNumber t = p * v;
         t.negate();
         p = t;
         s = s + t;
     }
-    s = s.trimTrailingZeros(entryDecimals);
-    if (signFactor < 0) s.negate();
-    return s;
+    DecimalNumber sine = s.toDecimal().trimTrailingZeros(entryDecimals);
+    if (signFactor < 0) sine.negate();
+    return sine;
 }
 
 DecimalNumber cos(DecimalNumber degrees) {
@@ -149,19 +150,19 @@ DecimalNumber cos(DecimalNumber degrees) {
     }
     // Taylor series 1 - r^2/2! + r^4/4! ... for |r| <= pi/4: terms up to
     // i < accuracy, at the raised decimals; product first, then quotient.
-    const DecimalNumber r = toRadians(d);
-    DecimalNumber p = DecimalNumber::fromInt(1);
-    DecimalNumber s = p;
-    const DecimalNumber q = r * r;
+    const WorkingNumber r(toRadians(d));
+    WorkingNumber p = WorkingNumber::fromInt(1);
+    WorkingNumber s = p;
+    const WorkingNumber q = r * r;
     for (int i = 2; i < settings.accuracy; i += 2) {
-        const DecimalNumber m = p * q;
-        DecimalNumber t = m / DecimalNumber::fromInt(i * (i - 1));
+        const WorkingNumber m = p * q;
+        WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
         t.negate();
         p = t;
         s = s + t;
     }
     if (signFactor < 0) s.negate();
-    return s;
+    return s.toDecimal();
 }
 
 DecimalNumber tan(DecimalNumber degrees) {
