@@ -185,6 +185,16 @@ DecimalNumber factorial(DecimalNumber x) {
     // the result is cut once at the end.
     const bool whole = x.trimTrailingZeros(CellCount).decimals == 0;
     PrecisionScope raised(whole ? shown : MaxFactorialDecimals);
+    if (whole && x < DecimalNumber::fromInt(1000000000)) {
+        // The factors counted in an int: every product is a whole number cut
+        // to nothing, so only the factors' values count, not their form.
+        WorkingNumber p = WorkingNumber::fromInt(1);
+        for (int k = x.toInt(); k > 1; --k) {
+            p = p * WorkingNumber::fromInt(k);
+            if (p.isFailure()) break;
+        }
+        return p.toDecimal();
+    }
     DecimalNumber r = one;
     DecimalNumber k = x;
     // Down by steps of 1 while the factor is above 1; a product too large

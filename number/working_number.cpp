@@ -122,14 +122,14 @@ bool subtractMagnitudes(const LimbValue& a, const LimbValue& b, LimbValue& r) {
 WorkingNumber::WorkingNumber(const DecimalNumber& n) {
     if (n.isFailure()) {
         onCells_ = true;
-        cells_ = n;
+        new (&cells_) DecimalNumber(n);
     } else {
-        value_ = detail::toLimbValue(n);
+        new (&value_) LimbValue(detail::toLimbValue(n));
     }
 }
 
 WorkingNumber WorkingNumber::fromInt(int v) {
-    WorkingNumber n(DecimalNumber::fromInt(0));
+    WorkingNumber n;
     LimbValue& r = n.value_;
     std::uint32_t m = static_cast<std::uint32_t>(v < 0 ? -static_cast<long long>(v) : v);
     r.sign = v < 0 ? '-' : '+';

@@ -6,6 +6,8 @@
 // or carry out of runs on the cells. Plain fixed-size value, no heap.
 #pragma once
 
+#include <new>
+
 #include "decimal_number.h"
 #include "limbs.h"
 
@@ -13,7 +15,11 @@ namespace quillet {
 
 class WorkingNumber {
   public:
-    WorkingNumber() : WorkingNumber(DecimalNumber()) {}
+    // Zero, as DecimalNumber() is.
+    WorkingNumber() {
+        new (&value_) detail::LimbValue;
+        value_.digitCount = 1;
+    }
     explicit WorkingNumber(const DecimalNumber& n);
     // The same as WorkingNumber(DecimalNumber::fromInt(v)) for |v| < 10^9.
     static WorkingNumber fromInt(int v);
@@ -37,8 +43,10 @@ class WorkingNumber {
     // Error and overflow states stay on the cells: they only pass through.
     // (The literal arithmetic of the tests keeps every value there.)
     bool onCells_ = false;
-    DecimalNumber cells_;
-    detail::LimbValue value_;
+    union {
+        detail::LimbValue value_;
+        DecimalNumber cells_;
+    };
 };
 
 }  // namespace quillet

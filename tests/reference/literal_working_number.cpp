@@ -11,37 +11,38 @@ WorkingNumber WorkingNumber::fromInt(int v) {
     return WorkingNumber(DecimalNumber::fromInt(v));
 }
 
+// Only a default-made zero is not on the cells.
 DecimalNumber WorkingNumber::toDecimal() const {
-    return cells_;
+    return onCells_ ? cells_ : detail::toCells(value_);
 }
 
 WorkingNumber& WorkingNumber::negate() {
-    cells_.negate();
+    *this = WorkingNumber(toDecimal().negate());
     return *this;
 }
 
 WorkingNumber WorkingNumber::abs() const {
-    return WorkingNumber(cells_.abs());
+    return WorkingNumber(toDecimal().abs());
 }
 
 WorkingNumber operator+(const WorkingNumber& a, const WorkingNumber& b) {
-    return WorkingNumber(a.cells_ + b.cells_);
+    return WorkingNumber(a.toDecimal() + b.toDecimal());
 }
 
 WorkingNumber operator-(const WorkingNumber& a, const WorkingNumber& b) {
-    return WorkingNumber(a.cells_ - b.cells_);
+    return WorkingNumber(a.toDecimal() - b.toDecimal());
 }
 
 WorkingNumber operator*(const WorkingNumber& a, const WorkingNumber& b) {
-    return WorkingNumber(a.cells_ * b.cells_);
+    return WorkingNumber(a.toDecimal() * b.toDecimal());
 }
 
 WorkingNumber operator/(const WorkingNumber& a, const WorkingNumber& b) {
-    return WorkingNumber(a.cells_ / b.cells_);
+    return WorkingNumber(a.toDecimal() / b.toDecimal());
 }
 
 bool operator==(const WorkingNumber& a, const WorkingNumber& b) {
-    return a.cells_ == b.cells_;
+    return a.toDecimal() == b.toDecimal();
 }
 
 }  // namespace quillet
