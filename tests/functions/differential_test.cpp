@@ -101,7 +101,10 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
     const std::string python = pythonWithMpmath();
     if (python.empty()) GTEST_SKIP() << "no python3 with mpmath (tools/install-deps.sh)";
     const std::string script = std::string(QUILLET_TEST_DATA) + "/reference.py";
-    const std::vector<std::string> cases = linesOf(python + " " + script + " cases 20261222");
+    // QUILLET_DIFFERENTIAL_SEED draws another set of cases.
+    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
+    const std::vector<std::string> cases =
+        linesOf(python + " " + script + " cases " + (seed ? seed : "20261222"));
     ASSERT_GT(cases.size(), 20000u) << "the reference drew no cases";
 
     const std::string results = ::testing::TempDir() + "quillet_function_results.txt";
