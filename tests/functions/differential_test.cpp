@@ -5,7 +5,8 @@
 // radians; each one is typed as an expression and recalculated as the result
 // box would show it; the script then judges every shown value: within one
 // unit of its last place, which is 10^-k with k = min(decimals, 65 - integer
-// digits).
+// digits). A result that would need more than 60 significant digits is
+// judged by its 60th; "OVERFLOW" and "Infinity" only where they belong.
 #include <gtest/gtest.h>
 
 #include <cstdio>
