@@ -8,6 +8,7 @@
 // digits). A result that would need more than 60 significant digits is
 // judged by its 60th; "OVERFLOW" and "Infinity" only where they belong.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,7 +109,9 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
         linesOf(python + " " + script + " cases " + (seed ? seed : "20261222"));
     ASSERT_GT(cases.size(), 20000u) << "the reference drew no cases";
 
-    const std::string results = ::testing::TempDir() + "quillet_function_results.txt";
+    // One file per run: other builds on the machine run this test too.
+    const std::string results = ::testing::TempDir() + "quillet_function_results_" +
+                                std::to_string(static_cast<long>(getpid())) + ".txt";
     {
         std::ofstream out(results);
         for (const std::string& c : cases) out << c << " " << shownResult(c) << "\n";
