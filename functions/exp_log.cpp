@@ -298,8 +298,32 @@ DecimalNumber power(DecimalNumber x, DecimalNumber y) {
     // The logarithm's series adds a digit a term.
     const int terms = decimals + 2 > settings.accuracy ? decimals + 2 : settings.accuracy;
     PrecisionScope raised(decimals, terms);
-    const DecimalNumber l = ln(x);
-    const DecimalNumber z = y * l;
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    const DecimalNumber offset = x - one;  // exact
+    DecimalNumber z;
+    if (offset.abs() < DecimalNumber::fromText(".1")) {
+        // Near 1, ln x is small and its last cell, times a large y, would
+        // reach the power's digits: with x = 1 + u, z = (y u) (1 - u/2 +
+        // u^2/3 - ...), the series of ln(1 + u) / u, whose terms keep their
+        // own digits.
+        // The series is multiplied by y u, up to 150: 3 decimals more, as
+        // the logarithm's 4 more.
+        const int seriesDecimals = decimals + 3 < MaxExpDecimals ? decimals + 3 : MaxExpDecimals;
+        settings.displayDecimals = seriesDecimals;
+        DecimalNumber series = one;
+        DecimalNumber p = one;
+        for (int i = 2; i < settings.accuracy + 2; ++i) {
+            p = p * offset;
+            p.negate();
+            const DecimalNumber t = p / DecimalNumber::fromInt(i);
+            if (t.isZero()) break;
+            series = series + t;
+        }
+        settings.displayDecimals = decimals;
+        z = (y * offset) * series;
+    } else {
+        z = y * ln(x);
+    }
     settings.displayDecimals = shown;
     return exp(z);
 }

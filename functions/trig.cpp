@@ -81,7 +81,7 @@ DecimalNumber tanNearPole(const DecimalNumber& delta) {
     const int shown = settings.displayDecimals;
     const int s = -leadingExponent(delta);
     const int fit = CellCount - (s + 2);
-    int decimals = (shown < fit ? shown : fit) + s + 3;
+    int decimals = (shown < fit ? shown : fit) + s + 5;
     if (decimals > MaxPoleDecimals) decimals = MaxPoleDecimals;
     settings.displayDecimals = decimals;
     const DecimalNumber scaled = withoutLeadingZeros(delta.abs().shiftPointRight(s));

@@ -151,6 +151,56 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     while (cell >= 0) n.digits[cell--] = 0;
 }
 
+// a * b for factors of at most eight limbs each (65 digits), column by
+// column: a column's limb products (at most eight, each below 10^18) and the
+// carry into it stay below 2^64, so each column needs one division only.
+inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
+    Limbs p;
+    if (a.isZero() || b.isZero()) return p;
+    const int n = a.size + b.size;
+    std::uint64_t carry = 0;
+    for (int k = 0; k < n - 1; ++k) {
+        std::uint64_t column = carry;
+        const int first = k < b.size ? 0 : k - b.size + 1;
+        const int last = k < a.size ? k : a.size - 1;
+        for (int i = first; i <= last; ++i)
+            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
+        carry = column / LimbBase;
+        p.limb[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
+    }
+    p.limb[n - 1] = static_cast<std::uint32_t>(carry);
+    p.size = n;
+    p.trim();
+    return p;
+}
+
+// The value v / 10^decimals cut toward zero after `keep` decimals, then
+// without its trailing zero decimals: v and decimals change to match. A zero
+// ends with no decimals.
+inline void cutDecimals(Limbs& v, int& decimals, int keep) {
+    if (decimals < 0) {
+        v.shiftUp(-decimals);
+        decimals = 0;
+    }
+    if (decimals > keep) {
+        v.shiftDown(decimals - keep);
+        decimals = keep;
+    }
+    if (v.isZero()) {
+        decimals = 0;
+        return;
+    }
+    // Trailing zero decimals: whole zero limbs first, then the digits of one.
+    int zeros = 0, l = 0;
+    while (zeros + LimbDigits <= decimals && v.limb[l] == 0) {
+        zeros += LimbDigits;
+        ++l;
+    }
+    for (std::uint32_t d = v.limb[l]; zeros < decimals && d % 10 == 0; d /= 10) ++zeros;
+    if (zeros) v.shiftDown(zeros);
+    decimals -= zeros;
+}
+
 // A value on limbs with the fields its cells carry: the magnitude is the
 // cells in use as one integer, `decimals` and `digitCount` are those of the
 // cells (leading zero cells included), so that the cells come back exactly.
@@ -182,33 +232,14 @@ inline DecimalNumber toCells(const LimbValue& v) {
 // The value scaled/10^decimals as it leaves a product or quotient: cut after
 // keep decimals, then trailing zero decimals and leading zero cells dropped.
 // A zero has no cell in use.
-inline LimbValue canonicalCutValue(Limbs scaled, int decimals, int keep, char sign) {
-    if (decimals < 0) {
-        scaled.shiftUp(-decimals);
-        decimals = 0;
-    }
-    if (decimals > keep) {
-        scaled.shiftDown(decimals - keep);
-        decimals = keep;
-    }
+inline LimbValue canonicalCutValue(const Limbs& scaled, int decimals, int keep, char sign) {
     LimbValue r;
-    r.sign = sign;
-    if (scaled.isZero()) {
-        r.mag = scaled;
-        return r;
-    }
-    // Trailing zero decimals: whole zero limbs first, then the digits of one.
-    int zeros = 0, l = 0;
-    while (zeros + LimbDigits <= decimals && scaled.limb[l] == 0) {
-        zeros += LimbDigits;
-        ++l;
-    }
-    for (std::uint32_t v = scaled.limb[l]; zeros < decimals && v % 10 == 0; v /= 10) ++zeros;
-    if (zeros) scaled.shiftDown(zeros);
-    decimals -= zeros;
-    const int digits = scaled.digitCount();
     r.mag = scaled;
+    cutDecimals(r.mag, decimals, keep);
+    r.sign = sign;
     r.decimals = decimals;
+    if (r.mag.isZero()) return r;
+    const int digits = r.mag.digitCount();
     r.digitCount = digits > decimals ? digits : decimals;
     return r;
 }

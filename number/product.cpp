@@ -10,35 +10,6 @@
 
 namespace quillet {
 
-namespace {
-
-using detail::Limbs;
-
-// The exact product of two integers of at most eight limbs, column by column:
-// a column's limb products (at most eight, each below 10^18) and the carry
-// into it stay below 2^64, so each column needs one division only.
-Limbs exactProduct(const Limbs& a, const Limbs& b) {
-    Limbs p;
-    if (a.isZero() || b.isZero()) return p;
-    const int n = a.size + b.size;
-    std::uint64_t carry = 0;
-    for (int k = 0; k < n - 1; ++k) {
-        std::uint64_t column = carry;
-        const int first = k < b.size ? 0 : k - b.size + 1;
-        const int last = k < a.size ? k : a.size - 1;
-        for (int i = first; i <= last; ++i)
-            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
-        carry = column / detail::LimbBase;
-        p.limb[k] = static_cast<std::uint32_t>(column - carry * detail::LimbBase);
-    }
-    p.limb[n - 1] = static_cast<std::uint32_t>(carry);
-    p.size = n;
-    p.trim();
-    return p;
-}
-
-}  // namespace
-
 namespace detail {
 
 // An integer part of more than 65 digits is the overflow state.

@@ -5,8 +5,9 @@ set -euo pipefail
 # cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
 # end-to-end printing scripts print on and read back. libgmp-dev: the exact
 # reference of the million operand pairs and of the arithmetic fuzz target.
+# python3-mpmath: the true values of the functions' differential test.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3
-    cups printer-driver-cups-pdf poppler-utils "$@")
+    python3-mpmath cups printer-driver-cups-pdf poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,8 +5,10 @@
 // radians; each one is typed as an expression and recalculated as the result
 // box would show it; the script then judges every shown value: within one
 // unit of its last place, which is 10^-k with k = min(decimals, 65 - integer
-// digits).
+// digits). A result that would need more than 60 significant digits is
+// judged by its 60th; "OVERFLOW" and "Infinity" only where they belong.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,10 +103,15 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
     const std::string python = pythonWithMpmath();
     if (python.empty()) GTEST_SKIP() << "no python3 with mpmath (tools/install-deps.sh)";
     const std::string script = std::string(QUILLET_TEST_DATA) + "/reference.py";
-    const std::vector<std::string> cases = linesOf(python + " " + script + " cases 20261222");
+    // QUILLET_DIFFERENTIAL_SEED draws another set of cases.
+    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
+    const std::vector<std::string> cases =
+        linesOf(python + " " + script + " cases " + (seed ? seed : "20261222"));
     ASSERT_GT(cases.size(), 20000u) << "the reference drew no cases";
 
-    const std::string results = ::testing::TempDir() + "quillet_function_results.txt";
+    // One file per run: other builds on the machine run this test too.
+    const std::string results = ::testing::TempDir() + "quillet_function_results_" +
+                                std::to_string(static_cast<long>(getpid())) + ".txt";
     {
         std::ofstream out(results);
         for (const std::string& c : cases) out << c << " " << shownResult(c) << "\n";

@@ -131,7 +131,9 @@ def generate(seed):
         c.add("power", text_of(x, 60), yt)
     for f in ("sin", "cos", "tan"):
         for _ in range(800):
-            c.add(f, c.magnitude(-30, 10, sign=True), angles=both)
+            # Radians become degrees with the 62 decimals of pi: arguments
+            # up to 10^8 keep all 50 shown decimals.
+            c.add(f, c.magnitude(-30, 8, sign=True), angles=both)
         for _ in range(400):
             c.add(f, c.magnitude(10, 62, sign=True))
         for _ in range(600):
@@ -239,6 +241,9 @@ def judge(path):
             setting, angle, name = fields[:3]
             args, shown = fields[3:-1], fields[-1]
             decimals = 50 if setting == "all" else int(setting)
+            if name == "tan" and angle == "deg" and D(args[0]) % 180 in (90, -90):
+                print("ok 0" if shown == "Infinity" else "BAD 1e99 " + line.strip())
+                continue
             true = true_value(angle, name, args)
             whole = int(abs(true))
             ints = len(str(whole)) if whole >= 1 else 0
