@@ -78,16 +78,37 @@ struct Limbs {
         }
         for (int i = 0; i + whole < size; ++i) limb[i] = limb[i + whole];
         size -= whole;
-        if (int rest = k % LimbDigits) {
-            std::uint32_t d = PowersOfTen[rest];
-            std::uint64_t remainder = 0;
-            for (int i = size - 1; i >= 0; --i) {
-                std::uint64_t v = remainder * LimbBase + limb[i];
-                limb[i] = static_cast<std::uint32_t>(v / d);
-                remainder = v % d;
-            }
-            trim();
+        switch (k % LimbDigits) {
+            case 1:
+                return dropDigits<1>();
+            case 2:
+                return dropDigits<2>();
+            case 3:
+                return dropDigits<3>();
+            case 4:
+                return dropDigits<4>();
+            case 5:
+                return dropDigits<5>();
+            case 6:
+                return dropDigits<6>();
+            case 7:
+                return dropDigits<7>();
+            case 8:
+                return dropDigits<8>();
+            default:
+                return;
         }
+    }
+
+  private:
+    // this = floor(this / 10^R) for 0 < R < 9: each limb keeps its high
+    // digits and takes the low ones of the limb above; constant divisors.
+    template <int R>
+    void dropDigits() {
+        constexpr std::uint32_t low = PowersOfTen[R], high = PowersOfTen[LimbDigits - R];
+        for (int i = 0; i + 1 < size; ++i) limb[i] = limb[i] / low + (limb[i + 1] % low) * high;
+        limb[size - 1] /= low;
+        trim();
     }
 };
 
@@ -154,9 +175,10 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
 // a * b for factors of at most eight limbs each (65 digits), column by
 // column: a column's limb products (at most eight, each below 10^18) and the
 // carry into it stay below 2^64, so each column needs one division only.
-inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
-    Limbs p;
-    if (a.isZero() || b.isZero()) return p;
+// p must be neither a nor b.
+inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
+    p.size = 0;
+    if (a.isZero() || b.isZero()) return;
     const int n = a.size + b.size;
     std::uint64_t carry = 0;
     for (int k = 0; k < n - 1; ++k) {
@@ -171,6 +193,11 @@ inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
     p.limb[n - 1] = static_cast<std::uint32_t>(carry);
     p.size = n;
     p.trim();
+}
+
+inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
+    Limbs p;
+    exactProduct(a, b, p);
     return p;
 }
 

@@ -14,17 +14,17 @@ namespace detail {
 
 // An integer part of more than 65 digits is the overflow state.
 bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
-    const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
-    const Limbs exact = exactProduct(a.mag, b.mag);
-    const int decimals = a.decimals + b.decimals;
-    const int integerDigits = exact.digitCount() - decimals;
-    if (integerDigits > CellCount) {
-        r.sign = sign;
-        return false;
-    }
+    r.sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
+    exactProduct(a.mag, b.mag, r.mag);
+    int decimals = a.decimals + b.decimals;
+    const int integerDigits = r.mag.digitCount() - decimals;
+    if (integerDigits > CellCount) return false;
     int keep = settings.displayDecimals + 1;
     if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
-    r = canonicalCutValue(exact, decimals, keep, sign);
+    cutDecimals(r.mag, decimals, keep);
+    r.decimals = decimals;
+    const int digits = r.mag.digitCount();
+    r.digitCount = r.mag.isZero() ? 0 : (digits > decimals ? digits : decimals);
     return true;
 }
 
