@@ -210,6 +210,30 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     return result;
 }
 
+// ln 10 at the settings in force, kept for the last few of them. With a
+// trace sink set it is worked out each time, so that its trace is written
+// as before.
+DecimalNumber lnOfTen() {
+    const DecimalNumber ten = DecimalNumber::fromInt(10);
+    if (logTraceSink()) return ln(ten);
+    constexpr int Slots = 4;
+    struct Slot {
+        int decimals = -1, accuracy = -1;
+        DecimalNumber value;
+    };
+    static Slot slots[Slots];
+    static int next = 0;
+    for (const Slot& slot : slots)
+        if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy)
+            return slot.value;
+    Slot& slot = slots[next];
+    next = (next + 1) % Slots;
+    slot.value = ln(ten);
+    slot.decimals = settings.displayDecimals;
+    slot.accuracy = settings.accuracy;
+    return slot.value;
+}
+
 }  // namespace
 
 DecimalNumber exp(DecimalNumber x) {
@@ -265,7 +289,7 @@ DecimalNumber log(DecimalNumber x) {
     // The leading zero cells the point moves leave would cost the
     // reduction's quotients and products their digits.
     X = withoutLeadingZeros(X);
-    const DecimalNumber ln10 = ln(DecimalNumber::fromInt(10));
+    const DecimalNumber ln10 = lnOfTen();
     const DecimalNumber lnX = ln(X);
     return DecimalNumber::fromInt(d) + lnX / ln10;
 }
