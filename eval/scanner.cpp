@@ -2,6 +2,7 @@
 // a time.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "evaluator.h"
 
@@ -91,11 +92,13 @@ void Evaluator::scanToken() {
         take();
         kind = TokenKind::Operator;
     } else if (is(c, NumberStartClass)) {
-        while (!isDelimiter(*cursor)) {
-            bool exponent = *cursor == 'E';
-            take();
-            if (exponent && *cursor != '\0') take();
-        }
+        // Up to a delimiter; an 'E' takes the character after it whatever it is.
+        const char* end = cursor;
+        while (!isDelimiter(*end)) end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
+        const long whole = end - cursor;
+        length = whole < TokenLimit ? static_cast<int>(whole) : TokenLimit;
+        std::memcpy(token, cursor, static_cast<std::size_t>(length));
+        cursor = end;
         kind = TokenKind::Number;
     } else if (is(c, LetterClass)) {
         while (!is(*cursor, NameEndClass)) take();

@@ -1,5 +1,7 @@
 // Conversions of DecimalNumber: from an int, from text, to text, to an int.
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 #include "decimal_number.h"
 
@@ -44,6 +46,13 @@ struct TextWriter {
     }
 };
 
+// Whether the eight characters of w are all digits.
+bool eightDigits(std::uint64_t w) {
+    constexpr std::uint64_t High = 0xF0F0F0F0F0F0F0F0ull, Zeros = 0x3030303030303030ull;
+    constexpr std::uint64_t Six = 0x0606060606060606ull;
+    return (w & High) == Zeros && ((w + Six) & High) == Zeros;
+}
+
 }  // namespace
 
 // Digits of v into the rightmost cells, most significant first.
@@ -66,23 +75,36 @@ DecimalNumber DecimalNumber::fromInt(int v) {
 
 // Reads the first 65 characters backwards: digits fill the cells from the
 // right, the rightmost point fixes the decimals, everything else is skipped.
+// Eight digits in a row go into their cells at once.
 DecimalNumber DecimalNumber::fromText(const char* text) {
     DecimalNumber n;
     n.sign = (text[0] == '-') ? '-' : '+';
-    n.digitCount = 0;
-    int length = 0;
-    while (length < CellCount && text[length] != '\0') ++length;
+    const int length = static_cast<int>(strnlen(text, CellCount));
+    int count = 0;
     bool pointSeen = false;
-    for (int i = length - 1; i >= 0; --i) {
-        char c = text[i];
+    int i = length - 1;
+    while (i >= 0) {
+        if (i >= 7) {
+            std::uint64_t w;
+            std::memcpy(&w, text + i - 7, sizeof w);
+            if (eightDigits(w)) {
+                w -= 0x3030303030303030ull;
+                std::memcpy(n.digits + 64 - count - 7, &w, sizeof w);
+                count += 8;
+                i -= 8;
+                continue;
+            }
+        }
+        const char c = text[i--];
         if (c >= '0' && c <= '9') {
-            n.digits[64 - n.digitCount] = static_cast<std::uint8_t>(c - '0');
-            ++n.digitCount;
+            n.digits[64 - count] = static_cast<std::uint8_t>(c - '0');
+            ++count;
         } else if (c == '.' && !pointSeen) {
             pointSeen = true;
-            n.decimals = n.digitCount;
+            n.decimals = count;
         }
     }
+    n.digitCount = count;
     return n;
 }
 
@@ -118,6 +140,33 @@ void DecimalNumber::toText(char* out, int capacity, GroupingMode g) const {
         return;
     }
     if (sign == '-') w.put('-');
+    if (g == GroupNone && decimals <= digitCount && digitCount <= CellCount &&
+        capacity - w.length > digitCount + 1) {
+        // No grouping and room for every character: the cells in use go out
+        // as they lie, eight at a time, with the point put in between.
+        const int first = CellCount - digitCount, integerCells = digitCount - decimals;
+        char* out = w.out + w.length;
+        int pos = 0;
+        auto copyDigits = [&](int from, int count) {
+            int k = 0;
+            for (; k + 8 <= count; k += 8) {
+                std::uint64_t v;
+                std::memcpy(&v, digits + from + k, sizeof v);
+                v += 0x3030303030303030ull;
+                std::memcpy(out + pos + k, &v, sizeof v);
+            }
+            for (; k < count; ++k) out[pos + k] = static_cast<char>('0' + digits[from + k]);
+            pos += count;
+        };
+        if (integerCells > 0) copyDigits(first, integerCells);
+        if (decimals > 0) {
+            out[pos++] = '.';
+            copyDigits(CellCount - decimals, decimals);
+        }
+        w.length += pos;
+        w.finish();
+        return;
+    }
     int groupSize = (g == GroupCommas) ? 3 : (g >= 2 ? g : 0);
     char separator = (g == GroupCommas) ? ',' : ' ';
     int integerCells = digitCount - decimals;

@@ -2,9 +2,11 @@
 // point and cell moves.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "number_text.h"
+#include "operand_source.h"
 
 namespace quillet::test {
 namespace {
@@ -41,6 +43,66 @@ TEST(FromText, ReadsOnlyTheFirst65Characters) {
     DecimalNumber p = num(pointAnd64.c_str());
     EXPECT_EQ(p.decimals, 63);
     EXPECT_EQ(p.digitCount, 64);
+}
+
+// One character at a time, backwards, as the conversion is laid down.
+DecimalNumber fromTextByCharacter(const char* text) {
+    DecimalNumber n;
+    n.sign = text[0] == '-' ? '-' : '+';
+    n.digitCount = 0;
+    int length = 0;
+    while (length < CellCount && text[length] != '\0') ++length;
+    bool pointSeen = false;
+    for (int i = length - 1; i >= 0; --i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            n.digits[64 - n.digitCount++] = static_cast<std::uint8_t>(text[i] - '0');
+        } else if (text[i] == '.' && !pointSeen) {
+            pointSeen = true;
+            n.decimals = n.digitCount;
+        }
+    }
+    return n;
+}
+
+// Long runs of digits broken now and then by points, signs, letters and the
+// characters next to the digits in the character set.
+TEST(FromText, ReadsRandomTextsAsOneCharacterAtATime) {
+    const char alphabet[] = "0123456789012345678901234567890123456789.-/:, aE";
+    std::mt19937 rng(65);
+    for (int i = 0; i < 100000; ++i) {
+        std::string t;
+        const int length = static_cast<int>(rng() % 90);
+        const int spread = rng() % 2 ? 10 : static_cast<int>(sizeof alphabet - 1);
+        for (int k = 0; k < length; ++k) t += alphabet[rng() % spread];
+        const DecimalNumber fast = DecimalNumber::fromText(t.c_str());
+        const DecimalNumber slow = fromTextByCharacter(t.c_str());
+        ASSERT_TRUE(fast == slow) << "\"" << t << "\": [" << shape(fast) << "] against ["
+                                  << shape(slow) << "]";
+    }
+}
+
+// The text of the cells in use, one character at a time.
+std::string textByCharacter(const DecimalNumber& n) {
+    if (n.isZero()) return "0";
+    std::string t = n.sign == '-' ? "-" : "";
+    const int integerCells = n.digitCount - n.decimals;
+    for (int pos = 0; pos < n.digitCount; ++pos) {
+        if (pos == integerCells) t += '.';
+        t += static_cast<char>('0' + n.cell(65 - n.digitCount + pos));
+    }
+    return t;
+}
+
+TEST(ToText, WritesSeededValuesAsOneCharacterAtATime) {
+    OperandSource source(999);
+    for (int i = 0; i < 100000; ++i) {
+        const DecimalNumber n = source.anyOperand();
+        ASSERT_EQ(text(n), textByCharacter(n)) << shape(n);
+        // A buffer too short for the text keeps its start.
+        char cut[20];
+        n.toText(cut, sizeof cut, GroupNone);
+        ASSERT_EQ(std::string(cut), textByCharacter(n).substr(0, sizeof cut - 1)) << shape(n);
+    }
 }
 
 TEST(FromInt, WritesItsDigits) {
