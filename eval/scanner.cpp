@@ -94,7 +94,11 @@ void Evaluator::scanToken() {
     } else if (is(c, NumberStartClass)) {
         // Up to a delimiter; an 'E' takes the character after it whatever it is.
         const char* end = cursor;
-        while (!isDelimiter(*end)) end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
+        for (;;) {
+            while (static_cast<unsigned char>(*end - '0') < 10) ++end;  // the common run
+            if (isDelimiter(*end)) break;
+            end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
+        }
         const long whole = end - cursor;
         length = whole < TokenLimit ? static_cast<int>(whole) : TokenLimit;
         std::memcpy(token, cursor, static_cast<std::size_t>(length));
