@@ -6,24 +6,34 @@ namespace quillet::detail {
 
 namespace {
 
-Limbs divideBySmall(const Limbs& u, std::uint32_t v) {
-    Limbs q;
+// One limb at a time against a 64-bit reciprocal of v: the estimate
+// floor(cur * m / 2^64) is at most two below floor(cur / v), and the
+// remainder puts it right.
+void divideBySmall(const Limbs& u, std::uint32_t v, Limbs& q) {
+    const std::uint64_t m = ~std::uint64_t{0} / v;
     q.size = u.size;
     std::uint64_t remainder = 0;
     for (int i = u.size - 1; i >= 0; --i) {
-        std::uint64_t cur = remainder * LimbBase + u.limb[i];
-        q.limb[i] = static_cast<std::uint32_t>(cur / v);
-        remainder = cur % v;
+        const std::uint64_t cur = remainder * LimbBase + u.limb[i];
+        std::uint64_t d =
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(cur) * m) >> 64);
+        std::uint64_t r = cur - d * v;
+        while (r >= v) {
+            ++d;
+            r -= v;
+        }
+        q.limb[i] = static_cast<std::uint32_t>(d);
+        remainder = r;
     }
     q.trim();
-    return q;
 }
 
 }  // namespace
 
-Limbs divide(const Limbs& u, const Limbs& v) {
-    if (v.size == 1) return divideBySmall(u, v.limb[0]);
-    if (u.size < v.size) return Limbs();
+void divide(const Limbs& u, const Limbs& v, Limbs& q) {
+    if (v.size == 1) return divideBySmall(u, v.limb[0], q);
+    q.size = 0;
+    if (u.size < v.size) return;
     const int n = v.size, m = u.size - n;
     // Scale both so that the divisor's top limb is at least half the base.
     const std::uint32_t scale = static_cast<std::uint32_t>(LimbBase / (v.limb[n - 1] + 1ull));
@@ -32,12 +42,19 @@ Limbs divide(const Limbs& u, const Limbs& v) {
     vn.multiplyAdd(scale, 0);
     std::uint32_t w[Limbs::Capacity + 1] = {};
     for (int i = 0; i < un.size; ++i) w[i] = un.limb[i];
-    Limbs q;
     q.size = m + 1;
     const std::uint64_t top = vn.limb[n - 1], next = vn.limb[n - 2];
+    // numerator / top as in divideBySmall: the estimate and its remainder.
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / top;
     for (int j = m; j >= 0; --j) {
         std::uint64_t numerator = static_cast<std::uint64_t>(w[j + n]) * LimbBase + w[j + n - 1];
-        std::uint64_t qhat = numerator / top, rhat = numerator % top;
+        std::uint64_t qhat = static_cast<std::uint64_t>(
+            (static_cast<unsigned __int128>(numerator) * reciprocal) >> 64);
+        std::uint64_t rhat = numerator - qhat * top;
+        while (rhat >= top) {
+            ++qhat;
+            rhat -= top;
+        }
         while (qhat >= LimbBase || qhat * next > rhat * LimbBase + w[j + n - 2]) {
             --qhat;
             rhat += top;
@@ -80,7 +97,6 @@ Limbs divide(const Limbs& u, const Limbs& v) {
         q.limb[j] = static_cast<std::uint32_t>(qhat);
     }
     q.trim();
-    return q;
 }
 
 }  // namespace quillet::detail

@@ -280,7 +280,7 @@ inline DecimalNumber canonicalCut(const Limbs& scaled, int decimals, int keep, c
 bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
 bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
 
-// floor(u / v) for v not zero.
-Limbs divide(const Limbs& u, const Limbs& v);
+// q = floor(u / v) for v not zero; q must be neither u nor v.
+void divide(const Limbs& u, const Limbs& v, Limbs& q);
 
 }  // namespace quillet::detail

@@ -70,7 +70,8 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
                 head.shiftDown(significant - l.w);
             else
                 head.shiftUp(l.w - significant);
-            Limbs headQuotient = divide(head, divisor);
+            Limbs headQuotient;
+            divide(head, divisor, headQuotient);
             if (!headQuotient.isZero()) {
                 r.sign = sign;
                 return false;
@@ -86,17 +87,25 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
 
     // floor(|a / b| * 10^keep) = floor(cellsA * 10^s / cellsB).
     const int s = keep - a.decimals + b.decimals;
-    Limbs numerator = dividend, denominator = divisor;
+    r.sign = sign;
     if (s >= 0) {
+        Limbs numerator = dividend;
         numerator.shiftUp(s);
+        divide(numerator, divisor, r.mag);
     } else {
         if (dividend.digitCount() + s < divisor.digitCount()) {
             r = zeroQuotient(sign);
             return true;
         }
+        Limbs denominator = divisor;
         denominator.shiftUp(-s);
+        divide(dividend, denominator, r.mag);
     }
-    r = canonicalCutValue(divide(numerator, denominator), keep, keep, sign);
+    int decimals = keep;
+    cutDecimals(r.mag, decimals, keep);
+    r.decimals = decimals;
+    const int digits = r.mag.digitCount();
+    r.digitCount = r.mag.isZero() ? 0 : (digits > decimals ? digits : decimals);
     return true;
 }
 
