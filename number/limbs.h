@@ -179,6 +179,21 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
 inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
     p.size = 0;
     if (a.isZero() || b.isZero()) return;
+    if (a.size == 1 || b.size == 1) {
+        // A factor below 10^9 (a series' small integers, a factorial's
+        // factors): one pass over the other.
+        const Limbs& longer = a.size == 1 ? b : a;
+        const std::uint64_t m = a.size == 1 ? a.limb[0] : b.limb[0];
+        std::uint64_t carry = 0;
+        for (int i = 0; i < longer.size; ++i) {
+            const std::uint64_t v = longer.limb[i] * m + carry;
+            carry = v / LimbBase;
+            p.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+        }
+        p.size = longer.size;
+        if (carry) p.limb[p.size++] = static_cast<std::uint32_t>(carry);
+        return;
+    }
     const int n = a.size + b.size;
     std::uint64_t carry = 0;
     for (int k = 0; k < n - 1; ++k) {
