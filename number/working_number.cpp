@@ -65,21 +65,29 @@ void subtractLimbs(const Limbs& a, const Limbs& b, Limbs& r) {
     r.trim();
 }
 
-// Both magnitudes at the larger count of decimals, which is returned; false
-// when the cells would cut an operand to align them.
-bool align(const LimbValue& a, const LimbValue& b, Limbs& x, Limbs& y, int& d) {
+// The magnitudes at the larger count of decimals d: x and y point to them,
+// the one that had fewer decimals scaled into `scaled`. False when the cells
+// would cut an operand to align them.
+bool align(const LimbValue& a, const LimbValue& b, const Limbs*& x, const Limbs*& y, Limbs& scaled,
+           int& d) {
     int integerCells = a.digitCount - a.decimals;
     if (b.digitCount - b.decimals > integerCells) integerCells = b.digitCount - b.decimals;
     const int limit = integerCells < CellCount ? CellCount - integerCells : 0;
     if (a.decimals > limit || b.decimals > limit) return false;
-    x = a.mag;
-    y = b.mag;
+    x = &a.mag;
+    y = &b.mag;
     if (a.decimals > b.decimals) {
-        y.shiftUp(a.decimals - b.decimals);
+        scaled = b.mag;
+        scaled.shiftUp(a.decimals - b.decimals);
+        y = &scaled;
         d = a.decimals;
-    } else {
-        x.shiftUp(b.decimals - a.decimals);
+    } else if (b.decimals > a.decimals) {
+        scaled = a.mag;
+        scaled.shiftUp(b.decimals - a.decimals);
+        x = &scaled;
         d = b.decimals;
+    } else {
+        d = a.decimals;
     }
     return true;
 }
@@ -92,10 +100,11 @@ void setCellsInUse(LimbValue& r, int d) {
 
 // |a| + |b| into r, sign left alone; false when the cells are needed.
 bool addMagnitudes(const LimbValue& a, const LimbValue& b, LimbValue& r) {
-    Limbs x, y;
+    const Limbs *x, *y;
+    Limbs scaled;
     int d;
-    if (!align(a, b, x, y, d)) return false;
-    addLimbs(x, y, r.mag);
+    if (!align(a, b, x, y, scaled, d)) return false;
+    addLimbs(*x, *y, r.mag);
     if (r.mag.digitCount() > CellCount) return false;
     setCellsInUse(r, d);
     return true;
@@ -103,14 +112,15 @@ bool addMagnitudes(const LimbValue& a, const LimbValue& b, LimbValue& r) {
 
 // |a| - |b| into r and its sign; false when the cells are needed.
 bool subtractMagnitudes(const LimbValue& a, const LimbValue& b, LimbValue& r) {
-    Limbs x, y;
+    const Limbs *x, *y;
+    Limbs scaled;
     int d;
-    if (!align(a, b, x, y, d)) return false;
-    if (compareMagnitudes(x, y) >= 0) {
-        subtractLimbs(x, y, r.mag);
+    if (!align(a, b, x, y, scaled, d)) return false;
+    if (compareMagnitudes(*x, *y) >= 0) {
+        subtractLimbs(*x, *y, r.mag);
         r.sign = '+';
     } else {
-        subtractLimbs(y, x, r.mag);
+        subtractLimbs(*y, *x, r.mag);
         r.sign = '-';
     }
     setCellsInUse(r, d);
