@@ -129,5 +129,35 @@ TEST(FastFunctions, GiveTheLiteralValuesAtEveryDisplaySetting) {
     }
 }
 
+// The series run on limbs in the fast functions and on the cells in the
+// literal ones: many seeded arguments at seeded decimals settings, with long
+// arguments (all the digits a series meets) beside the short ones.
+TEST(FastFunctions, GiveTheLiteralValuesOfTheirSeriesAtAnyDecimals) {
+    std::mt19937 rng(1616);
+    auto longDigits = [&rng](int whole) {
+        return joined({std::to_string(rng() % whole), ".", digits(rng, 1 + rng() % 60)});
+    };
+    for (const Subject& s : subjects) {
+        if (s.function == Function::Factorial || s.function == Function::IntPower) continue;
+        for (int i = 0; i < 40; ++i) {
+            const int decimals = static_cast<int>(rng() % 51);
+            PrecisionScope scope(decimals, decimals + 1 + static_cast<int>(rng() % 4));
+            literal::setPrecision(settings.displayDecimals, settings.accuracy);
+            std::string argument = s.argument(rng);
+            if (rng() % 2) {
+                const bool unit = s.function == Function::Asin || s.function == Function::Acos;
+                argument = unit ? joined({sign(rng), ".", digits(rng, 1 + rng() % 60)})
+                                : longDigits(s.function == Function::Exp ? 40 : 1000);
+            }
+            const DecimalNumber x = DecimalNumber::fromText(argument.c_str());
+            const DecimalNumber y = DecimalNumber::fromText(s.second(rng).c_str());
+            const DecimalNumber fast = s.fast(x, y);
+            const literal::Value slow = literal::apply(s.function, toLiteral(x), toLiteral(y));
+            EXPECT_TRUE(same(fast, slow)) << s.name << "(" << text(x) << ", " << text(y) << ") at "
+                                          << decimals << " decimals: fast " << text(fast);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillet
