@@ -1,15 +1,69 @@
 #include "recalculate.h"
 
+#include "log_trace.h"
+
 namespace quillet {
+
+namespace {
+
+// Passes the message boxes of an evaluation on and counts them.
+class CountingReporter : public ArgumentErrorReporter {
+  public:
+    explicit CountingReporter(ArgumentErrorReporter& next) : next_(next) {}
+    void showArgumentError(const char* caption, const char* text) override {
+        ++count;
+        next_.showArgumentError(caption, text);
+    }
+    int count = 0;
+
+  private:
+    ArgumentErrorReporter& next_;
+};
+
+// The value of an x, y or z text, kept while its text and the settings the
+// evaluation reads stay the same: evaluated with the variables at zero, it
+// depends on nothing else. A value whose evaluation raised a message box is
+// not kept, so that the box comes again, and none is taken while the
+// logarithm's trace is written, so that the trace is written again.
+class VariableValue {
+  public:
+    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& display) {
+        if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
+            settings.accuracy == accuracy_ && !logTraceSink())
+            return value_;
+        CountingReporter reporter(display);
+        Evaluator evaluator(reporter);
+        const DecimalNumber zero = DecimalNumber::fromInt(0);
+        value_ = evaluator.evaluate(text.c_str(), angle, zero, zero, zero);
+        known_ = reporter.count == 0;
+        if (known_) {
+            text_ = text;
+            angle_ = angle;
+            decimals_ = settings.displayDecimals;
+            accuracy_ = settings.accuracy;
+        }
+        return value_;
+    }
+
+  private:
+    bool known_ = false;
+    std::string text_;
+    AngleMode angle_ = Degrees;
+    int decimals_ = 0, accuracy_ = 0;
+    DecimalNumber value_;
+};
+
+VariableValue xValue, yValue, zValue;
+
+}  // namespace
 
 void recalculate(CalculationTexts& texts, ResultDisplay& display) {
     Evaluator evaluator(display);
     display.showResultText(PleaseWaitText);
     const AngleMode angle = settings.angleSetting;
-    const DecimalNumber zero = DecimalNumber::fromInt(0);
-    DecimalNumber x = evaluator.evaluate(texts.xText.c_str(), angle, zero, zero, zero);
-    DecimalNumber y = evaluator.evaluate(texts.yText.c_str(), angle, zero, zero, zero);
-    DecimalNumber z = evaluator.evaluate(texts.zText.c_str(), angle, zero, zero, zero);
+    DecimalNumber x = xValue.of(texts.xText, angle, display);
+    DecimalNumber y = yValue.of(texts.yText, angle, display);
+    DecimalNumber z = zValue.of(texts.zText, angle, display);
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
     if (result.decimals >= 0) {
         result = result.roundToDecimals(settings.displayDecimals);

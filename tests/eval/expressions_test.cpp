@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "log_trace.h"
 #include "recalculate.h"
 
 namespace quillet {
@@ -168,6 +169,61 @@ TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
     EXPECT_EQ(evaluationState.yValue, DecimalNumber::fromText("3"));
     EXPECT_EQ(evaluationState.zValue, DecimalNumber::fromText("4"));
     EXPECT_EQ(evaluationState.activeAngleMode, Radians);
+}
+
+int tracesWritten = 0;
+
+// The values of x, y and z are kept between recalculations only while the
+// text, the decimals, the accuracy and the angle unit stay the same; one
+// that raised a message box or wrote the logarithm's trace is worked out
+// again, so that the box and the trace come again.
+TEST(Recalculate, KeepsTheVariablesOnlyWhileNothingTheyReadChanges) {
+    CalculationTexts texts;
+    RecordingDisplay display(texts);
+    // The text in the x box, and the same text as the expression itself.
+    auto result = [&](const char* x, int decimals, int accuracy = 15) {
+        PrecisionScope scope(decimals, accuracy);
+        texts.xText = x;
+        texts.fullExpression = "x";
+        recalculate(texts, display);
+        return texts.resultText;
+    };
+    auto fresh = [&](const char* x, int decimals, int accuracy = 15) {
+        PrecisionScope scope(decimals, accuracy);
+        CalculationTexts other;
+        other.fullExpression = x;
+        recalculate(other, display);
+        return other.resultText;
+    };
+    struct Step {
+        const char* x;
+        int decimals, accuracy;
+    };
+    const Step steps[] = {{"1/3", 10, 15}, {"1/3", 20, 15}, {"1/4", 20, 15},
+                          {"l2", 20, 15},  {"l2", 20, 3},   {"l2", 20, 3}};
+    std::vector<std::string> expected;
+    for (const Step& step : steps) expected.push_back(fresh(step.x, step.decimals, step.accuracy));
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(result(steps[i].x, steps[i].decimals, steps[i].accuracy), expected[i])
+            << steps[i].x << " at " << steps[i].decimals << " decimals, accuracy "
+            << steps[i].accuracy;
+    EXPECT_EQ(result("sin30", 10), ".5");
+    settings.angleSetting = Radians;
+    EXPECT_EQ(result("sin30", 10), "-.9880316241");
+    settings.angleSetting = Degrees;
+
+    display.messages.clear();
+    result("sqrt(0-4)", 10);
+    result("sqrt(0-4)", 10);
+    EXPECT_EQ(display.messages.size(), 2u);
+
+    tracesWritten = 0;
+    result("l2", 10);  // kept
+    setLogTraceSink([](const char*, int) { ++tracesWritten; });
+    result("l2", 10);
+    result("l2", 10);
+    setLogTraceSink(nullptr);
+    EXPECT_EQ(tracesWritten, 2);
 }
 
 TEST(Recalculate, GroupsTheResultText) {
