@@ -325,18 +325,18 @@ DecimalNumber power(DecimalNumber x, DecimalNumber y) {
     const DecimalNumber one = DecimalNumber::fromInt(1);
     const DecimalNumber offset = x - one;  // exact
     DecimalNumber z;
-    if (offset.abs() < DecimalNumber::fromText(".1")) {
+    if (offset.abs() < DecimalNumber::fromText(".3")) {
         // Near 1, ln x is small and its last cell, times a large y, would
         // reach the power's digits: with x = 1 + u, z = (y u) (1 - u/2 +
         // u^2/3 - ...), the series of ln(1 + u) / u, whose terms keep their
-        // own digits.
-        // The series is multiplied by y u, up to 150: 3 decimals more, as
-        // the logarithm's 4 more.
+        // own digits. It is multiplied by y u, up to 150: 3 decimals more,
+        // as the logarithm's 4 more. With |u| < 0.3 a term gains half a
+        // digit, so 3 terms a decimal end it.
         const int seriesDecimals = decimals + 3 < MaxExpDecimals ? decimals + 3 : MaxExpDecimals;
         settings.displayDecimals = seriesDecimals;
         DecimalNumber series = one;
         DecimalNumber p = one;
-        for (int i = 2; i < settings.accuracy + 2; ++i) {
+        for (int i = 2; i < 3 * seriesDecimals; ++i) {
             p = p * offset;
             p.negate();
             const DecimalNumber t = p / DecimalNumber::fromInt(i);

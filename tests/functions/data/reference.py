@@ -13,9 +13,8 @@ lies within one unit of its last place of the true value, that place being
 is "ok UNITS", "wide UNITS" or "BAD UNITS" with the case and the true value;
 UNITS is the difference in units of the last place. A result that would need
 more than 60 significant digits (integer digits + k; the cells hold 65) is
-"wide": it must lie within 10 units of its 60th significant digit (UNITS are
-then units of the 60th): a power with a large exponent multiplies the
-logarithm's last cell by it. "OVERFLOW" is right exactly where the true integer part needs more
+"wide": it must lie within one unit of its 60th significant digit (UNITS
+are then units of the 60th). "OVERFLOW" is right exactly where the true integer part needs more
 than 65 digits.
 """
 import decimal
@@ -34,7 +33,7 @@ D = decimal.Decimal
 
 SETTINGS = ["0", "10", "20", "50", "all"]
 WIDE = 60  # significant digits beyond which a result is judged apart
-WIDE_UNITS = 10  # what a wide result may miss by, in units of its 60th digit
+WIDE_UNITS = 1  # what a wide result may miss by, in units of its 60th digit
 CELLS = 65
 
 
