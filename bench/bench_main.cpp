@@ -84,8 +84,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("literal/" + label(op)).c_str(), runLiteral, op);
     }
     for (const Operation& op : operations()) {
-        if (op.decimals != 50 || (op.name != "ln" && op.name != "log" && op.name != "power"))
-            continue;
+        // Every function; the operations of the arithmetic cost the same at
+        // any setting.
+        const bool arithmetic = op.name == "sum" || op.name == "difference" ||
+                                op.name == "comparison" || op.name == "product" ||
+                                op.name == "quotient" || op.name == "remainder" ||
+                                op.name == "rounding";
+        if (op.decimals != 50 || arithmetic) continue;
         for (const ByDecimals& setting : displaySettings)
             benchmark::RegisterBenchmark(("decimals/" + op.name + "/" + setting.label).c_str(),
                                          runAtDecimals, op, setting);

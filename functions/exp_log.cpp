@@ -334,17 +334,18 @@ DecimalNumber power(DecimalNumber x, DecimalNumber y) {
         // digit, so 3 terms a decimal end it.
         const int seriesDecimals = decimals + 3 < MaxExpDecimals ? decimals + 3 : MaxExpDecimals;
         settings.displayDecimals = seriesDecimals;
-        DecimalNumber series = one;
-        DecimalNumber p = one;
+        const WorkingNumber u(offset);
+        WorkingNumber series(one);
+        WorkingNumber p = series;
         for (int i = 2; i < 3 * seriesDecimals; ++i) {
-            p = p * offset;
+            p = p * u;
             p.negate();
-            const DecimalNumber t = p / DecimalNumber::fromInt(i);
+            const WorkingNumber t = p / WorkingNumber::fromInt(i);
             if (t.isZero()) break;
             series = series + t;
         }
         settings.displayDecimals = decimals;
-        z = (y * offset) * series;
+        z = (y * offset) * series.toDecimal();
     } else {
         z = y * ln(x);
     }
