@@ -149,6 +149,9 @@ TEST(FastFunctions, GiveTheLiteralValuesOfTheirSeriesAtAnyDecimals) {
                 argument = unit ? joined({sign(rng), ".", digits(rng, 1 + rng() % 60)})
                                 : longDigits(s.function == Function::Exp ? 40 : 1000);
             }
+            // Powers of values near 1 have a series of their own.
+            if (s.function == Function::Power && rng() % 2)
+                argument = joined({rng() % 2 ? "1." : ".9", digits(rng, 1 + rng() % 30)});
             const DecimalNumber x = DecimalNumber::fromText(argument.c_str());
             const DecimalNumber y = DecimalNumber::fromText(s.second(rng).c_str());
             const DecimalNumber fast = s.fast(x, y);
