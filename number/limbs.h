@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "decimal_number.h"
 
@@ -112,6 +113,16 @@ struct Limbs {
     }
 };
 
+// The eight cells from d on as one number: pairs, then fours, then the
+// eight, each step one multiplication of the whole word.
+inline std::uint32_t eightCells(const std::uint8_t* d) {
+    std::uint64_t w;
+    std::memcpy(&w, d, sizeof w);  // d[0] in the low byte
+    w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
+    w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
+    return static_cast<std::uint32_t>((w * 10000 + (w >> 32)) & 0xFFFFFFFFull);
+}
+
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
 inline Limbs cellsToLimbs(const DecimalNumber& n) {
     Limbs r;
@@ -122,9 +133,7 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
     int end = CellCount;
     for (; end - LimbDigits >= first; end -= LimbDigits) {
         const std::uint8_t* d = n.digits + end - LimbDigits;
-        std::uint32_t high = d[0] * 1000u + d[1] * 100u + d[2] * 10u + d[3];
-        std::uint32_t low = d[4] * 10000u + d[5] * 1000u + d[6] * 100u + d[7] * 10u + d[8];
-        r.limb[r.size++] = high * 100000u + low;
+        r.limb[r.size++] = d[0] * 100000000u + eightCells(d + 1);
     }
     if (end > first) {
         std::uint32_t v = 0;
