@@ -1,7 +1,5 @@
 // The two innermost levels: parentheses, and the primaries (numbers, pi and
 // the variables).
-#include <cstring>
-
 #include "evaluator.h"
 
 namespace quillet {
@@ -25,13 +23,16 @@ void Evaluator::evalGroup(DecimalNumber& target) {
 // read, and the target keeps its value.
 void Evaluator::evalPrimary(DecimalNumber& target) {
     if (kind != TokenKind::Number) return;
-    if (std::strcmp(token, "pi") == 0) {
+    // The names are at most two characters long: a longer token is a number.
+    const bool one = token[0] != '\0' && token[1] == '\0';
+    const char c = token[0];
+    if (c == 'p' && token[1] == 'i' && token[2] == '\0') {
         target = evaluationState.piValue;
-    } else if (std::strcmp(token, "x") == 0 || std::strcmp(token, "X") == 0) {
+    } else if (one && (c == 'x' || c == 'X')) {
         target = evaluationState.xValue;
-    } else if (std::strcmp(token, "y") == 0 || std::strcmp(token, "Y") == 0) {
+    } else if (one && (c == 'y' || c == 'Y')) {
         target = evaluationState.yValue;
-    } else if (std::strcmp(token, "z") == 0 || std::strcmp(token, "Z") == 0) {
+    } else if (one && (c == 'z' || c == 'Z')) {
         target = evaluationState.zValue;
     } else if (numberTokenTooLong()) {
         target = DecimalNumber::overflow();
