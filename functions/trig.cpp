@@ -88,17 +88,18 @@ DecimalNumber tanNearPole(const DecimalNumber& delta) {
     const DecimalNumber r = toRadians(scaled);
     DecimalNumber q = DecimalNumber::fromInt(0);
     if (2 * s < decimals) q = (r * r).trimTrailingZeros(decimals - 2 * s).shiftPointLeft(2 * s);
-    const DecimalNumber one = DecimalNumber::fromInt(1);
-    DecimalNumber sine = one, cosine = one, sineTerm = one, cosineTerm = one;
+    const WorkingNumber square(q);
+    const WorkingNumber one = WorkingNumber::fromInt(1);
+    WorkingNumber sine = one, cosine = one, sineTerm = one, cosineTerm = one;
     for (int i = 2; !q.isZero() && !(sineTerm.isZero() && cosineTerm.isZero()); i += 2) {
-        cosineTerm = (cosineTerm * q) / DecimalNumber::fromInt(i * (i - 1));
+        cosineTerm = (cosineTerm * square) / WorkingNumber::fromInt(i * (i - 1));
         cosineTerm.negate();
         cosine = cosine + cosineTerm;
-        sineTerm = (sineTerm * q) / DecimalNumber::fromInt((i + 1) * i);
+        sineTerm = (sineTerm * square) / WorkingNumber::fromInt((i + 1) * i);
         sineTerm.negate();
         sine = sine + sineTerm;
     }
-    DecimalNumber t = (cosine / (r * sine)).shiftPointRight(s);
+    DecimalNumber t = (cosine.toDecimal() / (r * sine.toDecimal())).shiftPointRight(s);
     return delta.isNegative() ? t : t.negate();
 }
 

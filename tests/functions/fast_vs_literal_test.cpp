@@ -149,9 +149,13 @@ TEST(FastFunctions, GiveTheLiteralValuesOfTheirSeriesAtAnyDecimals) {
                 argument = unit ? joined({sign(rng), ".", digits(rng, 1 + rng() % 60)})
                                 : longDigits(s.function == Function::Exp ? 40 : 1000);
             }
-            // Powers of values near 1 have a series of their own.
+            // Powers of values near 1, and tangents within a degree of a
+            // pole, have series of their own.
             if (s.function == Function::Power && rng() % 2)
                 argument = joined({rng() % 2 ? "1." : ".9", digits(rng, 1 + rng() % 30)});
+            if (s.function == Function::Tan && rng() % 2)
+                argument =
+                    joined({sign(rng), rng() % 2 ? "89." : "270.", digits(rng, 1 + rng() % 30)});
             const DecimalNumber x = DecimalNumber::fromText(argument.c_str());
             const DecimalNumber y = DecimalNumber::fromText(s.second(rng).c_str());
             const DecimalNumber fast = s.fast(x, y);
