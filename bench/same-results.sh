@@ -59,7 +59,8 @@ def expression(depth=0):
     if k < 0.7:
         return f"{expression(depth + 1)}^{number()}"
     if k < 0.75:
-        return f"{rng.randint(0, 60)}!"
+        fraction = "." + digits(rng.randint(1, 4)) if rng.random() < 0.5 else ""
+        return f"{rng.randint(0, 60)}{fraction}!"
     if k < 0.8:
         return f"hyp({expression(depth + 1)},{expression(depth + 1)})"
     if k < 0.85:

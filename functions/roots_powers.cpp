@@ -195,15 +195,18 @@ DecimalNumber factorial(DecimalNumber x) {
         }
         return p.toDecimal();
     }
-    DecimalNumber r = one;
-    DecimalNumber k = x;
-    // Down by steps of 1 while the factor is above 1; a product too large
-    // for the cells ends the run, since every later one is OVERFLOW too.
-    while (k > one) {
-        r = r * k;
-        if (r.isOverflow()) break;
-        k = k - one;
+    const WorkingNumber w1(one);
+    WorkingNumber p = w1;
+    WorkingNumber k(x);
+    // Down by steps of 1 while the factor is above 1 (k - 1 above zero, as
+    // the comparison tells it); a product too large for the cells ends the
+    // run, since every later one is OVERFLOW too.
+    for (WorkingNumber above = k - w1; !above.isNegative() && !above.isZero(); above = k - w1) {
+        p = p * k;
+        if (p.isFailure()) break;
+        k = above;
     }
+    const DecimalNumber r = p.toDecimal();
     return whole || r.isOverflow() ? r : r.trimTrailingZeros(shown);
 }
 

@@ -138,7 +138,7 @@ TEST(FastFunctions, GiveTheLiteralValuesOfTheirSeriesAtAnyDecimals) {
         return joined({std::to_string(rng() % whole), ".", digits(rng, 1 + rng() % 60)});
     };
     for (const Subject& s : subjects) {
-        if (s.function == Function::Factorial || s.function == Function::IntPower) continue;
+        if (s.function == Function::IntPower) continue;
         for (int i = 0; i < 40; ++i) {
             const int decimals = static_cast<int>(rng() % 51);
             PrecisionScope scope(decimals, decimals + 1 + static_cast<int>(rng() % 4));
@@ -149,8 +149,11 @@ TEST(FastFunctions, GiveTheLiteralValuesOfTheirSeriesAtAnyDecimals) {
                 argument = unit ? joined({sign(rng), ".", digits(rng, 1 + rng() % 60)})
                                 : longDigits(s.function == Function::Exp ? 40 : 1000);
             }
-            // Powers of values near 1, and tangents within a degree of a
-            // pole, have series of their own.
+            // Factorials of values with decimals, powers of values near 1,
+            // and tangents within a degree of a pole, have runs of their own.
+            if (s.function == Function::Factorial)
+                argument = joined(
+                    {std::to_string(rng() % 45), rng() % 4 ? "." : "", digits(rng, rng() % 6)});
             if (s.function == Function::Power && rng() % 2)
                 argument = joined({rng() % 2 ? "1." : ".9", digits(rng, 1 + rng() % 30)});
             if (s.function == Function::Tan && rng() % 2)
