@@ -95,7 +95,12 @@ void Evaluator::scanToken() {
         // Up to a delimiter; an 'E' takes the character after it whatever it is.
         const char* end = cursor;
         for (;;) {
-            while (static_cast<unsigned char>(*end - '0') < 10) ++end;  // the common run
+            // The common run of digits, four at a time while it lasts (the
+            // first character that is not a digit ends the test: no read
+            // goes past the end of the text).
+            auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+            while (digit(end[0]) && digit(end[1]) && digit(end[2]) && digit(end[3])) end += 4;
+            while (digit(*end)) ++end;
             if (isDelimiter(*end)) break;
             end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
         }
