@@ -128,6 +128,11 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
     Limbs r;
     int first = 65 - n.digitCount;
     if (first < 0) first = 0;
+    // Leading zero cells eight at a time, then one at a time.
+    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
+        std::memcpy(&w, n.digits + first, sizeof w);
+        if (w) break;
+    }
     while (first < CellCount && n.digits[first] == 0) ++first;
     // Nine cells at a time from the right end.
     int end = CellCount;
