@@ -50,6 +50,7 @@ class LogTrace {
     void finish() {
         if (sink_) sink_(text_, length_);
     }
+    bool active() const { return sink_ != nullptr; }
 
   private:
     LogTraceSink sink_ = logTraceSink();
@@ -200,6 +201,10 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
         p = t;
         trace.appendValue(t);
         trace.append("\n\n");
+        // A term cut to zero makes every later one zero, and adding a zero to
+        // a sum that is not zero gives that sum again, cell for cell: the
+        // rest of the series changes nothing (its trace lines still come).
+        if (t.isZero() && !s.isZero() && !trace.active()) break;
     }
     const DecimalNumber nFifths = DecimalNumber::fromInt(n) * fifth;
     const DecimalNumber whole = s.toDecimal() + DecimalNumber::fromInt(N);

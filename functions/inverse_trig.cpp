@@ -42,6 +42,8 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
         t.negate();
         series = series + t;
         p = t;
+        // From a zero term on nothing changes: see the logarithm's series.
+        if (t.isZero() && !series.isZero()) break;
     }
     DecimalNumber s = series.toDecimal() * intPower(DecimalNumber::fromInt(2), k);
     s = (DecimalNumber::fromInt(180) * s) / piConstant();

@@ -131,6 +131,8 @@ DecimalNumber sin(DecimalNumber degrees) {
         t.negate();
         p = t;
         s = s + t;
+        // From a zero term on nothing changes: see the logarithm's series.
+        if (t.isZero() && !s.isZero()) break;
     }
     DecimalNumber sine = s.toDecimal().trimTrailingZeros(entryDecimals);
     if (signFactor < 0) sine.negate();
@@ -161,6 +163,7 @@ DecimalNumber cos(DecimalNumber degrees) {
         t.negate();
         p = t;
         s = s + t;
+        if (t.isZero() && !s.isZero()) break;
     }
     if (signFactor < 0) s.negate();
     return s.toDecimal();
