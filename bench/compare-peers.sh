@@ -12,11 +12,17 @@
 #   bc -l      the same way as lines, with scale=50
 #   decimal    bench/peer_decimal.py, a loop of N calls timed inside Python
 #   MPFR       bench/peer_mpfr.c, a loop of N calls timed inside the program
+# quillet, decimal and MPFR time their loops after one untimed pass of every
+# case, which fills their caches and brings the processor to its working
+# clock (the first milliseconds of a process on an idle machine run slower).
 # The ratios are quillet over decimal and over MPFR (below 1: quillet is
 # faster). "agree" is how many leading significant digits every tool's result
 # shares with MPFR's; below 40 the case is marked and the run fails, as the
 # tools then do not compute the same thing.
 #   bench/compare-peers.sh [--rounds R] [--calls N] [--build DIR]
+# On a machine shared with other work, run it as `taskset -c 1 bash
+# bench/compare-peers.sh` so that every tool runs on the same processor: a
+# process the scheduler puts beside a busy one runs up to twice as slow.
 # N is the calls of quillet and decimal; MPFR makes 10 N.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

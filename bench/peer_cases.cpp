@@ -97,11 +97,27 @@ int main(int argc, char** argv) {
     settings.displayDecimals = 50;
     settings.accuracy = 54;
 
+    Workspace workspace;
+    SilentDisplay display;
+    // One untimed pass of every case first: it makes the constants kept
+    // between calls (e, e^0.2, the logarithm's ratios) and brings the
+    // processor to its working clock before anything is timed, as the
+    // other workers do.
     for (const FunctionCase& c : functionCases) {
         if (skipped(c.name)) continue;
         const DecimalNumber x = DecimalNumber::fromText(c.x);
         const DecimalNumber y = DecimalNumber::fromText(c.y);
-        // The first call makes the constants kept between calls (e, e^0.2).
+        for (int i = 0; i < calls; ++i) keep(c.call(x, y));
+    }
+    for (const LineCase& c : lineCases) {
+        if (skipped(c.name)) continue;
+        for (int i = 0; i < calls; ++i) keep(calculate(workspace, display, c.line));
+    }
+
+    for (const FunctionCase& c : functionCases) {
+        if (skipped(c.name)) continue;
+        const DecimalNumber x = DecimalNumber::fromText(c.x);
+        const DecimalNumber y = DecimalNumber::fromText(c.y);
         DecimalNumber result = c.call(x, y);
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < calls; ++i) keep(c.call(x, y));
@@ -113,8 +129,6 @@ int main(int argc, char** argv) {
         std::printf("%s\t%.3f\t%s\n", c.name, perCall, text);
     }
 
-    Workspace workspace;
-    SilentDisplay display;
     for (const LineCase& c : lineCases) {
         if (skipped(c.name)) continue;
         const std::string result = calculate(workspace, display, c.line);

@@ -130,6 +130,10 @@ def main():
         ("product60", lambda: str(Decimal(LEFT) * Decimal(RIGHT))),
         ("quotient60", lambda: str(Decimal(LEFT) / Decimal(RIGHT))),
     ]
+    # One untimed pass of every case first, as the other workers make it.
+    for name, run in cases:
+        for _ in range(calls):
+            run()
     for name, run in cases:
         result = run()
         start = time.perf_counter_ns()

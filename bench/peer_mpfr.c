@@ -111,8 +111,11 @@ int main(int argc, char** argv) {
     mpfr_set_ui(one, 1, MPFR_RNDN);
     mpfr_set_str(half, ".5", 10, MPFR_RNDN);
     mpfr_set_str(onePointFive, "1.5", 10, MPFR_RNDN);
+    /* One untimed pass of every case first: it fills MPFR's caches and
+       brings the processor to its working clock before anything is timed. */
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        for (int k = 0; k < calls; ++k) cases[i].run();
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        cases[i].run(); /* the first call fills MPFR's caches */
         const double start = now();
         for (int k = 0; k < calls; ++k) cases[i].run();
         const double perCall = (now() - start) / calls;
