@@ -54,6 +54,7 @@ class HeadlessWindow : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const std::string&) override { return {}; }
     void showFileName(const std::string&) override {}
+    FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override {
         for (const auto& line : page.lines) std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 // text: the first token no level can use ends the evaluation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "decimal_number.h"
@@ -38,6 +39,10 @@ class Evaluator {
 
     DecimalNumber evaluate(const char* text, AngleMode angleMode, DecimalNumber x, DecimalNumber y,
                            DecimalNumber z);
+    // After evaluate: how many characters of its text the expression used.
+    // The rest, when there is one, begins with the first token no level
+    // could use; a text used whole gives its whole length.
+    std::size_t usedLength() const;
 
     void scanToken();
     static bool isDelimiter(char c);
@@ -61,6 +66,7 @@ class Evaluator {
     bool numberTokenTooLong() const;
 
     ArgumentErrorReporter& reporter_;
+    const char* text_ = nullptr;        // the text of the evaluation
     const char* tokenStart_ = nullptr;  // the current token in the text
     int nesting_ = 0;                   // parentheses open at the current token
     bool tooDeep_ = false;              // a parenthesis beyond MaxNesting was met

@@ -11,6 +11,7 @@ void recalculate(CalculationTexts& texts, ResultDisplay& display) {
     DecimalNumber y = evaluator.evaluate(texts.yText.c_str(), angle, zero, zero, zero);
     DecimalNumber z = evaluator.evaluate(texts.zText.c_str(), angle, zero, zero, zero);
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
+    texts.expressionUsed = evaluator.usedLength();
     if (result.decimals >= 0) {
         result = result.roundToDecimals(settings.displayDecimals);
         result = result.trimTrailingZeros(settings.displayDecimals);

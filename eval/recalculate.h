@@ -14,6 +14,9 @@ struct CalculationTexts {
     std::string zText = "0.0";
     std::string fullExpression;
     std::string resultText;
+    // How many characters of fullExpression the last recalculation used:
+    // all of them, or those before the first token it could not use.
+    std::size_t expressionUsed = 0;
     // Raised while the program itself writes box texts, so that no change
     // handling runs for them.
     bool updatingBoxes = false;

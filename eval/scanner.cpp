@@ -51,7 +51,7 @@ bool is(char c, CharacterClass characterClass) {
 DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, DecimalNumber x,
                                   DecimalNumber y, DecimalNumber z) {
     DecimalNumber result;
-    cursor = text;
+    text_ = cursor = text;
     nesting_ = 0;
     tooDeep_ = false;
     evaluationState.activeAngleMode = angleMode;
@@ -62,6 +62,11 @@ DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, Decimal
     if (token[0] == '\0') return DecimalNumber::fromText("0");
     evalSum(result);
     return result;
+}
+
+std::size_t Evaluator::usedLength() const {
+    const bool unused = token[0] != '\0' || tooDeep_;
+    return static_cast<std::size_t>((unused ? tokenStart_ : cursor) - text_);
 }
 
 bool Evaluator::isDelimiter(char c) {

@@ -3,14 +3,13 @@
 #include <windows.h>
 
 #include "help_windows.h"
-#include "log_trace.h"
 #include "main_window.h"
+#include "trace_file.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     using namespace quillet::shell;
-    // Each run of the logarithm's series leaves its trace in this file; a
-    // missing folder or a failed write is ignored.
-    quillet::traceToFile(quillet::WindowsTracePath);
+    // Each run of the logarithm's series leaves its trace in its fixed file.
+    traceToFixedFile();
     MainWindow::registerClass(instance);
     registerHelpClasses(instance);
 

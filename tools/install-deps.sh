@@ -3,9 +3,11 @@
 # this machine lacks. Pass extra package names as arguments.
 set -euo pipefail
 # cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
-# end-to-end printing scripts print on and read back.
+# end-to-end printing scripts print on and read back. libedit-dev: line
+# editing and history in the interactive quillet (built without it where
+# it is missing).
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev bc python3
-    cups printer-driver-cups-pdf poppler-utils "$@")
+    cups printer-driver-cups-pdf poppler-utils libedit-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

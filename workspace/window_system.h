@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "layout.h"
 #include "recalculate.h"
 
@@ -78,6 +79,8 @@ class WindowSystem : public ResultDisplay {
     virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
     virtual void showFileName(const std::string& fileName) = 0;
+    // The files that Open and Save read and write.
+    virtual FileSystem& files() = 0;
 
     // Prints the page after the print dialog, owned by the main window;
     // cancelled, nothing is printed.

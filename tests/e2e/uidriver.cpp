@@ -368,6 +368,7 @@ class ScriptRun {
         if (verb == "dialog-cancel") return dialogCancel();
         if (verb == "expect-file") return expectFile(step);
         if (verb == "write-file") return writeFile(step);
+        if (verb == "unix") return runUnix(step.rest);
         if (verb == "expect-clipboard") return expectClipboard(unescape(step.rest));
         if (verb == "set-clipboard")
             return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
@@ -701,6 +702,50 @@ class ScriptRun {
         out << text;
         out.close();
         return out ? "" : "cannot write " + path;
+    }
+
+    // Runs a command of the Linux side with /bin/sh and waits for it. Wine
+    // starts Linux programs but cannot wait for them, so the command is put
+    // in a script that leaves its exit status in a file when it ends.
+    std::string runUnix(const std::string& command) {
+        static int count = 0;
+        const std::string base = "/tmp/quillet-e2e/unix-step-" +
+                                 std::to_string(GetCurrentProcessId()) + "-" +
+                                 std::to_string(++count);
+        auto windows = [](std::string path) {
+            for (char& c : path)
+                if (c == '/') c = '\\';
+            return "Z:" + path;
+        };
+        {
+            std::ofstream script(windows(base + ".sh"), std::ios::binary | std::ios::trunc);
+            script << "(" << command << ") >" << base << ".out 2>&1\necho $? >" << base
+                   << ".tmp\nmv " << base << ".tmp " << base << ".status\n";
+            if (!script) return "cannot write the script of the command";
+        }
+        std::string line = "Z:\\bin\\sh " + base + ".sh";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process))
+            return "cannot start /bin/sh";
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        std::string status;
+        const bool ended = waitFor([&] {
+            std::ifstream in(windows(base + ".status"));
+            return static_cast<bool>(std::getline(in, status));
+        });
+        std::ifstream outputFile(windows(base + ".out"));
+        std::string output((std::istreambuf_iterator<char>(outputFile)), {});
+        for (const char* end : {".sh", ".out", ".status"}) DeleteFileA(windows(base + end).c_str());
+        if (!ended) return "the command '" + command + "' did not end";
+        if (status != "0")
+            return "the command '" + command + "' failed with status " + status + ": " +
+                   visible(output);
+        program_.sync();
+        return {};
     }
 
     std::string expectClipboard(const std::string& wanted) {

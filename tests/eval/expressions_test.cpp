@@ -215,3 +215,40 @@ TEST(LongInput, DeepParenthesesEvaluateOrEndCleanly) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Where the expression ends: the characters used, the rest beginning with
+// the first token no level can use.
+TEST(Recalculate, SaysHowMuchOfTheExpressionWasUsed) {
+    const struct {
+        int line;
+        std::string expression;
+        std::size_t used;
+    } cases[] = {
+        {__LINE__, "", 0},
+        {__LINE__, "12+5", 4},
+        {__LINE__, "1,234,000+1", 1},
+        {__LINE__, "1+2)+5", 3},
+        {__LINE__, "2*(3+4) 9", 8},  // the blank before the unused token counts as used
+        {__LINE__, "sqrt(4)  ", 9},
+        {__LINE__, "hyp(3,4)", 8},
+        {__LINE__, "5/0", 3},
+        {__LINE__, "2x", 2},  // written against the number, part of its token
+        {__LINE__, "3 # four", 2},
+        {__LINE__, std::string(500, '(') + "1" + std::string(500, ')'), 1001},
+        {__LINE__, std::string(501, '(') + "1" + std::string(501, ')'), 500},  // too deep
+        {__LINE__, std::string(120, '7') + "=", 120},
+    };
+    for (const auto& c : cases) {
+        CalculationTexts texts;
+        texts.fullExpression = c.expression;
+        RecordingDisplay display(texts);
+        recalculate(texts, display);
+        EXPECT_EQ(texts.expressionUsed, c.used) << "line " << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace quillet

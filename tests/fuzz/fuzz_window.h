@@ -60,6 +60,7 @@ class FuzzWindow : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const std::string&) override { return {}; }
     void showFileName(const std::string&) override {}
+    FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page&) override {}
 
     std::vector<std::string> memoryMenu;  // the items past the fixed ones: "text#command"

@@ -70,6 +70,7 @@ class FakeWindow : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override { fileNameLabel = fileName; }
+    FileSystem& files() override { return *fileSystem; }
     void printPage(const Page& page) override { printed.push_back(page); }
 
     // --- what was recorded; answers to give ---
@@ -85,6 +86,8 @@ class FakeWindow : public WindowSystem {
     std::vector<Page> printed;
     std::optional<Layout> layout;
     std::vector<Rect> popupRects;  // where each popup box was created
+    // The real files of the machine, unless a test puts faults in between.
+    FileSystem* fileSystem = &platformFileSystem();
     // Faults of the caller: a box written by the program without
     // updatingBoxes, a popup box created out of turn or a menu item removed
     // that is not there.
