@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark run: builds, checks the fast arithmetic against the literal
-# one on a million operand pairs, runs the benchmarks (with the speed-up
-# table) and times quillet against bc -l.
+# one and every product against GMP's exact one on a million operand pairs,
+# runs the benchmarks (with the speed-up table) and times quillet against
+# bc -l.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh

@@ -79,8 +79,8 @@ struct DecimalNumber {
     void shiftDigitsLeft(int n);
     void shiftDigitsRight(int n);
 
-    // Rounded to at most n decimals, looking at the first dropped digit only
-    // (6..9 raise the last kept digit; 5 does not).
+    // Rounded half up to at most n decimals, looking at the first dropped
+    // digit only (5..9 raise the last kept digit).
     DecimalNumber roundToDecimals(int n) const;
     // Cut to at most n + 1 decimals, trailing zero decimals and leading zero
     // cells dropped.

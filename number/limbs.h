@@ -42,13 +42,6 @@ struct Limbs {
         return v >= 10u ? 2 : 1;
     }
 
-    // Decimal digit k (0 the units), 0 beyond the value.
-    int digit(int k) const {
-        int l = k / LimbDigits;
-        if (l >= size) return 0;
-        return static_cast<int>(limb[l] / PowersOfTen[k % LimbDigits] % 10);
-    }
-
     // this = this * m + add, m and add below 10^9.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
         std::uint64_t carry = add;
@@ -96,86 +89,6 @@ struct Limbs {
             trim();
         }
     }
-
-    // this = floor(this / 10).
-    void divideByTen() {
-        std::uint32_t remainder = 0;
-        for (int i = size - 1; i >= 0; --i) {
-            std::uint64_t v = static_cast<std::uint64_t>(remainder) * LimbBase + limb[i];
-            limb[i] = static_cast<std::uint32_t>(v / 10);
-            remainder = static_cast<std::uint32_t>(v % 10);
-        }
-        trim();
-    }
-
-    // The last k digits (k of at most 9) become 0.
-    void clearLowDigits(int k) {
-        if (size == 0) return;
-        limb[0] -= limb[0] % PowersOfTen[k];
-        trim();
-    }
-
-    // this = this * other, schoolbook.
-    void multiply(const Limbs& other) {
-        if (size == 0 || other.size == 0) {
-            size = 0;
-            return;
-        }
-        std::uint64_t column[2 * Capacity] = {};
-        const int n = size + other.size;
-        for (int i = 0; i < size; ++i) {
-            std::uint64_t carry = 0;
-            for (int j = 0; j < other.size; ++j) {
-                std::uint64_t v =
-                    column[i + j] + static_cast<std::uint64_t>(limb[i]) * other.limb[j] + carry;
-                column[i + j] = v % LimbBase;
-                carry = v / LimbBase;
-            }
-            column[i + other.size] += carry;
-        }
-        size = n < Capacity ? n : Capacity;
-        for (int i = 0; i < size; ++i) limb[i] = static_cast<std::uint32_t>(column[i]);
-        trim();
-    }
-
-    // this = this + m * other[offset ..], m below 10 (other's limbs from
-    // `offset` on, as one integer).
-    void addMultiple(const Limbs& other, int offset, std::uint32_t m) {
-        const int n = other.size - offset;
-        if (n <= 0 || m == 0) return;
-        std::uint64_t carry = 0;
-        int i = 0;
-        for (; i < n; ++i) {
-            std::uint64_t v = static_cast<std::uint64_t>(other.limb[offset + i]) * m + carry +
-                              (i < size ? limb[i] : 0);
-            carry = v / LimbBase;
-            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
-        }
-        for (; carry && i < size; ++i) {
-            std::uint64_t v = limb[i] + carry;
-            limb[i] = static_cast<std::uint32_t>(v % LimbBase);
-            carry = v / LimbBase;
-        }
-        if (i > size) size = i;
-        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
-    }
-
-    // this = this + other.
-    void add(const Limbs& other) {
-        int n = size > other.size ? size : other.size;
-        std::uint32_t carry = 0;
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t v =
-                (i < size ? limb[i] : 0) + (i < other.size ? other.limb[i] : 0) + carry;
-            carry = v >= LimbBase;
-            limb[i] = carry ? v - LimbBase : v;
-        }
-        size = n;
-        if (carry && size < Capacity) limb[size++] = 1;
-    }
-
-    // True when this has at least k + 1 digits, that is this >= 10^k.
-    bool atLeastPowerOfTen(int k) const { return digitCount() > k; }
 };
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
@@ -238,31 +151,69 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     while (cell >= 0) n.digits[cell--] = 0;
 }
 
+// a * b for factors of at most eight limbs each (65 digits), column by
+// column: a column's limb products (at most eight, each below 10^18) and the
+// carry into it stay below 2^64, so each column needs one division only.
+inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
+    Limbs p;
+    if (a.isZero() || b.isZero()) return p;
+    const int n = a.size + b.size;
+    std::uint64_t carry = 0;
+    for (int k = 0; k < n - 1; ++k) {
+        std::uint64_t column = carry;
+        const int first = k < b.size ? 0 : k - b.size + 1;
+        const int last = k < a.size ? k : a.size - 1;
+        for (int i = first; i <= last; ++i)
+            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
+        carry = column / LimbBase;
+        p.limb[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
+    }
+    p.limb[n - 1] = static_cast<std::uint32_t>(carry);
+    p.size = n;
+    p.trim();
+    return p;
+}
+
+// The value v / 10^decimals cut toward zero after `keep` decimals, then
+// without its trailing zero decimals: v and decimals change to match. A zero
+// ends with no decimals.
+inline void cutDecimals(Limbs& v, int& decimals, int keep) {
+    if (decimals < 0) {
+        v.shiftUp(-decimals);
+        decimals = 0;
+    }
+    if (decimals > keep) {
+        v.shiftDown(decimals - keep);
+        decimals = keep;
+    }
+    if (v.isZero()) {
+        decimals = 0;
+        return;
+    }
+    // Trailing zero decimals: whole zero limbs first, then the digits of one.
+    int zeros = 0, l = 0;
+    while (zeros + LimbDigits <= decimals && v.limb[l] == 0) {
+        zeros += LimbDigits;
+        ++l;
+    }
+    for (std::uint32_t d = v.limb[l]; zeros < decimals && d % 10 == 0; d /= 10) ++zeros;
+    if (zeros) v.shiftDown(zeros);
+    decimals -= zeros;
+}
+
 // The value scaled/10^decimals as it leaves a product or quotient: cut after
 // keep decimals, then trailing zero decimals and leading zero cells dropped.
 // A zero has no cell in use.
 inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sign) {
-    if (decimals < 0) {
-        scaled.shiftUp(-decimals);
-        decimals = 0;
-    }
-    if (decimals > keep) {
-        scaled.shiftDown(decimals - keep);
-        decimals = keep;
-    }
+    cutDecimals(scaled, decimals, keep);
     DecimalNumber r;
     r.sign = sign;
+    r.decimals = decimals;
     if (scaled.isZero()) {
-        r.decimals = 0;
         r.digitCount = 0;
         return r;
     }
-    int zeros = 0;
-    while (zeros < decimals && scaled.digit(zeros) == 0) ++zeros;
-    if (zeros) scaled.shiftDown(zeros);
-    decimals -= zeros;
     int digits = scaled.digitCount();
-    r.decimals = decimals;
     r.digitCount = digits > decimals ? digits : decimals;
     limbsToCells(scaled, r);
     return r;

@@ -4,9 +4,9 @@
 
 namespace quillet {
 
-// Only the first dropped digit decides, and only 6 to 9 raise the last kept
-// digit. Error and overflow states, and values with no more than n decimals,
-// come back unchanged.
+// Half up: a first dropped digit of 5 to 9 raises the last kept digit; the
+// digits after it do not count. Error and overflow states, and values with no
+// more than n decimals, come back unchanged.
 DecimalNumber DecimalNumber::roundToDecimals(int n) const {
     DecimalNumber r = *this;
     if (n < 0 || r.decimals <= n || r.isOverflow()) return r;
@@ -15,7 +15,7 @@ DecimalNumber DecimalNumber::roundToDecimals(int n) const {
     r.shiftDigitsRight(drop);
     r.decimals = n;
     r.digitCount -= drop;
-    if (g > 5) {
+    if (g >= 5) {
         ++r.digits[64];
         for (int i = 64; i > 0 && r.digits[i] == 10; --i) {
             r.digits[i] = 0;

@@ -5,8 +5,9 @@ set -euo pipefail
 # cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
 # end-to-end printing scripts print on and read back. libedit-dev: line
 # editing and history in the interactive quillet (built without it where
-# it is missing).
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev bc python3
+# it is missing). libgmp-dev: the exact reference of the million operand
+# pairs and of the arithmetic fuzz target.
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3
     cups printer-driver-cups-pdf poppler-utils libedit-dev "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -204,13 +204,13 @@ TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
 TEST(Quillet, WritesTheLogarithmsTraceOnlyWhenAsked) {
     const std::string trace = ::testing::TempDir() + "/quillet_trace_" + std::to_string(getpid());
     Outcome written = quillet("--trace " + trace + " ln2");
-    EXPECT_EQ(written.out, ".6931471805\n");
+    EXPECT_EQ(written.out, ".6931471806\n");
     EXPECT_EQ(slurp(trace).rfind("Accuracy=15\nN=1\nn=-2\n\nx=", 0), 0u) << slurp(trace);
     std::remove(trace.c_str());
     // A folder that does not exist: the trace is dropped, the result stands.
     Outcome dropped = quillet("--trace /nonexistent-folder/trace.txt ln2");
     EXPECT_EQ(dropped.status, 0);
-    EXPECT_EQ(dropped.out, ".6931471805\n");
+    EXPECT_EQ(dropped.out, ".6931471806\n");
     EXPECT_EQ(dropped.err, "");
 }
 

@@ -15,14 +15,10 @@
 //   many (toward zero). The sum of the two is exact at the larger decimals;
 //   when it needs 66 cells it gives up its last decimal (cut), and with no
 //   decimal to give up it is OVERFLOW. Its n: the digits, but at least d + 1.
-// - Product, when the factors have at most 64 cells in use together: the
-//   exact product cut toward zero after D + 1 decimals (D the decimals
-//   shown), trailing zero decimals dropped; n the digits, at least d, and a
-//   zero has n 0. With longer factors, the rows of long multiplication added
-//   up with the sum's cuts (rowProduct), while the first factor has at most
-//   63 cells and the integer cells of both at most 64 together. Otherwise
-//   the value is not modelled, unless the exact product is 2 * 10^65 or
-//   more, which is OVERFLOW.
+// - Product: the exact product cut toward zero after D + 1 decimals (D the
+//   decimals shown), or after 65 - i when its i integer digits leave less
+//   room, trailing zero decimals dropped; n the digits, at least d, and a
+//   zero has n 0. An integer part of more than 65 digits is OVERFLOW.
 // - Quotient by a divisor that is not zero: with intY = n - d of the
 //   dividend plus d of the divisor, and w the digits of the divisor, the
 //   quotient has q0 = intY - w + 1 integer positions (0 when intY < w). It
@@ -33,11 +29,12 @@
 // - A zero divisor makes the result "ERROR Divide by Zero", whatever the
 //   dividend holds; an error then passes through everything, and OVERFLOW
 //   passes through everything but an error.
-// - Shown: rounded to D decimals by the first dropped digit alone (6 to 9
-//   raise the last kept digit, 5 does not), trailing zero decimals and
+// - Shown: rounded half up to D decimals by the first dropped digit alone
+//   (5 to 9 raise the last kept digit), trailing zero decimals and
 //   leading zeros dropped, "0" for zero whatever its sign, then grouped.
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -155,47 +152,14 @@ Value sum(Value a, Value b, bool subtract) {
     return r;
 }
 
-// The product of long factors as long multiplication forms it: A' and B'
-// are the factors' cells in use, left-justified in 65 cells; row i is digit
-// i of B' times the first 65 - i cells of A', each digit product placed with
-// its units 62 - j cells above A's cell j, and moved i places right; the rows
-// are added up with the sum above, whose cuts are where the product loses
-// digits. Then the point moves 64 - intA - intB places left and the product
-// ends as a quotient does.
-Value rowProduct(const Value& a, const Value& b, int D) {
-    const mpz_class cellsA = abs(a.m), cellsB = abs(b.m);
-    Value r;
-    r.n = 1;
-    for (int i = 0; i < b.n; ++i) {
-        const int length = std::min(a.n, 65 - i);
-        const mpz_class digit = cutDivide(cellsB, pow10(b.n - 1 - i)) % 10;
-        Value row;
-        row.m = digit * cutDivide(cellsA, pow10(a.n - length)) * pow10(63 - length);
-        row.n = std::max(digitsOf(row.m), 1);
-        row.d = i;
-        row.n = std::max(row.n, i);
-        r = sum(r, row, false);
-        if (r.state != Value::Known) return r;
-    }
-    const int pointMove = 64 - (a.n - a.d) - (b.n - b.d);
-    Value p = canonical(r.m, r.d + pointMove, D + 1);
-    if ((a.m < 0) != (b.m < 0)) p.m = -p.m;
-    return p;
-}
-
 Value product(const Value& a, const Value& b, int D) {
     Value r;
     if (Value::failed(a, b, r)) return r;
-    if (a.n + b.n <= 64) {
-        Value p = canonical(a.m * b.m, a.d + b.d, D + 1);
-        return p;
-    }
-    // A first factor of 64 or 65 cells places digit products below the
-    // units of a row, and an integer part beyond 64 cells would need the
-    // point moved right: neither is modelled.
-    if (a.n <= 63 && (a.n - a.d) + (b.n - b.d) <= 64) return rowProduct(a, b, D);
-    const bool huge = abs(a.m * b.m) >= 2 * pow10(65 + a.d + b.d);
-    return Value::of(huge ? Value::Overflow : Value::Unknown);
+    const mpz_class exact = a.m * b.m;
+    const int d = a.d + b.d;
+    const int whole = digitsOf(cutDivide(exact, pow10(d)));
+    if (whole > 65) return Value::of(Value::Overflow);
+    return canonical(exact, d, std::min(D + 1, 65 - whole));
 }
 
 Value quotient(const Value& a, const Value& b, int D) {
@@ -233,7 +197,7 @@ std::string shown(const Value& v, int D, GroupingMode g) {
         const int first = static_cast<int>(mpz_class(cutDivide(m, pow10(d - D - 1)) % 10).get_si());
         m = cutDivide(m, pow10(d - D));
         d = D;
-        if (first > 5) m += 1;
+        if (first >= 5) m += 1;
     }
     if (m == 0) return "0";
     while (d > 0 && m % 10 == 0) {

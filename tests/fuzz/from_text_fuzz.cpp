@@ -6,7 +6,7 @@
 // the rightmost point among them and the sign of a leading '-'; every cell
 // outside those in use is 0. toText writes those digits and point, and each
 // grouping is that text with its separators; the display steps give the
-// value rounded (only the first dropped digit counts, 6 to 9 raise) with
+// value rounded half up (only the first dropped digit counts, 5 to 9 raise) with
 // zeros dropped; toInt is the integer part; the ungrouped text reads back as
 // the same value.
 #include <climits>
@@ -52,7 +52,7 @@ std::string withPoint(const std::string& digits, int decimals) {
            digits.substr(digits.size() - decimals);
 }
 
-// The display steps on the reading: rounded to n decimals, then without
+// The display steps on the reading: rounded half up to n decimals, then without
 // leading and trailing zeros; "0" for zero.
 std::string shown(const Reading& r, int n) {
     std::string digits = r.digits;
@@ -61,7 +61,7 @@ std::string shown(const Reading& r, int n) {
         const char first = digits[digits.size() - decimals + n];
         digits.resize(digits.size() - decimals + n);
         decimals = n;
-        if (first > '5') {
+        if (first >= '5') {
             int i = static_cast<int>(digits.size()) - 1;
             while (i >= 0 && digits[i] == '9') digits[i--] = '0';
             if (i >= 0)

@@ -44,7 +44,7 @@ bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
             return std::max(integerCells(a), integerCells(b)) + std::max(a.decimals, b.decimals) <=
                    64;
         case '*':
-            return a.digitCount + b.digitCount <= 64;
+            return true;  // every product is the exact product, cut
         case '/': {
             int intY = a.digitCount - a.decimals + b.decimals;
             int q0 = std::max(0, intY - significantCells(b) + 1);
@@ -52,13 +52,23 @@ bool promised(char op, const DecimalNumber& a, const DecimalNumber& b, int d) {
                    a.digitCount + b.decimals - a.decimals <= 65;
         }
         default: {
-            // The product of the whole quotient and the divisor must be exact.
+            // The quotient's whole part is exact when its integer part fits;
+            // the product of it and the divisor is exact when the divisor's
+            // decimals are kept, and the remainder, smaller than the divisor,
+            // fits when the divisor's integer cells do beside the decimals.
             int intY = a.digitCount - a.decimals + b.decimals;
             int q0 = std::max(0, intY - significantCells(b) + 1);
-            return significantCells(b) > 0 && b.decimals <= d + 1 && q0 + b.digitCount <= 64 &&
-                   q0 + d + 1 <= 65;
+            return significantCells(b) > 0 && b.decimals <= d + 1 && q0 <= 65 &&
+                   std::max(1, integerCells(b)) + std::max(a.decimals, b.decimals) <= 65;
         }
     }
+}
+
+// `count` seeded digits, the first not 0.
+std::string digitText(OperandSource& source, int count) {
+    std::string s(1, static_cast<char>('1' + source.below(9)));
+    while (static_cast<int>(s.size()) < count) s += static_cast<char>('0' + source.below(10));
+    return s;
 }
 
 std::string runReference(const std::string& cases) {
@@ -83,8 +93,19 @@ TEST(Differential, ArithmeticAgreesWithExactDecimals) {
             PrecisionScope scope(d);
             DecimalNumber a = source.operand(), b = source.operand();
             if (op == '%') {
-                a = source.operand(25);
-                b = source.operand(25);
+                // Short operands now and then, so that most divisors keep
+                // their decimals; long ones for long quotients; and dividends
+                // whose integer cells leave the whole quotient times the
+                // divisor too little room for the divisor's decimals.
+                const int cells = i % 2 ? 25 : CellCount;
+                a = source.operand(cells);
+                b = source.operand(cells);
+                if (i % 3 == 0) {
+                    a = DecimalNumber::fromText(digitText(source, 58 + source.below(8)).c_str());
+                    a.decimals = source.below(3);
+                    b = DecimalNumber::fromText(digitText(source, 2 + source.below(30)).c_str());
+                    b.decimals = 1 + source.below(std::min(10, b.digitCount));
+                }
             }
             if ((op == '/' || op == '%') && b.isZero())
                 b = DecimalNumber::fromInt(1 + source.below(9));

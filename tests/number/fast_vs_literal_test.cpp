@@ -1,5 +1,6 @@
-// The fast arithmetic against the literal one it replaces: the same value in
-// every field and cell, for seeded operands of every shape and every
+// The fast arithmetic against the literal one written digit by digit (the
+// product: long multiplication by hand with room for every digit): the same
+// value in every field and cell, for seeded operands of every shape and every
 // displayDecimals the functions reach.
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ std::string describe(char op, const DecimalNumber& a, const DecimalNumber& b, in
 void compareProduct(const DecimalNumber& x, const DecimalNumber& y, int d, int& differences) {
     if (!(x * y == fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) &&
         ++differences <= 5)
-        ADD_FAILURE() << describe('*', x, y, d);
+        ADD_FAILURE() << describe('*', x, y, d) << ": fast [" << shape(x * y) << "], literal ["
+                      << shape(fromLiteral(literal::multiply(toLiteral(x), toLiteral(y)))) << "]";
 }
 
 void compareQuotient(const DecimalNumber& x, const DecimalNumber& y, int d, int& differences) {
@@ -83,8 +85,9 @@ TEST(FastArithmetic, GivesTheLiteralResultsInEveryCell) {
 }
 
 TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
-    // Factors and divisors near 65 cells: the rows the accumulation cuts, the
-    // 66th cell of the working remainder.
+    // Factors and divisors near 65 cells: products of up to 130 digits cut
+    // to what fits beside their integer part, the 66th cell of the working
+    // remainder.
     OperandSource source(11);
     int differences = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -109,9 +112,8 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
 }
 
 TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
-    // Runs of nines carry at every place: after a first digit 1 the
-    // accumulator's integer part grows while all its cells are in use, and
-    // the sum gives up a decimal.
+    // Runs of nines carry at every place, up into the product's first
+    // integer digit, which changes the decimals that fit.
     int differences = 0;
     for (int digitA : {1, 5, 9})
         for (int digitB : {9, 3, 1})
@@ -138,9 +140,8 @@ TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
 }
 
 TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsWithLeadingZeroCells) {
-    // Decimals such as .000976...: the first rows of the long multiplication
-    // are zero, so the accumulator is still empty when the first digits that
-    // are not 0 come, and those rows cannot be added in place.
+    // Decimals such as .000976...: written leading zero cells, which cost
+    // the product no digits.
     OperandSource source(17);
     int differences = 0;
     for (int i = 0; i < 3000; ++i) {
@@ -163,9 +164,9 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsWithLeadingZeroCells) {
 }
 
 TEST(FastArithmetic, GivesTheLiteralResultsForProductsNearAPowerOfTen) {
-    // B about 1/A, pushed up or down in its last cells: the product's
-    // integer part gains its digit only in the late rows, while most of them
-    // are added in place, so the decimals that fit change there.
+    // B about 1/A, pushed up or down in its last cells: products just below
+    // and just above 1, long runs of nines or zeros whose every digit hangs
+    // on the last cells of both factors.
     OperandSource source(13);
     int differences = 0;
     for (int i = 0; i < 3000; ++i) {

@@ -1,7 +1,9 @@
 // The product as written by hand: digit products from a table, one row per
-// digit of the second factor, the rows added up with the ordinary sum.
-// Decimals are cut after displayDecimals + 1. Kept as the oracle of the fast
-// product.
+// digit of the second factor, each row added into a wide register with room
+// for every digit of the exact product, one digit and its carry at a time.
+// Then the decimals are cut after displayDecimals + 1, or after fewer when
+// the integer part leaves less room in the 65 cells. Kept as the oracle of
+// the fast product.
 #include "decimal_number.h"
 #include "failure.h"
 #include "settings.h"
@@ -19,57 +21,67 @@ struct DigitProducts {
 };
 constexpr DigitProducts DigitProductTable;
 
-// A factor's cells in use start at cell 65 - digitCount; a factor that a point
-// move left with more than 65 cells in use is read from cell 0.
-void clampCellsInUse(DecimalNumber& f) {
-    if (f.digitCount > CellCount) f.digitCount = CellCount;
-}
+// Every digit of the product of two 65-cell integers; place 0 is the units.
+constexpr int WidePlaces = 2 * CellCount;
 
 }  // namespace
 
-// Exact while the factors have at most 64 cells in use together (then cut
-// after D + 1 decimals); longer factors lose digits where the accumulator's
-// sum cuts the rows. An integer part beyond 65 cells is the overflow state.
+// An integer part of more than 65 digits is the overflow state.
 DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b) {
     DecimalNumber failed;
     if (detail::passFailure(a, b, failed)) return failed;
-    DecimalNumber factorB = b;
-    clampCellsInUse(a);
-    clampCellsInUse(factorB);
-    const int nA = a.digitCount, intA = nA - a.decimals;
-    const int nB = factorB.digitCount, intB = nB - factorB.decimals;
-    const DecimalNumber leftA = a.shiftPointRight(65 - intA);
-    const DecimalNumber leftB = factorB.shiftPointRight(65 - intB);
+    const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
 
-    DecimalNumber accumulator;
+    // The cells in use of each factor as integers; cell 64 is place 0. A
+    // factor that a point move left with more than 65 cells in use is read
+    // from cell 0.
+    const int nA = a.digitCount < CellCount ? a.digitCount : CellCount;
+    const int nB = b.digitCount < CellCount ? b.digitCount : CellCount;
+    std::uint8_t wide[WidePlaces] = {};
     for (int i = 0; i < nB; ++i) {
-        DecimalNumber row = DecimalNumber::fromInt(0);
-        for (int j = 0; j < nA && i + j < CellCount; ++j) {
-            int p = DigitProductTable.entries[10 * leftA.digits[j] + leftB.digits[i]];
-            DecimalNumber single = DecimalNumber::fromInt(p);
-            // Units of the first product at cell 2, leaving two cells for the
-            // row's carries; the products of cells 63 and 64 of a long first
-            // factor belong one and two places after the units.
-            single = (j <= 62) ? single.shiftPointRight(62 - j) : single.shiftPointLeft(j - 62);
-            row = row + single;
+        const int digitB = b.digits[64 - i];
+        if (digitB == 0) continue;
+        int carry = 0;
+        for (int j = 0; j < nA; ++j) {
+            int v = wide[i + j] + DigitProductTable.entries[10 * a.digits[64 - j] + digitB] + carry;
+            wide[i + j] = static_cast<std::uint8_t>(v % 10);
+            carry = v / 10;
         }
-        accumulator = accumulator + row.shiftPointLeft(i);
+        for (int k = i + nA; carry; ++k) {
+            int v = wide[k] + carry;
+            wide[k] = static_cast<std::uint8_t>(v % 10);
+            carry = v / 10;
+        }
     }
 
-    const int pointMove = 64 - intA - intB;
-    if (pointMove >= 0) {
-        accumulator = accumulator.shiftPointLeft(pointMove);
-    } else {
-        // The integer part reaches past the accumulator's cells: it fits only
-        // when no digit that is not 0 would be pushed past cell 0.
-        int lost = -pointMove - accumulator.decimals;
-        for (int i = 0; i < lost; ++i)
-            if (accumulator.cell(i) != 0) return DecimalNumber::overflow();
-        accumulator = accumulator.shiftPointRight(-pointMove);
+    // The product's digits: places top .. 0, with `decimals` of them after
+    // the point.
+    int top = WidePlaces - 1;
+    while (top >= 0 && wide[top] == 0) --top;
+    int decimals = a.decimals + b.decimals;
+    const int integerDigits = top + 1 - decimals;
+    if (integerDigits > CellCount) return DecimalNumber::overflow(sign);
+    int keep = settings.displayDecimals + 1;
+    if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
+
+    // The cut toward zero after `keep` decimals, then the zero decimals at
+    // the end dropped: place `low` becomes cell 64.
+    int low = decimals > keep ? decimals - keep : 0;
+    while (low < decimals && low <= top && wide[low] == 0) ++low;
+    if (low > top) low = decimals;  // nothing left but zeros
+    DecimalNumber r;
+    r.sign = sign;
+    r.decimals = decimals - low;
+    int cells = top + 1 - low;
+    if (cells < 0) cells = 0;
+    for (int k = 0; k < cells; ++k) r.digits[64 - k] = wide[low + k];
+    // The cells in use: the digits without leading zeros, and every decimal.
+    r.digitCount = cells > r.decimals ? cells : r.decimals;
+    if (cells == 0) {
+        r.decimals = 0;
+        r.digitCount = 0;
     }
-    accumulator = accumulator.trimTrailingZeros(settings.displayDecimals);
-    accumulator.sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
-    return accumulator;
+    return r;
 }
 
 }  // namespace quillet

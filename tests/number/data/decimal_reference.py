@@ -6,16 +6,20 @@ every case whose result breaks its rule, then a line "checked N".
   + -   promise 1: the exact sum or difference, with max(decimals) decimals;
         otherwise OVERFLOW exactly when the exact value needs 66 integer
         digits, else within two units of the result's last decimal.
-  * /   promise 1: the exact value cut toward zero after n + 1 decimals,
-        written with trailing zero decimals and a leading zero dropped;
-        / otherwise: OVERFLOW exactly when the exact quotient needs 66
-        integer digits, else a cut of the exact quotient toward zero.
+  *     the exact product cut toward zero after n + 1 decimals, or after
+        65 - i when its i integer digits leave less room, written with
+        trailing zero decimals and a leading zero dropped; OVERFLOW exactly
+        when i is above 65.
+  /     promise 1: the exact value cut toward zero after n + 1 decimals,
+        written as the product; otherwise: OVERFLOW exactly when the exact
+        quotient needs 66 integer digits, else a cut of the exact quotient
+        toward zero.
   %     promise 1: the exact remainder with the sign of the dividend.
-  r     a rounded to n decimals: only the first dropped digit, 6 to 9, raises.
+  r     a rounded half up to n decimals (Python's ROUND_HALF_UP).
   s     the display steps: r, then the cut of trailing zeros.
 """
 import sys
-from decimal import Decimal, getcontext, ROUND_DOWN
+from decimal import Decimal, getcontext, ROUND_DOWN, ROUND_HALF_UP
 
 getcontext().prec = 600
 LIMIT = Decimal(10) ** 65
@@ -42,12 +46,8 @@ def cut(value, n):
     return value.quantize(Decimal(1).scaleb(-n), rounding=ROUND_DOWN)
 
 
-def first_dropped_rounding(value, n):
-    kept = cut(value, n)
-    rest = abs(value - kept) * (Decimal(10) ** (n + 1))
-    if int(rest) > 5:
-        kept += Decimal(1).scaleb(-n) * (1 if value >= 0 else -1)
-    return kept
+def half_up(value, n):
+    return value.quantize(Decimal(1).scaleb(-n), rounding=ROUND_HALF_UP)
 
 
 def check(op, a_text, b_text, n, promise, result):
@@ -67,13 +67,18 @@ def check(op, a_text, b_text, n, promise, result):
             return f"want about {exact}"
         ulp = Decimal(1).scaleb(-decimals_of(result))
         return None if abs(Decimal(result) - exact) < 2 * ulp else f"want about {exact}"
-    if op in "*/":
-        exact = a * b if op == "*" else a / b
+    if op == "*":
+        exact = a * b
+        whole = len(str(abs(int(exact)))) if abs(exact) >= 1 else 0
+        if whole > 65:
+            return None if result == "OVERFLOW" else "want OVERFLOW"
+        want = canonical(exact, min(n + 1, 65 - whole))
+        return None if result == want else f"want {want}"
+    if op == "/":
+        exact = a / b
         if promise:
             want = canonical(exact, n + 1)
             return None if result == want else f"want {want}"
-        if op == "*":
-            return None
         if abs(cut(exact, 0)) >= LIMIT:
             return None if result == "OVERFLOW" else "want OVERFLOW"
         if result == "OVERFLOW":
@@ -86,14 +91,14 @@ def check(op, a_text, b_text, n, promise, result):
         exact = a % b
         return None if result != "OVERFLOW" and Decimal(result) == exact else f"want {exact}"
     if op == "r":
-        want = first_dropped_rounding(a, n) if decimals_of(a_text) > n else a
+        want = half_up(a, n) if decimals_of(a_text) > n else a
         if Decimal(result) != want:
             return f"want {want}"
         if decimals_of(a_text) > n and decimals_of(result) != n:
             return f"want {n} decimals"
         return None
     if op == "s":
-        rounded = first_dropped_rounding(a, n) if decimals_of(a_text) > n else a
+        rounded = half_up(a, n) if decimals_of(a_text) > n else a
         want = canonical(rounded, n + 1)
         return None if result == want else f"want {want}"
     return "unknown operation"
