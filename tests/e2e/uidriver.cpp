@@ -371,6 +371,7 @@ class ScriptRun {
         if (verb == "expect-clipboard") return expectClipboard(unescape(step.rest));
         if (verb == "set-clipboard")
             return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
+        if (verb == "set-clipboard-repeat") return setClipboardRepeated(step.rest);
         if (verb == "expect-menu") return expectMenu(step.rest);
         if (verb == "screenshot") return screenshot(step.rest);
         if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
@@ -424,8 +425,12 @@ class ScriptRun {
             {"RETURN", VK_RETURN, 0}, {"CTRL+C", 0, 3},         {"CTRL+X", 0, 24},
             {"CTRL+V", 0, 22},        {"UP", VK_UP, 0},         {"DOWN", VK_DOWN, 0},
             {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
-            {"PAGEDOWN", VK_NEXT, 0},
+            {"PAGEDOWN", VK_NEXT, 0}, {"TAB", VK_TAB, 0},       {"SHIFT+TAB", VK_TAB, 0},
         };
+        // Shift is held in the program's keyboard state while its Tab is
+        // taken: a posted key carries no state of the other keys.
+        const bool shift = lstrcmpiA(name.c_str(), "SHIFT+TAB") == 0;
+        if (shift && !holdShift(target, true)) return "cannot hold Shift down in the program";
         for (const Key& k : keys) {
             if (lstrcmpiA(name.c_str(), k.name) != 0) continue;
             if (k.character) {
@@ -436,9 +441,23 @@ class ScriptRun {
                 PostMessageA(target, WM_KEYUP, k.virtualKey, 1 | (scan << 16) | 0xC0000000u);
             }
             program_.sync();
+            if (shift) holdShift(target, false);
             return {};
         }
         return "unknown key '" + name + "'";
+    }
+
+    // Shares the input state with the program's thread and sets Shift in it.
+    static bool holdShift(HWND target, bool down) {
+        const DWORD programThread = GetWindowThreadProcessId(target, nullptr);
+        const DWORD ownThread = GetCurrentThreadId();
+        if (down && !AttachThreadInput(ownThread, programThread, TRUE)) return false;
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        state[VK_SHIFT] = state[VK_LSHIFT] = down ? 0x80 : 0;
+        const bool set = SetKeyboardState(state);
+        if (!down) AttachThreadInput(ownThread, programThread, FALSE);
+        return set;
     }
 
     // Clicks into the box near its right end, where a user would to type on.
@@ -501,7 +520,38 @@ class ScriptRun {
         return post(button, BM_CLICK, 0, 0);
     }
 
+    // "N | TEXT": the clipboard holds TEXT N times over.
+    static std::string setClipboardRepeated(const std::string& rest) {
+        const std::size_t bar = rest.find(" | ");
+        if (bar == std::string::npos) return "write the step as set-clipboard-repeat N | TEXT";
+        const std::string piece = unescape(rest.substr(bar + 3));
+        std::string text;
+        for (int n = atoi(rest.c_str()); n > 0; --n) text += piece;
+        return setClipboardText(text) ? "" : "cannot set the clipboard";
+    }
+
+    // "BOX N": the box holds N characters.
+    std::string expectLength(const std::string& rest) {
+        const std::size_t blank = rest.rfind(' ');
+        if (blank == std::string::npos) return "write the step as expect length BOX N";
+        const std::string name = rest.substr(0, blank);
+        const std::size_t wanted = static_cast<std::size_t>(atoi(rest.c_str() + blank + 1));
+        std::size_t seen = 0;
+        std::string error;
+        if (waitFor([&] {
+                HWND box = boxNamed(name, error);
+                if (!box) return false;
+                seen = program_.textOf(box).value_or("").size();
+                return seen == wanted;
+            }))
+            return {};
+        if (!error.empty()) return error;
+        return name + " holds " + std::to_string(seen) + " characters, expected " +
+               std::to_string(wanted);
+    }
+
     std::string expect(const std::string& rest) {
+        if (rest.rfind("length ", 0) == 0) return expectLength(rest.substr(7));
         if (rest.rfind("popups ", 0) == 0) {
             const int wanted = atoi(rest.c_str() + 7);
             int count = 0;
