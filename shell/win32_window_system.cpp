@@ -15,8 +15,13 @@ namespace {
 
 constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
+// Moves and repaints the control from scratch: the controls of the column
+// overlap on their way, and bits copied along would carry a neighbour's
+// picture (a "Clear/Save" left on the Clear button).
 void moveTo(HWND window, const Rect& rect) {
-    if (window) MoveWindow(window, rect.left, rect.top, rect.width, rect.height, TRUE);
+    if (window)
+        SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 std::string textOf(HWND window) {

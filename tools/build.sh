@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows_packages=()
-[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 xvfb)
+[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb)
 bash tools/install-deps.sh "${windows_packages[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build

@@ -374,6 +374,8 @@ class ScriptRun {
         if (verb == "set-clipboard-repeat") return setClipboardRepeated(step.rest);
         if (verb == "expect-menu") return expectMenu(step.rest);
         if (verb == "screenshot") return screenshot(step.rest);
+        if (verb == "expect-painted") return expectPainted(step.rest);
+        if (verb == "expect-labels-fit") return expectLabelsFit();
         if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
             verb == "command-in" || verb == "click-in")
             return inWindow(verb, step.rest);
@@ -786,7 +788,22 @@ class ScriptRun {
         RECT rect{};
         GetWindowRect(window, &rect);
         const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-        if (width <= 0 || height <= 0) return "the window has no size";
+        std::vector<std::uint8_t> bgra;
+        if (!grabScreen(rect, bgra)) return "the window has no size";
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+            rgb[i * 3] = bgra[i * 4 + 2];
+            rgb[i * 3 + 1] = bgra[i * 4 + 1];
+            rgb[i * 3 + 2] = bgra[i * 4];
+        }
+        return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
+    }
+
+    // The screen's pixels in the rectangle, four bytes each (blue, green,
+    // red, unused), row by row from the top.
+    static bool grabScreen(const RECT& rect, std::vector<std::uint8_t>& pixels) {
+        const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+        if (width <= 0 || height <= 0) return false;
         HDC screen = GetDC(nullptr);
         HDC memory = CreateCompatibleDC(screen);
         BITMAPINFO info{};
@@ -800,18 +817,49 @@ class ScriptRun {
         HGDIOBJ old = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
         GdiFlush();
-        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-        const auto* bgra = static_cast<const std::uint8_t*>(bits);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
-            rgb[i * 3] = bgra[i * 4 + 2];
-            rgb[i * 3 + 1] = bgra[i * 4 + 1];
-            rgb[i * 3 + 2] = bgra[i * 4];
-        }
+        const auto* bytes = static_cast<const std::uint8_t*>(bits);
+        pixels.assign(bytes, bytes + static_cast<std::size_t>(width) * height * 4);
         SelectObject(memory, old);
         DeleteObject(bitmap);
         DeleteDC(memory);
         ReleaseDC(nullptr, screen);
-        return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
+        return true;
+    }
+
+    // Every label and button of the main window shows its whole text with
+    // the font it draws with.
+    std::string expectLabelsFit() {
+        program_.sync();
+        const auto reply = program_.labelsThatDoNotFit();
+        if (!reply) return "the probe does not answer";
+        if (reply->empty()) return {};
+        if ((*reply)[0] == '!') return reply->substr(1);
+        return "texts too large for their controls (text|needed|has): " + visible(*reply);
+    }
+
+    // "NAME" as for expect place: the control on the screen looks as it
+    // does when it paints itself afresh, so no stale picture is left on it.
+    std::string expectPainted(const std::string& name) {
+        program_.sync();
+        std::string error;
+        HWND control = name.rfind("button ", 0) == 0 ? program_.buttonWithText(name.substr(7))
+                                                     : boxNamed(name, error);
+        if (!control) return error.empty() ? "no control " + visible(name) : error;
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        std::vector<std::uint8_t> before, after;
+        if (!grabScreen(rect, before)) return "the control has no size";
+        RedrawWindow(control, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        program_.sync();
+        Sleep(200);
+        grabScreen(rect, after);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < before.size(); i += 4)
+            if (!std::equal(&before[i], &before[i] + 3, &after[i])) ++differing;
+        if (differing == 0) return {};
+        return name + ": " + std::to_string(differing) +
+               " pixels changed when it painted itself afresh";
     }
 
     // The program's top-level windows in the order they were first seen, so
