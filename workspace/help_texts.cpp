@@ -169,7 +169,7 @@ const std::vector<std::string>& menuInstructionLines() {
         "\tClear Calculations:",
         "\t\t\tClears everything: the present calculation, all saved",
         "\t\t\tcalculations and their Recall Calc items.",
-        "\t\t\tUp to 30 calculations are kept; the oldest goes first.",
+        "\t\t\tUp to 30 are kept; at 30, Clear saves no more.",
         "",
         "Display:",
         "\tNo Group:\t\tThe result without grouping.",

@@ -135,8 +135,39 @@ bool matchTimestamp(const std::string& text, std::size_t& at) {
            (literal("AM") || literal("PM"));
 }
 
-// The expected text, where "{time}" stands for a time stamp.
+// The time stamp of Windows' local time as the program writes it, the given
+// minutes ago.
+std::string localStamp(int minutesAgo) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    FILETIME file{};
+    SystemTimeToFileTime(&now, &file);
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = file.dwLowDateTime;
+    ticks.HighPart = file.dwHighDateTime;
+    ticks.QuadPart -= static_cast<ULONGLONG>(minutesAgo) * 60 * 10000000;
+    file.dwLowDateTime = ticks.LowPart;
+    file.dwHighDateTime = ticks.HighPart;
+    SYSTEMTIME then{};
+    FileTimeToSystemTime(&file, &then);
+    char stamp[64];
+    snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%02d %s", then.wMonth, then.wDay, then.wYear,
+             then.wHour > 12 ? then.wHour - 12 : then.wHour, then.wMinute,
+             then.wHour >= 12 ? "PM" : "AM");
+    return stamp;
+}
+
+// The expected text, where "{time}" stands for a time stamp and "{now}" for
+// the time stamp of Windows' local time now (or a minute ago, when the
+// minute turned meanwhile).
 bool matchesWithTimes(const std::string& text, const std::string& pattern) {
+    if (const std::size_t now = pattern.find("{now}"); now != std::string::npos) {
+        for (int minutesAgo : {0, 1})
+            if (matchesWithTimes(text, pattern.substr(0, now) + localStamp(minutesAgo) +
+                                           pattern.substr(now + 5)))
+                return true;
+        return false;
+    }
     std::size_t at = 0, from = 0;
     for (;;) {
         const std::size_t marker = pattern.find("{time}", from);
@@ -237,6 +268,32 @@ void removePrintouts(const std::string& folder) {
     }
 }
 
+// Variables set for a program's run and put back as they were afterwards.
+class ProgramEnvironment {
+  public:
+    ProgramEnvironment() = default;
+    ProgramEnvironment(const ProgramEnvironment&) = delete;
+    ProgramEnvironment& operator=(const ProgramEnvironment&) = delete;
+    ~ProgramEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            SetEnvironmentVariableA(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
+    }
+    bool set(const std::string& assignment) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == 0 || equals == std::string::npos) return false;
+        const std::string name = assignment.substr(0, equals);
+        char old[4096];
+        const DWORD length = GetEnvironmentVariableA(name.c_str(), old, sizeof old);
+        saved_.emplace_back(name, length > 0 && length < sizeof old
+                                      ? std::optional<std::string>(old)
+                                      : std::nullopt);
+        return SetEnvironmentVariableA(name.c_str(), assignment.c_str() + equals + 1);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class ScriptRun {
   public:
     ScriptRun(std::string exe, std::string probe, std::string folder)
@@ -254,6 +311,13 @@ class ScriptRun {
             if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
             first = 1;
         }
+        // "environment NAME=VALUE" steps before all others: the program
+        // starts with these variables; the driver's own come back after it.
+        ProgramEnvironment environment;
+        for (; first < steps.size() && steps[first].verb == "environment"; ++first)
+            if (!environment.set(steps[first].rest))
+                return "line " + std::to_string(steps[first].line) +
+                       ": write the step as environment NAME=VALUE";
         if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
         for (std::size_t i = first; i < steps.size(); ++i) {
             const Step& step = steps[i];
