@@ -146,10 +146,10 @@ TEST_F(WorkspaceTest, SeveralLinesIntoOtherBoxesJoinIntoOneText) {
     EXPECT_EQ(window.text(Box::X), "2+3-1");
     EXPECT_EQ(workspace.resultText, "16");
 
+    // The popup box's caret stands where the program's write left it: first.
     window.focusPopupBox(1);
-    window.select(Box::Input, 0, 0);
     window.putTextOnClipboard("\n5\r\n5");
-    pasteIntoBox(workspace, window, popup(1), "\n5\r\n5");
+    window.pasteIntoFocusedBox();
     EXPECT_EQ(window.popupText(1), "5+512");
     EXPECT_EQ(workspace.entries, (Texts{"5+512"}));
     EXPECT_EQ(workspace.resultText, "521");
