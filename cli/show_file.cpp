@@ -33,6 +33,9 @@ class HeadlessWindow : public WindowSystem {
     void moveCaretRight(Box, int) override {}
     void dropSelection(Box) override {}
     void focusBox(Box) override {}
+    void focusPopupBox(int) override {}
+    Selection selectionOf(const BoxRef&) override { return {}; }
+    void replaceSelection(const BoxRef&, const std::string&) override {}
     Answer showMessage(const Message& message) override {
         std::fprintf(stderr, "quillet: %s: %s\n", message.caption.c_str(), message.text.c_str());
         std::fflush(stderr);

@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "about.h"
+#include "box_input.h"
+#include "box_subclass.h"
 #include "calculation_file.h"
 #include "commands.h"
 #include "help_windows.h"
@@ -25,6 +27,23 @@ constexpr DWORD ButtonStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
 HMENU idOf(int id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
+
+// The clipboard's plain text; empty when it holds none.
+std::string clipboardText(HWND owner) {
+    std::string text;
+    if (!OpenClipboard(owner)) return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            const SIZE_T size = GlobalSize(data);
+            SIZE_T length = 0;
+            while (length < size && bytes[length] != '\0') ++length;
+            text.assign(bytes, length);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 }  // namespace
@@ -88,6 +107,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             runOperation([&] { onCommand(LOWORD(wParam), HIWORD(wParam)); });
             return 0;
+        case BoxRequestMessage:
+            onBoxRequest(wParam, reinterpret_cast<HWND>(lParam));
+            return 0;
         case WM_CLOSE:
             if (windows_.inModalLoop()) {
                 holdBack(HeldInput::Close);
@@ -118,12 +140,12 @@ void MainWindow::runOperation(Operation operation) {
     if (operationDepth_ == 0) takeInHeldBack();
 }
 
-void MainWindow::holdBack(HeldInput input, int command) {
+void MainWindow::holdBack(HeldInput input, int command, HWND box) {
     if (input == HeldInput::Change) {
         workspace_.calculationSaved = false;
         if (!heldBack_.empty() && heldBack_.back().input == HeldInput::Change) return;
     }
-    heldBack_.push_back({input, command});
+    heldBack_.push_back({input, command, box});
 }
 
 void MainWindow::takeInHeldBack() {
@@ -140,6 +162,9 @@ void MainWindow::takeInHeldBack() {
                 break;
             case HeldInput::Close:
                 onClose();
+                break;
+            case HeldInput::Paste:
+                pasteInto(held.box);
                 break;
         }
     }
@@ -172,6 +197,8 @@ void MainWindow::onCreate() {
     controls.result =
         createControl("EDIT", "", BoxStyle | ES_READONLY, layout.resultBox, ControlResultBox);
     windows_.attach(instance_, controls);
+    subclassBox(controls.input);
+    subclassBox(controls.result);
 
     buildMenuBar(window_);
 
@@ -198,6 +225,31 @@ void MainWindow::onPaint() {
 void MainWindow::onCommand(int id, int code) {
     if (code == 0) carryOut(id);
     if (code == EN_CHANGE) handleUserEdit(workspace_, windows_);
+}
+
+// Enter, Tab and pastes that a box hands over. A paste waits while a
+// message box is open, as other input does: its pops need the change
+// handling at once.
+void MainWindow::onBoxRequest(WPARAM request, HWND box) {
+    const auto which = windows_.boxOf(box);
+    if (!which) return;
+    if (request == BoxRequestPaste) {
+        if (windows_.inModalLoop()) return holdBack(HeldInput::Paste, 0, box);
+        return runOperation([&] { pasteInto(box); });
+    }
+    const BoxKey key = request == BoxRequestTab        ? BoxKey::Tab
+                       : request == BoxRequestShiftTab ? BoxKey::ShiftTab
+                                                       : BoxKey::Enter;
+    pressKey(workspace_, windows_, *which, key);
+    // As in every dialog, the box that Tab reaches has its text selected.
+    if (key != BoxKey::Enter)
+        if (HWND focused = GetFocus(); windows_.boxOf(focused))
+            SendMessageA(focused, EM_SETSEL, 0, -1);
+}
+
+void MainWindow::pasteInto(HWND box) {
+    if (const auto which = windows_.boxOf(box))
+        pasteIntoBox(workspace_, windows_, *which, clipboardText(window_));
 }
 
 void MainWindow::onClose() {
@@ -333,6 +385,7 @@ void MainWindow::showVariables() {
     controls.z =
         createControl("EDIT", workspace_.zText.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
     const HWND zLabel = createControl("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlZLabel);
+    for (HWND box : {controls.x, controls.y, controls.z}) subclassBox(box);
     constexpr DWORD SaveToStyle = WS_CHILD | WS_VISIBLE;
     variableRows_ = {
         controls.x,

@@ -27,17 +27,20 @@ class MainWindow {
     void onPaint();
     void onCommand(int id, int code);
     void onClose();
+    void onBoxRequest(WPARAM request, HWND box);
 
     // Runs one operation on the workspace. Input that arrives while a
     // message box of it is open is held back and taken in once it is over.
     template <typename Operation>
     void runOperation(Operation operation);
-    enum class HeldInput { Change, Command, Close };
+    enum class HeldInput { Change, Command, Close, Paste };
     struct HeldBack {
         HeldInput input;
         int command;
+        HWND box;  // of a paste
     };
-    void holdBack(HeldInput input, int command = 0);
+    void holdBack(HeldInput input, int command = 0, HWND box = nullptr);
+    void pasteInto(HWND box);
     void takeInHeldBack();
 
     void carryOut(int command);

@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "box_subclass.h"
 #include "commands.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "timestamp.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -13,8 +15,13 @@ namespace {
 
 constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
+// Moves and repaints the control from scratch: the controls of the column
+// overlap on their way, and bits copied along would carry a neighbour's
+// picture (a "Clear/Save" left on the Clear button).
 void moveTo(HWND window, const Rect& rect) {
-    if (window) MoveWindow(window, rect.left, rect.top, rect.width, rect.height, TRUE);
+    if (window)
+        SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 std::string textOf(HWND window) {
@@ -24,11 +31,19 @@ std::string textOf(HWND window) {
     return buffer;
 }
 
+// The local time of Windows' own time zone, whatever the C runtime's TZ says.
+LocalTime windowsLocalTime() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+}
+
 }  // namespace
 
 void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     instance_ = instance;
     controls_ = controls;
+    setClock(windowsLocalTime);
 
     RECT frame{0, 0, MainWindowWidth, 0};
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
@@ -78,6 +93,21 @@ HWND Win32WindowSystem::boxWindow(Box box) const {
     return nullptr;
 }
 
+HWND Win32WindowSystem::boxWindow(const BoxRef& box) const {
+    if (!box.isPopup()) return boxWindow(box.box);
+    if (box.popup > static_cast<int>(popupBoxes_.size())) return nullptr;
+    return popupBoxes_[box.popup - 1];
+}
+
+std::optional<BoxRef> Win32WindowSystem::boxOf(HWND window) const {
+    if (!window) return std::nullopt;
+    for (Box box : {Box::Input, Box::Result, Box::X, Box::Y, Box::Z})
+        if (boxWindow(box) == window) return BoxRef{box};
+    for (std::size_t i = 0; i < popupBoxes_.size(); ++i)
+        if (popupBoxes_[i] == window) return BoxRef::popupBox(static_cast<int>(i) + 1);
+    return std::nullopt;
+}
+
 std::string Win32WindowSystem::readBox(Box box) {
     return textOf(boxWindow(box));
 }
@@ -105,6 +135,7 @@ void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
     HWND box = CreateWindowExA(
         0, "EDIT", "", BoxStyle, rect.left, rect.top, rect.width, rect.height, controls_.main,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
+    subclassBox(box);
     if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);
     popupBoxes_[k - 1] = box;
 }
@@ -137,6 +168,23 @@ void Win32WindowSystem::dropSelection(Box box) {
 
 void Win32WindowSystem::focusBox(Box box) {
     if (HWND window = boxWindow(box)) SetFocus(window);
+}
+
+void Win32WindowSystem::focusPopupBox(int k) {
+    if (HWND window = boxWindow(BoxRef::popupBox(k))) SetFocus(window);
+}
+
+Selection Win32WindowSystem::selectionOf(const BoxRef& box) {
+    DWORD from = 0, to = 0;
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+    return {from, to};
+}
+
+void Win32WindowSystem::replaceSelection(const BoxRef& box, const std::string& text) {
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Answer Win32WindowSystem::showMessage(const Message& message) {

@@ -7,6 +7,7 @@
 // after windows.h, which it builds on
 #include <commdlg.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ class Win32WindowSystem : public WindowSystem {
         HWND x = nullptr, y = nullptr, z = nullptr;
     };
 
-    // Ties the window system to the created controls and fills the record
-    // both file dialogs share.
+    // Ties the window system to the created controls, fills the record both
+    // file dialogs share and sets the time stamps' clock to Windows' local
+    // time.
     void attach(HINSTANCE instance, const Controls& controls);
     Controls& controls() { return controls_; }
 
@@ -41,6 +43,9 @@ class Win32WindowSystem : public WindowSystem {
     // main window goes on receiving input meanwhile.
     bool inModalLoop() const { return modalDepth_ > 0; }
 
+    // The box a window handle stands for, if it is one of the boxes.
+    std::optional<BoxRef> boxOf(HWND window) const;
+
     std::string readBox(Box box) override;
     void writeBox(Box box, const std::string& text) override;
     std::string readPopupBox(int k) override;
@@ -51,6 +56,9 @@ class Win32WindowSystem : public WindowSystem {
     void moveCaretRight(Box box, int steps) override;
     void dropSelection(Box box) override;
     void focusBox(Box box) override;
+    void focusPopupBox(int k) override;
+    Selection selectionOf(const BoxRef& box) override;
+    void replaceSelection(const BoxRef& box, const std::string& text) override;
     Answer showMessage(const Message& message) override;
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override;
@@ -67,6 +75,7 @@ class Win32WindowSystem : public WindowSystem {
 
   private:
     HWND boxWindow(Box box) const;
+    HWND boxWindow(const BoxRef& box) const;
     std::optional<std::string> runFileDialog(const std::string& startPath, bool save);
 
     // Counts the modal loops open around a call.

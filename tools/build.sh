@@ -4,8 +4,11 @@
 # build-win/. QUILLET_NATIVE_ONLY=1 leaves the Windows part out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# fonts-wine: Wine's own fonts (Wine recommends it, so a plain install leaves
+# it out); with a substitute font the labels' texts are wider than their
+# controls and "10 Decimals" wraps out of sight.
 windows_packages=()
-[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 xvfb)
+[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb)
 bash tools/install-deps.sh "${windows_packages[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build

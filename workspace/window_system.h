@@ -18,6 +18,22 @@ namespace quillet {
 // variable rows are shown (x, y, z). Popup boxes are addressed by number.
 enum class Box { Input, Result, X, Y, Z };
 
+// A box the user types into: one of the boxes above, or popup box k.
+struct BoxRef {
+    Box box = Box::Input;
+    int popup = 0;  // k = 1 .. popupCount for popup box k; then box is not used
+
+    static BoxRef popupBox(int k) { return {Box::Input, k}; }
+    bool isPopup() const { return popup > 0; }
+    friend bool operator==(const BoxRef&, const BoxRef&) = default;
+};
+
+// The selection of a box in characters, from <= to; equal at a caret.
+struct Selection {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -59,6 +75,13 @@ class WindowSystem : public ResultDisplay {
     virtual void moveCaretRight(Box box, int steps) = 0;
     virtual void dropSelection(Box box) = 0;
     virtual void focusBox(Box box) = 0;
+    virtual void focusPopupBox(int k) = 0;
+
+    // The user's own edit of a box made by the program: the text replaces
+    // the box's selection (or goes in at the caret) and the change is
+    // reported as typing reports it, so the change handling follows.
+    virtual Selection selectionOf(const BoxRef& box) = 0;
+    virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
 
     virtual Answer showMessage(const Message& message) = 0;
 
@@ -70,8 +93,8 @@ class WindowSystem : public ResultDisplay {
     virtual void removeMemoryMenuCommand(int command) = 0;
     virtual void redrawMenuBar() = 0;
 
-    // The clipboard holds plain text; pasting inserts it at the caret of the
-    // box that has the focus (replacing its selection) as a user's edit.
+    // The clipboard holds plain text; pasting hands it to pasteIntoBox for
+    // the box that has the focus, as the boxes' own paste does.
     virtual void putTextOnClipboard(const std::string& text) = 0;
     virtual void pasteIntoFocusedBox() = 0;
 

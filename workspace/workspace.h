@@ -14,6 +14,9 @@ inline constexpr int MaxPopupBoxes = 9;
 // Box texts are read with this limit, terminator included: at most 999
 // characters reach the workspace.
 inline constexpr int BoxTextLimit = 1000;
+// The most characters a box takes from typing or pasting: what it holds is
+// all computed.
+inline constexpr int BoxCharacterLimit = BoxTextLimit - 1;
 inline constexpr int MemorySlotCount = 3;
 inline constexpr int SavedCalculationLimit = 30;
 // Where the file dialogs start, and the extension of calculation files.
@@ -35,18 +38,32 @@ struct Workspace : CalculationTexts {
 
 class WindowSystem;
 
-// Deletes the characters no expression can use: blanks, the lowercase
-// letters d f j k m u v, and the uppercase letters other than T X Y Z.
+// Deletes the characters no expression can use: blanks, control characters
+// (tabs and line breaks among them), the lowercase letters d f j k m u v, and
+// the uppercase letters other than T X Y Z.
 std::string cleanInput(const std::string& text);
 
+// The text without its control characters (bytes 0 to 31 and 127).
+std::string withoutControlCharacters(const std::string& text);
+bool isControlCharacter(char c);
+
 // The entries and the input joined, one trailing character dropped unless it
-// can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')').
+// can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')'). Then,
+// while a function name is being typed (the text ends in letters that begin
+// a function name, standing as a name of their own), those letters are
+// dropped as well, and then the last character as before: the text before
+// the name is computed as if the name were not typed yet.
 std::string buildFullExpression(const std::vector<std::string>& entries,
                                 const std::string& inputText);
 
+// True when the input pops at this popupCount: two characters or more, the
+// last + or -, the parentheses balanced and fewer than nine popup boxes.
+bool popsEntry(const std::string& inputText, int popupCount);
+
 // Takes in the boxes after a change: reads them, cleans the input, pops an
 // entry on a trailing + or - with balanced parentheses, reads the popup boxes
-// back and rebuilds fullExpression. True when the parentheses are balanced.
+// back (without control characters) and rebuilds fullExpression. True when
+// the parentheses are balanced.
 bool handleEdit(Workspace& workspace, WindowSystem& window);
 
 // Moves inputText without its last character into a new popup box when the

@@ -234,6 +234,10 @@ std::optional<std::string> TargetProgram::scrollState(HWND window) {
     return ask(uiprobe::RequestScroll, static_cast<LONG>(reinterpret_cast<LONG_PTR>(window)));
 }
 
+std::optional<std::string> TargetProgram::labelsThatDoNotFit() {
+    return ask(uiprobe::RequestLabels, 0);
+}
+
 std::optional<std::string> TargetProgram::ask(LONG request, LONG argument) {
     if (!shared_ || hasExited()) return std::nullopt;
     shared_->argument = argument;

@@ -52,6 +52,9 @@ class TargetProgram {
     std::optional<std::string> menuItems(int position);
     // The vertical scroll bar of a window of the program: "POS MIN MAX".
     std::optional<std::string> scrollState(HWND window);
+    // The main window's labels and buttons whose text does not fit them, one
+    // a line as "TEXT|NEEDED|HAS"; empty when all fit.
+    std::optional<std::string> labelsThatDoNotFit();
 
   private:
     // One request to the probe and its reply.

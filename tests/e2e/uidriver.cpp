@@ -135,8 +135,39 @@ bool matchTimestamp(const std::string& text, std::size_t& at) {
            (literal("AM") || literal("PM"));
 }
 
-// The expected text, where "{time}" stands for a time stamp.
+// The time stamp of Windows' local time as the program writes it, the given
+// minutes ago.
+std::string localStamp(int minutesAgo) {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    FILETIME file{};
+    SystemTimeToFileTime(&now, &file);
+    ULARGE_INTEGER ticks{};
+    ticks.LowPart = file.dwLowDateTime;
+    ticks.HighPart = file.dwHighDateTime;
+    ticks.QuadPart -= static_cast<ULONGLONG>(minutesAgo) * 60 * 10000000;
+    file.dwLowDateTime = ticks.LowPart;
+    file.dwHighDateTime = ticks.HighPart;
+    SYSTEMTIME then{};
+    FileTimeToSystemTime(&file, &then);
+    char stamp[64];
+    snprintf(stamp, sizeof stamp, "%d/%d/%d %d:%02d %s", then.wMonth, then.wDay, then.wYear,
+             then.wHour > 12 ? then.wHour - 12 : then.wHour, then.wMinute,
+             then.wHour >= 12 ? "PM" : "AM");
+    return stamp;
+}
+
+// The expected text, where "{time}" stands for a time stamp and "{now}" for
+// the time stamp of Windows' local time now (or a minute ago, when the
+// minute turned meanwhile).
 bool matchesWithTimes(const std::string& text, const std::string& pattern) {
+    if (const std::size_t now = pattern.find("{now}"); now != std::string::npos) {
+        for (int minutesAgo : {0, 1})
+            if (matchesWithTimes(text, pattern.substr(0, now) + localStamp(minutesAgo) +
+                                           pattern.substr(now + 5)))
+                return true;
+        return false;
+    }
     std::size_t at = 0, from = 0;
     for (;;) {
         const std::size_t marker = pattern.find("{time}", from);
@@ -237,6 +268,32 @@ void removePrintouts(const std::string& folder) {
     }
 }
 
+// Variables set for a program's run and put back as they were afterwards.
+class ProgramEnvironment {
+  public:
+    ProgramEnvironment() = default;
+    ProgramEnvironment(const ProgramEnvironment&) = delete;
+    ProgramEnvironment& operator=(const ProgramEnvironment&) = delete;
+    ~ProgramEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            SetEnvironmentVariableA(it->first.c_str(), it->second ? it->second->c_str() : nullptr);
+    }
+    bool set(const std::string& assignment) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == 0 || equals == std::string::npos) return false;
+        const std::string name = assignment.substr(0, equals);
+        char old[4096];
+        const DWORD length = GetEnvironmentVariableA(name.c_str(), old, sizeof old);
+        saved_.emplace_back(name, length > 0 && length < sizeof old
+                                      ? std::optional<std::string>(old)
+                                      : std::nullopt);
+        return SetEnvironmentVariableA(name.c_str(), assignment.c_str() + equals + 1);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class ScriptRun {
   public:
     ScriptRun(std::string exe, std::string probe, std::string folder)
@@ -254,6 +311,13 @@ class ScriptRun {
             if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
             first = 1;
         }
+        // "environment NAME=VALUE" steps before all others: the program
+        // starts with these variables; the driver's own come back after it.
+        ProgramEnvironment environment;
+        for (; first < steps.size() && steps[first].verb == "environment"; ++first)
+            if (!environment.set(steps[first].rest))
+                return "line " + std::to_string(steps[first].line) +
+                       ": write the step as environment NAME=VALUE";
         if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
         for (std::size_t i = first; i < steps.size(); ++i) {
             const Step& step = steps[i];
@@ -372,8 +436,11 @@ class ScriptRun {
         if (verb == "expect-clipboard") return expectClipboard(unescape(step.rest));
         if (verb == "set-clipboard")
             return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
+        if (verb == "set-clipboard-repeat") return setClipboardRepeated(step.rest);
         if (verb == "expect-menu") return expectMenu(step.rest);
         if (verb == "screenshot") return screenshot(step.rest);
+        if (verb == "expect-painted") return expectPainted(step.rest);
+        if (verb == "expect-labels-fit") return expectLabelsFit();
         if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
             verb == "command-in" || verb == "click-in")
             return inWindow(verb, step.rest);
@@ -425,8 +492,12 @@ class ScriptRun {
             {"RETURN", VK_RETURN, 0}, {"CTRL+C", 0, 3},         {"CTRL+X", 0, 24},
             {"CTRL+V", 0, 22},        {"UP", VK_UP, 0},         {"DOWN", VK_DOWN, 0},
             {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
-            {"PAGEDOWN", VK_NEXT, 0},
+            {"PAGEDOWN", VK_NEXT, 0}, {"TAB", VK_TAB, 0},       {"SHIFT+TAB", VK_TAB, 0},
         };
+        // Shift is held in the program's keyboard state while its Tab is
+        // taken: a posted key carries no state of the other keys.
+        const bool shift = lstrcmpiA(name.c_str(), "SHIFT+TAB") == 0;
+        if (shift && !holdShift(target, true)) return "cannot hold Shift down in the program";
         for (const Key& k : keys) {
             if (lstrcmpiA(name.c_str(), k.name) != 0) continue;
             if (k.character) {
@@ -437,9 +508,23 @@ class ScriptRun {
                 PostMessageA(target, WM_KEYUP, k.virtualKey, 1 | (scan << 16) | 0xC0000000u);
             }
             program_.sync();
+            if (shift) holdShift(target, false);
             return {};
         }
         return "unknown key '" + name + "'";
+    }
+
+    // Shares the input state with the program's thread and sets Shift in it.
+    static bool holdShift(HWND target, bool down) {
+        const DWORD programThread = GetWindowThreadProcessId(target, nullptr);
+        const DWORD ownThread = GetCurrentThreadId();
+        if (down && !AttachThreadInput(ownThread, programThread, TRUE)) return false;
+        BYTE state[256] = {};
+        GetKeyboardState(state);
+        state[VK_SHIFT] = state[VK_LSHIFT] = down ? 0x80 : 0;
+        const bool set = SetKeyboardState(state);
+        if (!down) AttachThreadInput(ownThread, programThread, FALSE);
+        return set;
     }
 
     // Clicks into the box near its right end, where a user would to type on.
@@ -502,7 +587,38 @@ class ScriptRun {
         return post(button, BM_CLICK, 0, 0);
     }
 
+    // "N | TEXT": the clipboard holds TEXT N times over.
+    static std::string setClipboardRepeated(const std::string& rest) {
+        const std::size_t bar = rest.find(" | ");
+        if (bar == std::string::npos) return "write the step as set-clipboard-repeat N | TEXT";
+        const std::string piece = unescape(rest.substr(bar + 3));
+        std::string text;
+        for (int n = atoi(rest.c_str()); n > 0; --n) text += piece;
+        return setClipboardText(text) ? "" : "cannot set the clipboard";
+    }
+
+    // "BOX N": the box holds N characters.
+    std::string expectLength(const std::string& rest) {
+        const std::size_t blank = rest.rfind(' ');
+        if (blank == std::string::npos) return "write the step as expect length BOX N";
+        const std::string name = rest.substr(0, blank);
+        const std::size_t wanted = static_cast<std::size_t>(atoi(rest.c_str() + blank + 1));
+        std::size_t seen = 0;
+        std::string error;
+        if (waitFor([&] {
+                HWND box = boxNamed(name, error);
+                if (!box) return false;
+                seen = program_.textOf(box).value_or("").size();
+                return seen == wanted;
+            }))
+            return {};
+        if (!error.empty()) return error;
+        return name + " holds " + std::to_string(seen) + " characters, expected " +
+               std::to_string(wanted);
+    }
+
     std::string expect(const std::string& rest) {
+        if (rest.rfind("length ", 0) == 0) return expectLength(rest.substr(7));
         if (rest.rfind("popups ", 0) == 0) {
             const int wanted = atoi(rest.c_str() + 7);
             int count = 0;
@@ -781,7 +897,22 @@ class ScriptRun {
         RECT rect{};
         GetWindowRect(window, &rect);
         const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-        if (width <= 0 || height <= 0) return "the window has no size";
+        std::vector<std::uint8_t> bgra;
+        if (!grabScreen(rect, bgra)) return "the window has no size";
+        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+            rgb[i * 3] = bgra[i * 4 + 2];
+            rgb[i * 3 + 1] = bgra[i * 4 + 1];
+            rgb[i * 3 + 2] = bgra[i * 4];
+        }
+        return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
+    }
+
+    // The screen's pixels in the rectangle, four bytes each (blue, green,
+    // red, unused), row by row from the top.
+    static bool grabScreen(const RECT& rect, std::vector<std::uint8_t>& pixels) {
+        const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+        if (width <= 0 || height <= 0) return false;
         HDC screen = GetDC(nullptr);
         HDC memory = CreateCompatibleDC(screen);
         BITMAPINFO info{};
@@ -795,18 +926,49 @@ class ScriptRun {
         HGDIOBJ old = SelectObject(memory, bitmap);
         BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
         GdiFlush();
-        std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
-        const auto* bgra = static_cast<const std::uint8_t*>(bits);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
-            rgb[i * 3] = bgra[i * 4 + 2];
-            rgb[i * 3 + 1] = bgra[i * 4 + 1];
-            rgb[i * 3 + 2] = bgra[i * 4];
-        }
+        const auto* bytes = static_cast<const std::uint8_t*>(bits);
+        pixels.assign(bytes, bytes + static_cast<std::size_t>(width) * height * 4);
         SelectObject(memory, old);
         DeleteObject(bitmap);
         DeleteDC(memory);
         ReleaseDC(nullptr, screen);
-        return writePng(path, width, height, rgb) ? "" : "cannot write " + path;
+        return true;
+    }
+
+    // Every label and button of the main window shows its whole text with
+    // the font it draws with.
+    std::string expectLabelsFit() {
+        program_.sync();
+        const auto reply = program_.labelsThatDoNotFit();
+        if (!reply) return "the probe does not answer";
+        if (reply->empty()) return {};
+        if ((*reply)[0] == '!') return reply->substr(1);
+        return "texts too large for their controls (text|needed|has): " + visible(*reply);
+    }
+
+    // "NAME" as for expect place: the control on the screen looks as it
+    // does when it paints itself afresh, so no stale picture is left on it.
+    std::string expectPainted(const std::string& name) {
+        program_.sync();
+        std::string error;
+        HWND control = name.rfind("button ", 0) == 0 ? program_.buttonWithText(name.substr(7))
+                                                     : boxNamed(name, error);
+        if (!control) return error.empty() ? "no control " + visible(name) : error;
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        std::vector<std::uint8_t> before, after;
+        if (!grabScreen(rect, before)) return "the control has no size";
+        RedrawWindow(control, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        program_.sync();
+        Sleep(200);
+        grabScreen(rect, after);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < before.size(); i += 4)
+            if (!std::equal(&before[i], &before[i] + 3, &after[i])) ++differing;
+        if (differing == 0) return {};
+        return name + ": " + std::to_string(differing) +
+               " pixels changed when it painted itself afresh";
     }
 
     // The program's top-level windows in the order they were first seen, so

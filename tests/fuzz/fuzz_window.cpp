@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "box_input.h"
 #include "saved_calculations.h"
 
 namespace quillet::fuzz {
@@ -54,6 +55,34 @@ void FuzzWindow::deleteForward(EditBox& box) {
 void FuzzWindow::select(EditBox& box, std::size_t from, std::size_t to) {
     box.anchor = std::min(from, box.text.size());
     box.caret = std::min(to, box.text.size());
+}
+
+EditBox* FuzzWindow::boxOf(const BoxRef& box) {
+    return box.isPopup() ? popupBox(box.popup) : editBox(box.box);
+}
+
+void FuzzWindow::focusPopupBox(int k) {
+    if (!popupBox(k)) faults.push_back("focused popup box " + std::to_string(k));
+}
+
+Selection FuzzWindow::selectionOf(const BoxRef& box) {
+    const EditBox* b = boxOf(box);
+    if (!b) {
+        faults.push_back("asked the selection of a box that is not there");
+        return {};
+    }
+    return {std::min(b->caret, b->anchor), std::max(b->caret, b->anchor)};
+}
+
+void FuzzWindow::replaceSelection(const BoxRef& box, const std::string& text) {
+    if (EditBox* b = boxOf(box))
+        typeText(*b, text);
+    else
+        faults.push_back("pasted into a box that is not there");
+}
+
+void FuzzWindow::paste(const BoxRef& box, const std::string& text) {
+    pasteIntoBox(workspace_, *this, box, text);
 }
 
 void FuzzWindow::checkQuiet(const char* what) {

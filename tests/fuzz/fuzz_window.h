@@ -49,6 +49,9 @@ class FuzzWindow : public WindowSystem {
     void moveCaretRight(Box box, int steps) override;
     void dropSelection(Box box) override;
     void focusBox(Box) override {}
+    void focusPopupBox(int k) override;
+    Selection selectionOf(const BoxRef& box) override;
+    void replaceSelection(const BoxRef& box, const std::string& text) override;
     Answer showMessage(const Message& message) override;
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override { memoryMenu.push_back("-"); }
@@ -57,6 +60,8 @@ class FuzzWindow : public WindowSystem {
     void redrawMenuBar() override {}
     void putTextOnClipboard(const std::string& text) override { clipboard = text; }
     void pasteIntoFocusedBox() override {}
+    // A paste into the box as the window's boxes take it (pasteIntoBox).
+    void paste(const BoxRef& box, const std::string& text);
     std::optional<std::string> chooseOpenFile(const std::string&) override { return {}; }
     std::optional<std::string> chooseSaveFile(const std::string&) override { return {}; }
     void showFileName(const std::string&) override {}
@@ -69,6 +74,7 @@ class FuzzWindow : public WindowSystem {
     std::vector<std::string> faults;
 
   private:
+    EditBox* boxOf(const BoxRef& box);
     void reportChange() { handleUserEdit(workspace_, *this); }
     void checkQuiet(const char* what);
 

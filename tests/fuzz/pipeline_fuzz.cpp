@@ -8,8 +8,10 @@
 // number text whose digits, point and separators are those of the grouping
 // setting, with at most the display decimals; the settings and pi are the
 // same after the evaluation; the input is the typed text without the
-// characters no expression can use; the full expression is the entries and
-// the input joined; nothing was written to a box out of turn.
+// characters no expression can use (control characters among them); the
+// full expression is the entries and the input joined, a function name
+// being typed left out; nothing was written to a box out of turn.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -28,28 +30,58 @@ using namespace quillet::fuzz;
 namespace {
 
 // The typed text as the workspace keeps it: at most 999 characters, without
-// blanks, the lowercase letters d f j k m u v and the uppercase letters other
-// than T, X, Y and Z.
+// blanks, control characters, the lowercase letters d f j k m u v and the
+// uppercase letters other than T, X, Y and Z.
 std::string withoutUnusable(std::string text) {
     if (text.size() > 999) text.resize(999);
     std::string kept;
     for (char c : text) {
         const bool lower = std::strchr("dfjkmuv", c) != nullptr && c != '\0';
         const bool upper = c >= 'A' && c <= 'Z' && c != 'T' && c != 'X' && c != 'Y' && c != 'Z';
-        if (c != ' ' && !lower && !upper) kept += c;
+        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+        if (c != ' ' && !control && !lower && !upper) kept += c;
     }
     return kept;
 }
 
-// Entries and input joined, a last character dropped unless it can end an
-// operand.
+// Drops the last character unless it can end an operand.
+void dropUnfinishedEnd(std::string& text) {
+    if (!text.empty() && std::strchr("0123456789.ixyzXYZ!)", text.back()) == nullptr)
+        text.pop_back();
+}
+
+// Whether the letters begin one of the function names (every short form
+// begins a full name).
+bool beginsAName(const std::string& letters) {
+    static const char* const names[] = {"sin", "cos",  "tan", "asin", "acos", "atan", "ln",
+                                        "log", "sqrt", "exp", "abs",  "hyp",  "atwo", "aT"};
+    for (const char* name : names)
+        if (std::strncmp(name, letters.c_str(), letters.size()) == 0) return true;
+    return false;
+}
+
+// The joined text as the full expression: a last character dropped unless
+// it can end an operand; then a function name being typed (trailing letters
+// after an operator, a blank or nothing, beginning a name) and once more a
+// last character.
+std::string asFullExpression(std::string full) {
+    dropUnfinishedEnd(full);
+    std::size_t start = full.size();
+    while (start > 0 && std::isalpha(static_cast<unsigned char>(full[start - 1]))) --start;
+    const bool ownToken =
+        start == 0 || std::strchr("+-*/%^=()'\\>,! \t\r\n\v\f", full[start - 1]) != nullptr;
+    if (start < full.size() && ownToken && beginsAName(full.substr(start))) {
+        full.resize(start);
+        dropUnfinishedEnd(full);
+    }
+    return full;
+}
+
+// Entries and input joined as the full expression.
 std::string joined(const std::vector<std::string>& entries, const std::string& input) {
     std::string full;
     for (const auto& e : entries) full += e;
-    full += input;
-    if (!full.empty() && std::strchr("0123456789.ixyzXYZ!)", full.back()) == nullptr)
-        full.pop_back();
-    return full;
+    return asFullExpression(full + input);
 }
 
 int depthOf(const std::string& text) {

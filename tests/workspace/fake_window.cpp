@@ -21,24 +21,65 @@ void FakeWindow::insert(EditBox& box, const std::string& text) {
     box.caret = box.anchor = from + text.size();
 }
 
+namespace {
+bool refusesCharacter(const EditBox& box) {
+    const std::size_t selected = std::max(box.caret, box.anchor) - std::min(box.caret, box.anchor);
+    return box.text.size() - selected + 1 > static_cast<std::size_t>(BoxCharacterLimit);
+}
+}  // namespace
+
 void FakeWindow::type(Box which, const std::string& text) {
-    focus = which;
+    focusBox(which);
     for (char c : text) {
+        if (refusesCharacter(box(which))) continue;
         insert(box(which), std::string(1, c));
         reportChange();
     }
 }
 
 void FakeWindow::typeIntoPopup(int k, const std::string& text) {
-    focus.reset();
+    focusPopupBox(k);
     for (char c : text) {
+        if (refusesCharacter(popups_.at(k - 1))) continue;
         insert(popups_.at(k - 1), std::string(1, c));
         reportChange();
     }
 }
 
+void FakeWindow::press(BoxKey key) {
+    pressKey(workspace_, *this, focusedBox(), key);
+}
+
+BoxRef FakeWindow::focusedBox() const {
+    if (focusedPopup > 0) return BoxRef::popupBox(focusedPopup);
+    return {focus.value_or(Box::Input)};
+}
+
+EditBox& FakeWindow::box(const BoxRef& which) {
+    if (!which.isPopup()) return box(which.box);
+    return popups_.at(which.popup - 1);
+}
+
+void FakeWindow::focusPopupBox(int k) {
+    if (k < 1 || k > popupBoxCount()) faults.push_back("focused popup box " + std::to_string(k));
+    focus.reset();
+    focusedPopup = k;
+}
+
+Selection FakeWindow::selectionOf(const BoxRef& which) {
+    const EditBox& b = box(which);
+    return {std::min(b.caret, b.anchor), std::max(b.caret, b.anchor)};
+}
+
+void FakeWindow::replaceSelection(const BoxRef& which, const std::string& text) {
+    EditBox& b = box(which);
+    const std::string before = b.text;
+    insert(b, text);
+    if (b.text != before) reportChange();
+}
+
 void FakeWindow::replaceText(Box which, const std::string& text) {
-    focus = which;
+    focusBox(which);
     EditBox& b = box(which);
     b.anchor = 0;
     b.caret = b.text.size();
@@ -59,12 +100,12 @@ void FakeWindow::replacePopupText(int k, const std::string& text) {
 }
 
 void FakeWindow::placeCaret(Box which, std::size_t position) {
-    focus = which;
+    focusBox(which);
     box(which).caret = box(which).anchor = std::min(position, box(which).text.size());
 }
 
 void FakeWindow::select(Box which, std::size_t from, std::size_t to) {
-    focus = which;
+    focusBox(which);
     box(which).anchor = std::min(from, box(which).text.size());
     box(which).caret = std::min(to, box(which).text.size());
 }
@@ -181,11 +222,8 @@ void FakeWindow::removeMemoryMenuCommand(int command) {
 }
 
 void FakeWindow::pasteIntoFocusedBox() {
-    if (!focus) return;
-    EditBox& b = box(*focus);
-    const std::string before = b.text;
-    insert(b, clipboard);
-    if (b.text != before) reportChange();
+    if (!focus && focusedPopup == 0) return;
+    pasteIntoBox(workspace_, *this, focusedBox(), clipboard);
 }
 
 std::optional<std::string> FakeWindow::chooseOpenFile(const std::string& startPath) {

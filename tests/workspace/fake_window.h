@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "box_input.h"
 #include "window_system.h"
 #include "workspace.h"
 
@@ -33,8 +34,13 @@ class FakeWindow : public WindowSystem {
 
     // --- what the user does ---
     // Types each character at the caret (replacing a selection) and reports
-    // each change, as the window does.
+    // each change, as the window does. A box refuses a character beyond its
+    // BoxCharacterLimit, as the window's boxes do.
     void type(Box box, const std::string& text);
+    // A key the boxes hand to the workspace, pressed in the focused box.
+    void press(BoxKey key);
+    // The box that has the focus (an input box when none has).
+    BoxRef focusedBox() const;
     void typeIntoPopup(int k, const std::string& text);
     // Selects all of a box's text and types the replacement.
     void replaceText(Box box, const std::string& text);
@@ -58,7 +64,13 @@ class FakeWindow : public WindowSystem {
     void applyLayout(const Layout& layout) override;
     void moveCaretRight(Box box, int steps) override;
     void dropSelection(Box box) override;
-    void focusBox(Box box) override { focus = box; }
+    void focusBox(Box box) override {
+        focus = box;
+        focusedPopup = 0;
+    }
+    void focusPopupBox(int k) override;
+    Selection selectionOf(const BoxRef& box) override;
+    void replaceSelection(const BoxRef& box, const std::string& text) override;
     Answer showMessage(const Message& message) override;
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override;
@@ -75,6 +87,7 @@ class FakeWindow : public WindowSystem {
 
     // --- what was recorded; answers to give ---
     std::optional<Box> focus = Box::Input;
+    int focusedPopup = 0;  // k while popup box k has the focus (focus is then empty)
     std::vector<Message> messages;
     std::deque<Answer> answers;  // when empty, the default button answers
     std::vector<MenuItem> memoryMenu;
@@ -95,6 +108,7 @@ class FakeWindow : public WindowSystem {
 
   private:
     EditBox& box(Box which) { return boxes_.at(which); }
+    EditBox& box(const BoxRef& which);
     void insert(EditBox& box, const std::string& text);
     void reportChange() { handleUserEdit(workspace_, *this); }
     void checkQuiet(const char* what);
