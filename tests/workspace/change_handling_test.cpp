@@ -60,7 +60,7 @@ const TypedCase typedCases[] = {
     {__LINE__, "2*sqrt", {}, "2*sqrt", "2", "2"},
     {__LINE__, "(3)*aT", {}, "(3)*aT", "(3)", "3"},
     {__LINE__, "12+ln", {"12"}, "+ln", "12", "12"},
-    {__LINE__, "ln2", {}, "ln2", "ln2", ".6931471805"},
+    {__LINE__, "ln2", {}, "ln2", "ln2", ".6931471806"},
     {__LINE__, "log5", {}, "log5", "log5", ".6989700043"},
     {__LINE__, "asin.5", {}, "asin.5", "asin.5", "30"},
     // Letters that begin no name, or that belong to a number or a longer
