@@ -3,6 +3,7 @@
 
 #include "function_names.h"
 #include "functions.h"
+#include "settings.h"
 
 namespace quillet {
 
@@ -48,9 +49,14 @@ bool inRadians() {
     return evaluationState.activeAngleMode == Radians;
 }
 
-// Degrees from the user's unit, and back.
+// Degrees from the user's unit, and back. Radians become degrees with all
+// the decimals the cells hold: near a pole of the tangent its value lives in
+// the last of them.
+constexpr int DegreesDecimals = 62;
 DecimalNumber angleIn(const DecimalNumber& a) {
-    return inRadians() ? (a * DecimalNumber::fromInt(180)) / pi() : a;
+    if (!inRadians()) return a;
+    PrecisionScope wide(DegreesDecimals);
+    return (a * DecimalNumber::fromInt(180)) / pi();
 }
 DecimalNumber angleOut(const DecimalNumber& a) {
     return inRadians() ? (a * pi()) / DecimalNumber::fromInt(180) : a;

@@ -6,7 +6,7 @@
 namespace quillet {
 
 DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
-    return sqrt(a * a + b * b);
+    return hypotenuse(a, b);
 }
 
 DecimalNumber atan2(DecimalNumber y, DecimalNumber x) {
@@ -17,7 +17,7 @@ DecimalNumber atan2(DecimalNumber y, DecimalNumber x) {
         DecimalNumber right = radians ? pi / DecimalNumber::fromInt(2) : DecimalNumber::fromInt(90);
         return y.isNegative() ? right.negate() : right;
     }
-    DecimalNumber t = atan(y / x);
+    DecimalNumber t = atanOfQuotient(y, x);
     if (radians) t = (t * pi) / DecimalNumber::fromInt(180);
     if (x.isNegative()) {
         const DecimalNumber halfTurn = radians ? pi : DecimalNumber::fromInt(180);

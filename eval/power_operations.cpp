@@ -11,6 +11,14 @@ void raiseToPower(DecimalNumber& target, DecimalNumber& exponent) {
         return;
     }
     exponent.negate();  // in place: a later missing operand reads it so
+    if (exponent.decimals > 0) {
+        // A power with decimals goes through e^(y ln x) at once for a
+        // negative y too: the reciprocal of a small x^|y| would have kept
+        // only its decimals. A zero base gives DivideByZero there.
+        DecimalNumber negative = exponent;
+        target = power(target, negative.negate());
+        return;
+    }
     const DecimalNumber p = power(target, exponent);
     if (p.isZero()) {
         target.makeError(DivideByZero);

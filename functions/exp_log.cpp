@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "log_trace.h"
@@ -52,15 +53,64 @@ class LogTrace {
     int length_ = 0;
 };
 
+constexpr int ExpAccuracy = 50;
+// The decimals the exponent of a power keeps at most: the logarithm works
+// with 4 more.
+constexpr int MaxPowerDecimals = 60;
+// The cells hold e^X for X <= 1 with 63 decimals.
+constexpr int MaxExpDecimals = 63;
+
+// e^X for X >= 0 at the decimals in force: halving to X <= 1, the Taylor
+// series, squaring back.
+DecimalNumber expSeries(const DecimalNumber& x) {
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    const DecimalNumber two = DecimalNumber::fromInt(2);
+    DecimalNumber X = x;
+    int k = 0;
+    while (X > one) {
+        X = X / two;
+        ++k;
+    }
+    // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
+    // fixed accuracy 50), the last below 1/53!, past the decimals kept; a
+    // term cut to zero ends it, as every later one is zero too.
+    DecimalNumber t = one;
+    DecimalNumber s = one;
+    for (int i = 1; i < settings.accuracy + 4; ++i) {
+        t = (t * X) / DecimalNumber::fromInt(i);
+        if (t.isZero()) break;
+        s = s + t;
+    }
+    // Undo the halvings; a square too large for the cells is OVERFLOW and
+    // stays so.
+    for (int i = 0; i < k && !s.isOverflow(); ++i) s = s * s;
+    return s;
+}
+
+// The decimals e^a is worked out with to be right to `digits` significant
+// digits: each of the k squarings doubles the relative error of the
+// series, so k halvings cost 0.3 k digits more.
+int expDecimals(const DecimalNumber& a, int digits) {
+    int halvings = 0;
+    for (int whole = a.toInt(); whole > 0; whole /= 2) ++halvings;
+    const int decimals = digits + (halvings * 3 + 9) / 10 + 1;
+    return decimals < MaxExpDecimals ? decimals : MaxExpDecimals;
+}
+
+DecimalNumber expAt(const DecimalNumber& x, int decimals) {
+    PrecisionScope raised(decimals, ExpAccuracy);
+    return expSeries(x);
+}
+
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 DecimalNumber reducedLn(const DecimalNumber& x) {
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
     const DecimalNumber fifth = DecimalNumber::fromText(".2");
-    // exp works at fixed decimals whatever the settings, so e and e^0.2 are
-    // constants: computed once.
-    static const DecimalNumber e1 = exp(one);
-    static const DecimalNumber e02 = exp(fifth);
+    // e and e^0.2 are constants: computed once, with all the decimals the
+    // cells hold, whatever the settings.
+    static const DecimalNumber e1 = expAt(one, MaxExpDecimals);
+    static const DecimalNumber e02 = expAt(fifth, MaxExpDecimals);
     const DecimalNumber upperE = DecimalNumber::fromText("1.5");
     const DecimalNumber lowerE = DecimalNumber::fromText(".5");
     const DecimalNumber upperFifth = DecimalNumber::fromText("1.1");
@@ -126,32 +176,24 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
 
 DecimalNumber exp(DecimalNumber x) {
     if (x.isFailure()) return x;
-    PrecisionScope raised(59, 50);
-    const DecimalNumber one = DecimalNumber::fromInt(1);
+    const int shown = settings.displayDecimals;
+    const DecimalNumber a = x.abs();
+    // Integer digits of e^|x|: at most (|x| + 1) * log10(e) + 1.
+    const int whole = a > DecimalNumber::fromInt(100000) ? 100000 : a.toInt();
+    const int digits = (whole + 1) * 4343 / 10000 + 1;
     if (x.isNegative()) {
-        const DecimalNumber e = exp(x.abs());
+        // 1 / e^|x| lies below 1: e^|x| needs the shown decimals plus its
+        // own integer digits, as significant digits.
+        const int decimals = expDecimals(a, shown + 1 + digits);
+        PrecisionScope raised(decimals, ExpAccuracy);
+        const DecimalNumber e = expSeries(a);
         if (e.isOverflow()) return DecimalNumber::fromInt(0);  // below 10^-65
-        return one / e;
+        return DecimalNumber::fromInt(1) / e;
     }
-    const DecimalNumber two = DecimalNumber::fromInt(2);
-    DecimalNumber X = x;
-    int k = 0;
-    while (X > one) {
-        X = X / two;
-        ++k;
-    }
-    // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
-    // fixed accuracy 50), the last below 1/53!, far past the 59 decimals.
-    DecimalNumber t = one;
-    DecimalNumber s = one;
-    for (int i = 1; i < settings.accuracy + 4; ++i) {
-        t = (t * X) / DecimalNumber::fromInt(i);
-        s = s + t;
-    }
-    // Undo the halvings; a square too large for the cells is OVERFLOW and
-    // stays so.
-    for (int i = 0; i < k && !s.isOverflow(); ++i) s = s * s;
-    return s;
+    const int fit = CellCount - digits;
+    const int decimals = expDecimals(a, digits + (shown < fit ? shown : fit));
+    PrecisionScope raised(decimals, ExpAccuracy);
+    return expSeries(a);
 }
 
 DecimalNumber ln(DecimalNumber x) {
@@ -182,6 +224,9 @@ DecimalNumber log(DecimalNumber x) {
         X = X.shiftPointRight(1);
         --d;
     }
+    // The leading zero cells the point moves leave would cost the
+    // reduction's quotients and products their digits.
+    X = withoutLeadingZeros(X);
     const DecimalNumber ln10 = ln(DecimalNumber::fromInt(10));
     const DecimalNumber lnX = ln(X);
     return DecimalNumber::fromInt(d) + lnX / ln10;
@@ -190,10 +235,59 @@ DecimalNumber log(DecimalNumber x) {
 DecimalNumber power(DecimalNumber x, DecimalNumber y) {
     if (y.decimals == 0) return intPower(x, y);
     if (x.isFailure() || y.isFailure()) return x.isFailure() ? x : y;
-    if (x.isZero()) return DecimalNumber::fromInt(0);
+    if (x.isZero()) return y.isNegative() ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
     if (x.isNegative()) return x.makeError(Logarithm);
-    const DecimalNumber l = ln(x);
-    return exp(y * l);
+    const int shown = settings.displayDecimals;
+    // x^y = e^z with z = y ln x. An error d in z is the relative error d of
+    // the power, so z needs as many decimals as the power has significant
+    // digits; a power below 1 needs only the shown decimals. With
+    // 10^e <= x < 10^(e+1), the power lies below 10^((e+1)|y|) and above
+    // 10^(e|y|); |y| < w.
+    const int e = leadingExponent(x);
+    const DecimalNumber ay = y.abs();
+    const int w = ay > DecimalNumber::fromInt(1000000) ? 1000000 : ay.toInt() + 1;
+    const bool large = y.isNegative() ? e < 0 : e >= 0;
+    int decimals = shown + 1;
+    if (large) {
+        const long long bound = static_cast<long long>(y.isNegative() ? -e : e + 1) * w + 1;
+        const int digits = bound > CellCount ? CellCount : static_cast<int>(bound);
+        const int fit = CellCount - digits;
+        decimals = digits + (shown < fit ? shown : fit);
+    }
+    // ln x is multiplied by y: its error grows by the digits of y.
+    for (int v = w; v >= 10; v /= 10) ++decimals;
+    if (decimals > MaxPowerDecimals) decimals = MaxPowerDecimals;
+    // The logarithm's series adds a digit a term.
+    const int terms = decimals + 2 > settings.accuracy ? decimals + 2 : settings.accuracy;
+    PrecisionScope raised(decimals, terms);
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    const DecimalNumber offset = x - one;  // exact
+    DecimalNumber z;
+    if (offset.abs() < DecimalNumber::fromText(".3")) {
+        // Near 1, ln x is small and its last cell, times a large y, would
+        // reach the power's digits: with x = 1 + u, z = (y u) (1 - u/2 +
+        // u^2/3 - ...), the series of ln(1 + u) / u, whose terms keep their
+        // own digits. It is multiplied by y u, up to 150: 3 decimals more,
+        // as the logarithm's 4 more. With |u| < 0.3 a term gains half a
+        // digit, so 3 terms a decimal end it.
+        const int seriesDecimals = decimals + 3 < MaxExpDecimals ? decimals + 3 : MaxExpDecimals;
+        settings.displayDecimals = seriesDecimals;
+        DecimalNumber series = one;
+        DecimalNumber p = one;
+        for (int i = 2; i < 3 * seriesDecimals; ++i) {
+            p = p * offset;
+            p.negate();
+            const DecimalNumber t = p / DecimalNumber::fromInt(i);
+            if (t.isZero()) break;
+            series = series + t;
+        }
+        settings.displayDecimals = decimals;
+        z = (y * offset) * series;
+    } else {
+        z = y * ln(x);
+    }
+    settings.displayDecimals = shown;
+    return exp(z);
 }
 
 }  // namespace quillet

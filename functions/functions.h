@@ -15,9 +15,14 @@ inline constexpr const char* PiText =
 const DecimalNumber& piConstant();
 
 // Square root by Newton's iteration from 1, at most `accuracy` steps, after
-// scaling into (0.01, 100] by whole powers of 100. A negative x gives the
-// code SquareRoot.
+// scaling into (0.01, 100] by whole powers of 100; worked out with the
+// decimals that the scaling's point move takes, so the root keeps the
+// shown decimals that fit. A negative x gives the code SquareRoot.
 DecimalNumber sqrt(DecimalNumber x);
+
+// sqrt(a*a + b*b), both sides first scaled by one power of 10 so that their
+// squares keep their digits whatever their size.
+DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b);
 
 // x to the whole power n by halving the exponent, one level per bit; n is
 // read exactly however long it is (its decimals are ignored). 0^0 is 1. A
@@ -29,8 +34,9 @@ DecimalNumber intPower(DecimalNumber x, int n);
 // 1 to the first factor not above 1. Stops at OVERFLOW.
 DecimalNumber factorial(DecimalNumber x);
 
-// e^x at 59 decimals and 53 series terms, whatever the settings; a negative
-// x gives 1 / e^-x, which is 0 when e^-x overflows.
+// e^x by halving, 53 series terms and squaring, worked out with the decimals
+// its shown digits need (63 at the most); a negative x gives 1 / e^-x, which
+// is 0 when e^-x overflows.
 DecimalNumber exp(DecimalNumber x);
 
 // Natural logarithm at displayDecimals + 4; x must be positive (otherwise
@@ -42,8 +48,9 @@ DecimalNumber ln(DecimalNumber x);
 // the caller's decimals. x must be positive (otherwise the code Logarithm).
 DecimalNumber log(DecimalNumber x);
 
-// x^y for y not negative: a y written without decimals goes to intPower,
-// any other through exp(y * ln x). For such a y, a zero x gives 0 and a
+// x^y: a y written without decimals goes to intPower, any other through
+// exp(y * ln x), with the exponent worked out to the digits the power shows.
+// For such a y, a zero x gives 0 (DivideByZero for a negative y) and a
 // negative x the code Logarithm.
 DecimalNumber power(DecimalNumber x, DecimalNumber y);
 
@@ -55,9 +62,12 @@ DecimalNumber cos(DecimalNumber degrees);
 DecimalNumber tan(DecimalNumber degrees);
 
 // Inverse functions, in degrees: atan in (-90, 90) by angle halving and
-// Gregory's series at displayDecimals + 4; asin of |x| <= 1 through atan;
-// acos as 90 - asin.
+// Gregory's series at displayDecimals + 4; asin of |x| <= 1 through atan of
+// x / sqrt(1 - x*x), near +-1 through the complement 90 - atan of
+// sqrt(1 - x*x) / |x|; acos as 90 - asin.
 DecimalNumber atan(DecimalNumber x);
+// atan of y / x with the quotient worked out at the arc tangent's decimals.
+DecimalNumber atanOfQuotient(DecimalNumber y, DecimalNumber x);
 DecimalNumber asin(DecimalNumber x);
 DecimalNumber acos(DecimalNumber x);
 

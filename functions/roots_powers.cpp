@@ -1,5 +1,6 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
+#include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
@@ -7,6 +8,13 @@
 namespace quillet {
 
 namespace {
+
+// A root's decimals: g below 10 and its quotients below 100 keep them
+// within the cells.
+constexpr int MaxRootDecimals = 62;
+// The decimals a factorial's products keep when its factors have decimals:
+// as many as the cells hold.
+constexpr int MaxFactorialDecimals = 63;
 
 // The integer part of a whole exponent halved, cut toward zero; `odd` tells
 // whether a remainder was dropped. Exact for any length: long division of
@@ -43,15 +51,12 @@ bool wholeIsZero(const DecimalNumber& n) {
     return true;
 }
 
-}  // namespace
-
-DecimalNumber sqrt(DecimalNumber x) {
-    if (x.isFailure()) return x;
-    if (x.isZero()) return DecimalNumber::fromInt(0);
-    if (x.isNegative()) return x.makeError(SquareRoot);
+// Into (0.01, 100] by whole powers of 100, exact point moves; returns their
+// count n (x = y * 100^n). The leading zero cells the moves leave are
+// dropped, so that the quotients see the value's true length.
+int scaleByHundreds(DecimalNumber& y) {
     const DecimalNumber hundred = DecimalNumber::fromInt(100);
     const DecimalNumber hundredth = DecimalNumber::fromInt(1).shiftPointLeft(2);
-    DecimalNumber y = x;
     int n = 0;
     while (y > hundred) {
         y = y.shiftPointLeft(2);
@@ -61,9 +66,15 @@ DecimalNumber sqrt(DecimalNumber x) {
         y = y.shiftPointRight(2);
         --n;
     }
-    // Newton's step g := (g + y/g) / 2 from 1 converges quadratically on
-    // (0.01, 100]; it stops once a step repeats the last value exactly (the
-    // cuts of the quotients fix it there) or after `accuracy` steps.
+    y = withoutLeadingZeros(y);
+    return n;
+}
+
+// Newton's step g := (g + y/g) / 2 from 1 converges quadratically on
+// (0.01, 100]; it stops once a step repeats the last value exactly (the cuts
+// of the quotients fix it there) or after `accuracy` steps. At the decimals
+// in force.
+DecimalNumber newtonRoot(const DecimalNumber& y) {
     const DecimalNumber two = DecimalNumber::fromInt(2);
     DecimalNumber g = DecimalNumber::fromInt(1);
     DecimalNumber previous = DecimalNumber::fromInt(0);
@@ -74,9 +85,68 @@ DecimalNumber sqrt(DecimalNumber x) {
         if (g == previous) break;
         previous = g;
     }
+    return g;
+}
+
+}  // namespace
+
+DecimalNumber sqrt(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    if (x.isZero()) return DecimalNumber::fromInt(0);
+    if (x.isNegative()) return x.makeError(SquareRoot);
+    const int shown = settings.displayDecimals;
+    DecimalNumber y = x;
+    const int n = scaleByHundreds(y);
+    // The root is g * 10^n. Moving g's point n places right takes n of its
+    // decimals, so g is worked out with n more, as far as the cells hold
+    // them (g has one integer digit), for the decimals that fit the root.
+    int decimals = shown;
+    if (n > 0) {
+        const int fit = CellCount - (n + 1);
+        decimals = (shown < fit ? shown : fit) + n;
+        if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
+    }
+    PrecisionScope raised(decimals);
+    DecimalNumber g = newtonRoot(y);
     if (n > 0) g = g.shiftPointRight(n);
     if (n < 0) g = g.shiftPointLeft(-n);
     return g;
+}
+
+DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
+    if (a.isFailure() || b.isFailure()) return a.isFailure() ? a : b;
+    a = a.abs();
+    b = b.abs();
+    if (b > a) {
+        const DecimalNumber t = a;
+        a = b;
+        b = t;
+    }
+    if (a.isZero()) return DecimalNumber::fromInt(0);
+    const int shown = settings.displayDecimals;
+    // Both divided by 10^m, so that the larger lies in [1, 10): the squares
+    // then keep their digits whatever the size of the sides. A side more
+    // than 33 places smaller adds nothing the cells could show.
+    const int m = leadingExponent(a);
+    const int gap = m - (b.isZero() ? m : leadingExponent(b));
+    a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
+    if (gap > 33) {
+        b = DecimalNumber::fromInt(0);
+    } else {
+        b = withoutLeadingZeros(m >= 0 ? b.shiftPointLeft(m) : b.shiftPointRight(-m));
+    }
+    // The root r in [1, 14.2) becomes r * 10^m: r needs the shown decimals
+    // that fit the result plus the m that the point move takes.
+    const int fit = CellCount - (m + 2 > 0 ? m + 2 : 0);
+    int decimals = (shown < fit ? shown : fit) + m + 1;
+    if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
+    if (decimals < 1) decimals = 1;
+    PrecisionScope raised(decimals);
+    DecimalNumber y = a * a + b * b;
+    const int n = scaleByHundreds(y);
+    DecimalNumber r = newtonRoot(y);
+    r = r.shiftPointRight(n);
+    return withoutLeadingZeros(m >= 0 ? r.shiftPointRight(m) : r.shiftPointLeft(-m));
 }
 
 // One level per bit of n, each computing the half power once.
@@ -106,6 +176,13 @@ DecimalNumber factorial(DecimalNumber x) {
     if (x.isFailure()) return x;
     if (x.isZero()) return DecimalNumber::fromInt(1);
     const DecimalNumber one = DecimalNumber::fromInt(1);
+    const int shown = settings.displayDecimals;
+    // Whole factors multiply exactly. Factors with decimals give products
+    // with ever more of them, and each cut to the shown decimals would grow
+    // by every later factor: they keep all the decimals the cells hold, and
+    // the result is cut once at the end.
+    const bool whole = x.trimTrailingZeros(CellCount).decimals == 0;
+    PrecisionScope raised(whole ? shown : MaxFactorialDecimals);
     DecimalNumber r = one;
     DecimalNumber k = x;
     // Down by steps of 1 while the factor is above 1; a product too large
@@ -115,7 +192,7 @@ DecimalNumber factorial(DecimalNumber x) {
         if (r.isOverflow()) break;
         k = k - one;
     }
-    return r;
+    return whole || r.isOverflow() ? r : r.trimTrailingZeros(shown);
 }
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 // Sine, cosine and tangent of an angle in degrees. Sine and cosine reduce the
 // angle by turns and half turns, hand angles beyond 45 degrees to each other,
 // and sum a Taylor series in radians for the rest.
+#include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
@@ -13,6 +14,10 @@ const DecimalNumber& piConstant() {
 }
 
 namespace {
+
+// The decimals of the tangent's quotient near a pole: its two integer
+// digits and these fill the cells.
+constexpr int MaxPoleDecimals = 62;
 
 // |a| mod 360 of the integer part of a, from its cells.
 int wholeTurnsRemainder(const DecimalNumber& a) {
@@ -53,6 +58,47 @@ DecimalNumber removeHalfTurns(DecimalNumber d, const DecimalNumber& bound, int& 
 
 DecimalNumber toRadians(const DecimalNumber& degrees) {
     return (degrees * piConstant()) / DecimalNumber::fromInt(180);
+}
+
+// d minus the odd multiple of 90 nearest to it, exact; d within one turn.
+DecimalNumber fromOddRightAngle(const DecimalNumber& d) {
+    const int nearest = d > DecimalNumber::fromInt(180) ? 270
+                        : !(d > DecimalNumber::fromInt(0))
+                            ? (d < DecimalNumber::fromInt(-180) ? -270 : -90)
+                            : 90;
+    return d - DecimalNumber::fromInt(nearest);
+}
+
+// tan(90 (2m + 1) + delta) = -cos(delta) / sin(delta) for 0 < |delta| < 1
+// degree, where the quotient of the cosine and the sine worked out at fixed
+// decimals would keep only the digits of the cosine's distance from zero.
+// delta = delta' 10^-s with delta' in [1, 10) and r' its radians: sin(delta)
+// = r' 10^-s S and cos(delta) = C with the series S = 1 - r^2/3! + ... and
+// C = 1 - r^2/2! + ..., r^2 = r'^2 10^-2s; the tangent is -(C / (r' S)) 10^s,
+// worked out with the s decimals that the point move takes.
+DecimalNumber tanNearPole(const DecimalNumber& delta) {
+    const int shown = settings.displayDecimals;
+    const int s = -leadingExponent(delta);
+    const int fit = CellCount - (s + 2);
+    int decimals = (shown < fit ? shown : fit) + s + 5;
+    if (decimals > MaxPoleDecimals) decimals = MaxPoleDecimals;
+    settings.displayDecimals = decimals;
+    const DecimalNumber scaled = withoutLeadingZeros(delta.abs().shiftPointRight(s));
+    const DecimalNumber r = toRadians(scaled);
+    DecimalNumber q = DecimalNumber::fromInt(0);
+    if (2 * s < decimals) q = (r * r).trimTrailingZeros(decimals - 2 * s).shiftPointLeft(2 * s);
+    const DecimalNumber one = DecimalNumber::fromInt(1);
+    DecimalNumber sine = one, cosine = one, sineTerm = one, cosineTerm = one;
+    for (int i = 2; !q.isZero() && !(sineTerm.isZero() && cosineTerm.isZero()); i += 2) {
+        cosineTerm = (cosineTerm * q) / DecimalNumber::fromInt(i * (i - 1));
+        cosineTerm.negate();
+        cosine = cosine + cosineTerm;
+        sineTerm = (sineTerm * q) / DecimalNumber::fromInt((i + 1) * i);
+        sineTerm.negate();
+        sine = sine + sineTerm;
+    }
+    DecimalNumber t = (cosine / (r * sine)).shiftPointRight(s);
+    return delta.isNegative() ? t : t.negate();
 }
 
 }  // namespace
@@ -120,13 +166,17 @@ DecimalNumber cos(DecimalNumber degrees) {
 
 DecimalNumber tan(DecimalNumber degrees) {
     if (degrees.isFailure()) return degrees;
-    DecimalNumber d, c;
-    {
-        PrecisionScope raised(settings.displayDecimals + 4);
-        d = removeWholeTurns(degrees);
-        c = cos(d);
+    const int shown = settings.displayDecimals;
+    PrecisionScope raised(shown + 4);
+    const DecimalNumber d = removeWholeTurns(degrees);
+    const DecimalNumber delta = fromOddRightAngle(d);
+    if (!delta.isZero() && delta.abs() < DecimalNumber::fromInt(1)) {
+        settings.displayDecimals = shown;
+        return tanNearPole(delta);
     }
-    if (c.isZero()) return d.makeError(Infinity);
+    const DecimalNumber c = cos(d);
+    if (c.isZero()) return DecimalNumber(d).makeError(Infinity);
+    settings.displayDecimals = shown;
     const DecimalNumber s = sin(d);
     return s / c;
 }

@@ -6,9 +6,10 @@ set -euo pipefail
 # end-to-end printing scripts print on and read back. libedit-dev: line
 # editing and history in the interactive quillet (built without it where
 # it is missing). libgmp-dev: the exact reference of the million operand
-# pairs and of the arithmetic fuzz target.
+# pairs and of the arithmetic fuzz target. python3-mpmath: the true values
+# of the functions' differential test.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3
-    cups printer-driver-cups-pdf poppler-utils libedit-dev "$@")
+    python3-mpmath cups printer-driver-cups-pdf poppler-utils libedit-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

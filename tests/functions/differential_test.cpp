@@ -1,192 +1,165 @@
-// Every function against an independent reference: Python's decimal module at
-// 110 digits. Seeded arguments at 10, 20 and 50 decimals; the shown digits
-// must lie within two units of the last shown decimal, widened only where the
-// functions' own steps hold fewer digits (see `allowance`). All cases go to
-// one run of the reference.
+// Every function against an independent reference: mpmath at 130 digits
+// (tests/functions/data/reference.py), which shares no code and no algorithm
+// with the calculator. The script draws the seeded cases, across the whole
+// range of each function and at every Display setting, in degrees and
+// radians; each one is typed as an expression and recalculated as the result
+// box would show it; the script then judges every shown value: within one
+// unit of its last place, which is 10^-k with k = min(decimals, 65 - integer
+// digits). A result that would need more than 60 significant digits is
+// judged by its 60th; "OVERFLOW" and "Infinity" only where they belong.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "function_test_support.h"
-#include "functions.h"
+#include "recalculate.h"
+#include "settings.h"
 
 namespace quillet {
 namespace {
 
-using testing::num;
-using testing::shown;
-using testing::TestSettings;
-
-struct Domain {
-    const char* name;
-    long long low, high;  // the argument's range, in units of 10^-scale
-    int scale;
-    int arguments[3];  // at 10, 20 and 50 decimals; fewer for the slow logarithms
+class SilentDisplay : public ResultDisplay {
+  public:
+    void showResultText(const char*) override {}
+    void showArgumentError(const char*, const char*) override {}
 };
 
-// Ranges where the results fit the cells at 50 decimals with room to spare.
-// tan keeps away from its poles and asin and acos from +-1, where the
-// caller's decimals of their first steps (the cosine, 1 - x*x) limit what
-// the shown digits can hold.
-const Domain Domains[] = {
-    {"sqrt", 1, 10000000000000LL, 6, {100, 60, 40}},
-    {"exp", -2000000, 2000000, 5, {80, 40, 30}},
-    {"ln", 1, 100000000000LL, 6, {80, 40, 15}},
-    {"log", 1, 100000000000LL, 6, {40, 20, 8}},
-    {"power", 1, 1000, 2, {40, 20, 8}},
-    {"sin", -1000000000LL, 1000000000LL, 5, {100, 60, 40}},
-    {"cos", -1000000000LL, 1000000000LL, 5, {100, 60, 40}},
-    {"tan", -8800000, 8800000, 5, {100, 60, 40}},
-    {"atan", -1000000000LL, 1000000000LL, 6, {100, 60, 40}},
-    {"asin", -900000, 900000, 6, {100, 60, 40}},
-    {"acos", -900000, 900000, 6, {100, 60, 40}},
-};
-
-std::string fixedText(long long units, int scale) {
-    std::string digits = std::to_string(units < 0 ? -units : units);
-    const int length = static_cast<int>(digits.size());
-    if (length <= scale)
-        digits = std::string(static_cast<std::size_t>(scale + 1 - length), '0') + digits;
-    std::string text = units < 0 ? "-" : "";
-    const std::size_t point = digits.size() - static_cast<std::size_t>(scale);
-    text += digits.substr(0, point);
-    if (scale > 0) {
-        text += '.';
-        text.append(digits, point, std::string::npos);
+// The python3 that has mpmath: the one on the path, else the system's, else
+// either with Debian's package folder (python3-mpmath) added.
+std::string pythonWithMpmath() {
+    const char* candidates[] = {
+        "python3",
+        "/usr/bin/python3",
+        "PYTHONPATH=/usr/lib/python3/dist-packages python3",
+    };
+    for (const char* p : candidates) {
+        const std::string probe = std::string(p) + " -c 'import mpmath' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) return p;
     }
-    return text;
+    return "";
 }
 
-DecimalNumber call(const std::string& name, const DecimalNumber& a, const DecimalNumber& b) {
-    if (name == "sqrt") return sqrt(a);
-    if (name == "exp") return exp(a);
-    if (name == "ln") return ln(a);
-    if (name == "log") return log(a);
-    if (name == "power") return power(a, b);
-    if (name == "sin") return sin(a);
-    if (name == "cos") return cos(a);
-    if (name == "tan") return tan(a);
-    if (name == "atan") return atan(a);
-    if (name == "asin") return asin(a);
-    return acos(a);
-}
-
-// The difference allowed, as "units relative": units of the last shown
-// decimal, plus a fraction of the value.
-// - sqrt: undoing the scaling by 100^n moves the point n places right, so its
-//   result keeps n decimals fewer.
-// - asin, acos: 1 - x*x, its root and the quotient keep the caller's decimals
-//   (plus the guard), and the arc tangent's factor 180/pi enlarges their cut
-//   to several units of the last shown decimal (up to about 6 seen).
-// - power: y * ln x is cut after the guard decimal before the exponential,
-//   a relative error of one unit there.
-// - exp: at 50 decimals a large result has more digits than the cells hold.
-std::string allowance(const std::string& name, const DecimalNumber& a, int decimals) {
-    if (name == "sqrt") {
-        int n = 0;
-        for (DecimalNumber y = a; y > DecimalNumber::fromInt(100); y = y.shiftPointLeft(2)) ++n;
-        return "2" + std::string(static_cast<std::size_t>(n), '0') + " 0";
-    }
-    if (name == "asin" || name == "acos") return "12 0";
-    if (name == "power") return "2 2E-" + std::to_string(decimals + 1);
-    if (name == "exp") return "2 1E-56";
-    return "2 0";
-}
-
-std::vector<std::string> runReference(const std::vector<std::string>& lines) {
-    const std::string input = ::testing::TempDir() + "quillet_reference_cases.txt";
-    {
-        std::ofstream out(input);
-        for (const auto& line : lines) out << line << "\n";
-    }
-    const std::string command =
-        "python3 " + std::string(QUILLET_TEST_DATA) + "/reference.py " + input;
-    std::vector<std::string> verdicts;
+std::vector<std::string> linesOf(const std::string& command) {
+    std::vector<std::string> lines;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
+        char buffer[1024];
         std::string line;
         while (std::fgets(buffer, sizeof buffer, pipe)) {
             line += buffer;
-            if (!line.empty() && line.back() == '\n') {
+            if (line.back() == '\n') {
                 line.pop_back();
-                verdicts.push_back(line);
+                lines.push_back(line);
                 line.clear();
             }
         }
         pclose(pipe);
     }
-    std::remove(input.c_str());
-    return verdicts;
+    return lines;
 }
 
-TEST(Differential, ShownDigitsAgreeWithReference) {
-    if (std::system("python3 -c 'import decimal' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 not available";
-    std::mt19937_64 random(20240611);
-    std::vector<std::string> lines;
-    const int settingsOfDecimals[] = {10, 20, 50};
-    for (int setting = 0; setting < 3; ++setting) {
-        const int decimals = settingsOfDecimals[setting];
-        TestSettings s(decimals);
-        for (const Domain& d : Domains) {
-            for (int i = 0; i < d.arguments[setting]; ++i) {
-                const unsigned long long span = static_cast<unsigned long long>(d.high - d.low);
-                const long long units = d.low + static_cast<long long>(random() % (span + 1));
-                // Some arguments with fewer decimals, so whole and short
-                // values come up too.
-                const int drop = static_cast<int>(random() % 3 == 0 ? random() % (d.scale + 1) : 0);
-                long long cut = units;
-                for (int k = 0; k < drop; ++k) cut /= 10;
-                std::string a = fixedText(cut, d.scale - drop);
-                if ((d.name == std::string("ln") || d.name == std::string("log") ||
-                     d.name == std::string("sqrt")) &&
-                    cut == 0)
-                    a = "1";
-                std::string b;
-                if (d.name == std::string("power")) {
-                    // A non-whole exponent from 0.01 to 4.99.
-                    b = fixedText(1 + static_cast<long long>(random() % 499), 2);
-                    if (b.back() == '0') b.back() = '5';
-                    if (a == "0" || a.find_first_not_of("0.") == std::string::npos) a = "1.5";
-                }
-                const DecimalNumber result = call(d.name, num(a.c_str()), num(b.c_str()));
-                ASSERT_EQ(settings.displayDecimals, decimals) << d.name << " " << a;
-                lines.push_back(std::string(d.name) + " " + std::to_string(decimals) + " " +
-                                allowance(d.name, num(a.c_str()), decimals) + " " + a +
-                                (b.empty() ? "" : " " + b) + " " + shown(result, decimals));
-            }
-        }
+// The expression a user would type for the case.
+std::string expressionOf(const std::string& name, const std::string& a, const std::string& b) {
+    if (name == "power") return "(" + a + ")^(" + b + ")";
+    if (name == "factorial") return "(" + a + ")!";
+    if (name == "atwo" || name == "hyp") return name + "(" + a + ",(" + b + "))";
+    return name + "(" + a + ")";
+}
+
+// The Display menu's settings: decimals and the functions' accuracy.
+void applySetting(const std::string& setting) {
+    if (setting == "all") {
+        settings.displayDecimals = 50;
+        settings.accuracy = 54;
+        return;
     }
-    // The runner must be able to fail: a wrong value is reported.
-    lines.push_back("sqrt 10 2 0 4 2.0000000003");
-    const std::vector<std::string> verdicts = runReference(lines);
-    ASSERT_EQ(verdicts.size(), lines.size()) << "the reference did not answer every case";
+    settings.displayDecimals = std::atoi(setting.c_str());
+    settings.accuracy = settings.displayDecimals <= 10 ? 15 : settings.displayDecimals + 1;
+}
+
+std::string shownResult(const std::string& caseLine) {
+    std::istringstream in(caseLine);
+    std::string setting, angle, name, a, b;
+    in >> setting >> angle >> name >> a >> b;
+    applySetting(setting);
+    settings.angleSetting = angle == "rad" ? Radians : Degrees;
+    CalculationTexts texts;
+    texts.fullExpression = expressionOf(name, a, b);
+    SilentDisplay display;
+    recalculate(texts, display);
+    std::string shown = texts.resultText;  // one field: error texts have spaces
+    for (char& c : shown)
+        if (c == ' ') c = '_';
+    return shown;
+}
+
+TEST(Differential, EveryShownDigitAgreesWithMpmath) {
+    const Settings saved = settings;
+    const std::string python = pythonWithMpmath();
+    if (python.empty()) GTEST_SKIP() << "no python3 with mpmath (tools/install-deps.sh)";
+    const std::string script = std::string(QUILLET_TEST_DATA) + "/reference.py";
+    // QUILLET_DIFFERENTIAL_SEED draws another set of cases.
+    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
+    const std::vector<std::string> cases =
+        linesOf(python + " " + script + " cases " + (seed ? seed : "20261222"));
+    ASSERT_GT(cases.size(), 20000u) << "the reference drew no cases";
+
+    // One file per run: other builds on the machine run this test too.
+    const std::string results = ::testing::TempDir() + "quillet_function_results_" +
+                                std::to_string(static_cast<long>(getpid())) + ".txt";
+    {
+        std::ofstream out(results);
+        for (const std::string& c : cases) out << c << " " << shownResult(c) << "\n";
+        // The judge must be able to fail: one value a unit off.
+        settings = saved;
+        out << "10 deg sqrt 2 1.4142135625\n";
+    }
+    settings = saved;
+    const std::vector<std::string> verdicts = linesOf(python + " " + script + " judge " + results);
+    if (!std::getenv("QUILLET_KEEP_RESULTS")) std::remove(results.c_str());
+    ASSERT_EQ(verdicts.size(), cases.size() + 1) << "the reference did not judge every case";
     EXPECT_EQ(verdicts.back().rfind("BAD", 0), 0u) << "a wrong value passed: " << verdicts.back();
+
+    // The largest difference per function, in units of the last place;
+    // results of more than 60 significant digits apart.
+    std::map<std::string, double> largest, largestWide;
+    std::map<std::string, int> badOf;
     int bad = 0;
-    std::map<std::string, double> largest;  // in units of the last shown decimal
-    for (std::size_t i = 0; i + 1 < verdicts.size(); ++i) {
-        if (verdicts[i].rfind("ok ", 0) != 0) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::istringstream in(cases[i]);
+        std::string setting, angle, name;
+        in >> setting >> angle >> name;
+        const std::string& v = verdicts[i];
+        const bool wrong = v.rfind("BAD", 0) == 0;
+        if (wrong) {
+            if (++badOf[name] <= 3) ADD_FAILURE() << v;
             ++bad;
-            ADD_FAILURE() << "case " << i << ": " << verdicts[i];
-            continue;
         }
-        const std::string key = lines[i].substr(0, lines[i].find(' ', lines[i].find(' ') + 1));
-        const double units = std::atof(verdicts[i].c_str() + 3);
-        if (units > largest[key]) largest[key] = units;
+        const bool wide = v.rfind("wide", 0) == 0;
+        const double units = std::atof(v.c_str() + v.find(' ') + 1);
+        double& slot = (wide ? largestWide : largest)[name];
+        if (units > slot) slot = units;
     }
-    EXPECT_EQ(bad, 0);
+    EXPECT_EQ(bad, 0) << "of " << cases.size() << " cases";
     std::string summary;
-    for (const auto& [key, units] : largest)
-        summary += key + ": " + std::to_string(units).substr(0, 5) + "  ";
-    RecordProperty("largest_differences", summary);
-    std::printf("largest differences in last-decimal units: %s\n", summary.c_str());
+    auto figure = [](double units) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3g", units);
+        return std::string(text);
+    };
+    for (const auto& [name, units] : largest) summary += name + " " + figure(units) + "; ";
+    for (const auto& [name, count] : badOf)
+        summary += name + " wrong " + std::to_string(count) + "; ";
+    std::string wide;
+    for (const auto& [name, units] : largestWide) wide += name + " " + figure(units) + "; ";
+    RecordProperty("largest_units", summary);
+    std::printf("largest difference, units of the last place: %s\n", summary.c_str());
+    std::printf("beyond 60 significant digits: %s\n", wide.c_str());
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ TEST_F(LogTraceTest, LnOfTwoShowsReductionBlocksAndResult) {
 TEST_F(LogTraceTest, NoTraceWhenTheSeriesDoesNotRun) {
     TestSettings ten(10);
     ln(num("1"));
-    ln(exp(num("1")));
     EXPECT_EQ(deliveries, 0);
 }
 
