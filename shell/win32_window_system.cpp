@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "screen_scale.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -13,8 +14,10 @@ namespace {
 
 constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
+// The rectangle is given at 96 DPI.
 void moveTo(HWND window, const Rect& rect) {
-    if (window) MoveWindow(window, rect.left, rect.top, rect.width, rect.height, TRUE);
+    const Rect place = scaled(rect);
+    if (window) MoveWindow(window, place.left, place.top, place.width, place.height, TRUE);
 }
 
 std::string textOf(HWND window) {
@@ -30,7 +33,7 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     instance_ = instance;
     controls_ = controls;
 
-    RECT frame{0, 0, MainWindowWidth, 0};
+    RECT frame{0, 0, scaled(MainWindowWidth), 0};
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
     frameHeight_ = frame.bottom - frame.top;
 
@@ -44,21 +47,23 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     fileDialog_.lpstrDefExt = CalculationFileExtension;
 }
 
-void Win32WindowSystem::fitClientHeight(int clientHeight) {
+void Win32WindowSystem::fitClientHeight(int designHeight) {
     HWND main = controls_.main;
+    const int clientHeight = scaled(designHeight);
+    const int width = scaled(MainWindowWidth);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(main, &placement);
     const int left = placement.rcNormalPosition.left;
     const int top = placement.rcNormalPosition.top;
-    MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+    MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     // A menu bar that wraps takes more than the metrics say: measure and
     // correct once, so the client area has the height asked for.
     RECT client{};
     GetClientRect(main, &client);
     if (!IsIconic(main) && client.bottom != clientHeight) {
         frameHeight_ += clientHeight - client.bottom;
-        MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+        MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     }
 }
 
@@ -102,9 +107,11 @@ void Win32WindowSystem::writePopupBox(int k, const std::string& text) {
 }
 
 void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
+    const Rect place = scaled(rect);
     HWND box = CreateWindowExA(
-        0, "EDIT", "", BoxStyle, rect.left, rect.top, rect.width, rect.height, controls_.main,
+        0, "EDIT", "", BoxStyle, place.left, place.top, place.width, place.height, controls_.main,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
+    useControlFont(box);
     if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);
     popupBoxes_[k - 1] = box;
 }

@@ -122,14 +122,18 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 void openCalculationFile(Workspace& workspace, WindowSystem& window) {
     const auto path = window.chooseOpenFile(workspace.dialogPath);
     if (!path) return;
-    workspace.dialogPath = *path;
-    const FileReadResult result = readCalculationFile(workspace, window, *path);
+    openChosenFile(workspace, window, *path);
+}
+
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path) {
+    workspace.dialogPath = path;
+    const FileReadResult result = readCalculationFile(workspace, window, path);
     std::error_code error;
-    const bool missing = !fs::exists(pathOf(*path), error) && !error;
+    const bool missing = !fs::exists(pathOf(path), error) && !error;
     // A file that is not a calculation file must not be overwritten by the
     // next Save; a name that is still free is where Save creates the file.
     if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen && missing)) {
-        workspace.fileName = *path;
+        workspace.fileName = path;
         window.showFileName(workspace.fileName);
     }
 }

@@ -52,6 +52,8 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 // File > Open: the dialog, then the read. The file name becomes the chosen
 // one when it was read, or when no such file exists yet (Save creates it).
 void openCalculationFile(Workspace& workspace, WindowSystem& window);
+// What File > Open does with the path once it is chosen.
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path);
 
 // File > Save and File > Save As; the first asks for a name only while
 // there is none. True when the calculation is saved afterwards.

@@ -50,10 +50,12 @@ TargetProgram::~TargetProgram() {
     end();
 }
 
-std::string TargetProgram::start(const std::string& exePath, const std::string& probePath) {
+std::string TargetProgram::start(const std::string& exePath, const std::string& probePath,
+                                 const std::string& arguments) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + exePath + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
     bool started = false;
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
         if (attempt > 0) Sleep(300);

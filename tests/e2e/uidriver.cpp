@@ -246,15 +246,28 @@ class ScriptRun {
     std::string play(const std::vector<Step>& steps) {
         // "frame-metrics CAPTION MENU" as the first step sets the heights of
         // title bars and menu bars for the program's whole run.
+        // "start-with ARGUMENTS" among the first steps gives the program that
+        // command line after its own name, with {folder} standing for the
+        // script's folder.
         FrameMetrics metrics;
+        std::string arguments;
         std::size_t first = 0;
-        if (!steps.empty() && steps[0].verb == "frame-metrics") {
-            int caption = 0, menu = 0;
-            sscanf(steps[0].rest.c_str(), "%d %d", &caption, &menu);
-            if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
-            first = 1;
+        for (; first < steps.size(); ++first) {
+            const Step& step = steps[first];
+            if (step.verb == "frame-metrics") {
+                int caption = 0, menu = 0;
+                sscanf(step.rest.c_str(), "%d %d", &caption, &menu);
+                if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
+            } else if (step.verb == "start-with") {
+                arguments = step.rest;
+                for (std::size_t at; (at = arguments.find("{folder}")) != std::string::npos;)
+                    arguments.replace(at, 8, folder_);
+            } else {
+                break;
+            }
         }
-        if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
+        if (std::string problem = program_.start(exe_, probe_, arguments); !problem.empty())
+            return problem;
         for (std::size_t i = first; i < steps.size(); ++i) {
             const Step& step = steps[i];
             std::string failure = strayDialog(step);
@@ -374,7 +387,7 @@ class ScriptRun {
         if (verb == "expect-menu") return expectMenu(step.rest);
         if (verb == "screenshot") return screenshot(step.rest);
         if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
-            verb == "command-in" || verb == "click-in")
+            verb == "command-in" || verb == "click-in" || verb == "expect-rect")
             return inWindow(verb, step.rest);
         if (verb == "close-window" || verb == "select-all")
             return inWindow(verb, step.rest + " | ");
@@ -426,6 +439,41 @@ class ScriptRun {
             {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
             {"PAGEDOWN", VK_NEXT, 0},
         };
+        // The keyboard shortcuts go through the real keyboard (SendInput to
+        // the foreground window), as the program's accelerators read the
+        // state of Ctrl and Alt.
+        struct Chord {
+            const char* name;
+            WORD modifier;  // 0 for none
+            WORD virtualKey;
+        };
+        static const Chord chords[] = {
+            {"CTRL+O", VK_CONTROL, 'O'}, {"CTRL+S", VK_CONTROL, 'S'},
+            {"CTRL+P", VK_CONTROL, 'P'}, {"F1", 0, VK_F1},
+            {"ALT+F4", VK_MENU, VK_F4},
+        };
+        for (const Chord& chord : chords) {
+            if (lstrcmpiA(name.c_str(), chord.name) != 0) continue;
+            SetForegroundWindow(program_.mainWindow());
+            program_.sync();
+            std::vector<INPUT> inputs;
+            auto press = [&](WORD key, bool up) {
+                INPUT input{};
+                input.type = INPUT_KEYBOARD;
+                input.ki.wVk = key;
+                input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, 0));
+                input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+                inputs.push_back(input);
+            };
+            if (chord.modifier) press(chord.modifier, false);
+            press(chord.virtualKey, false);
+            press(chord.virtualKey, true);
+            if (chord.modifier) press(chord.modifier, true);
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            Sleep(50);
+            program_.sync();
+            return {};
+        }
         for (const Key& k : keys) {
             if (lstrcmpiA(name.c_str(), k.name) != 0) continue;
             if (k.character) {
@@ -832,6 +880,21 @@ class ScriptRun {
             SendMessageTimeoutA(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 2000, &result);
             program_.sync();
             return {};
+        }
+        if (verb == "expect-rect") {
+            // The window's outer rectangle on the screen, frame included.
+            int left = 0, top = 0, width = 0, height = 0;
+            sscanf(argument.c_str(), "%d %d %d %d", &left, &top, &width, &height);
+            RECT rect{};
+            if (waitFor([&] {
+                    GetWindowRect(window, &rect);
+                    return rect.left == left && rect.top == top &&
+                           rect.right - rect.left == width && rect.bottom - rect.top == height;
+                }))
+                return {};
+            return "the window stands at " + std::to_string(rect.left) + " " +
+                   std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
+                   std::to_string(rect.bottom - rect.top) + ", expected " + argument;
         }
         if (verb == "resize") {
             int width = 0, height = 0;
