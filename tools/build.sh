@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the native part (quillet, tests) in build/ and the Windows part
-# (FastQuillet.exe and the end-to-end driver, cross-built with MinGW-w64) in
-# build-win/. QUILLET_NATIVE_ONLY=1 leaves the Windows part out.
+# (FastQuillet.exe, quillet.exe and the end-to-end driver, cross-built with
+# MinGW-w64) in build-win/. QUILLET_NATIVE_ONLY=1 leaves the Windows part out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows_packages=()
-[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 xvfb)
+# fonts-wine: Tahoma and the other fonts the end-to-end prefix is given.
+[ "${QUILLET_NATIVE_ONLY:-0}" = 1 ] || windows_packages=(g++-mingw-w64-x86-64 wine wine64 xvfb fonts-wine)
 bash tools/install-deps.sh "${windows_packages[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
