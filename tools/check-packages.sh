@@ -52,6 +52,33 @@ crlf_only() { ! LC_ALL=C grep -q $'[^\r]$\|^$' "$1"; }
 check "README.txt ends every line with CR LF" crlf_only "$work/zip/README.txt"
 check "LICENSE.txt ends every line with CR LF" crlf_only "$work/zip/LICENSE.txt"
 check "README.txt names the licence" grep -q "MIT" "$work/zip/README.txt"
+# The resources and imports of both programs, read from the files themselves.
+resources() { x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null; }
+manifest_of() { # the text of resource 1 of type 24, as windres writes it out
+    resources "$1" | awk '/^1 24 /{on=1} on && /^END/{exit} on' |
+        sed -n 's/^ *"\(.*\)"$/\1/p' | sed 's/""/"/g; s/\\n$//'
+}
+manifest_has() { manifest_of "$1" | grep -q -- "$2"; }
+names_both_systems() {
+    manifest_has "$1" 35138b9a-5d96-4fbd-8e2d-a2440225f93a &&
+        manifest_has "$1" 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
+}
+names_the_licence() { resources "$1" | grep -q 'VALUE "LegalCopyright", ".*MIT License'; }
+imports_only_windows() {
+    ! x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p' |
+        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|msvcrt.dll'
+}
+for exe in FastQuillet.exe quillet.exe; do
+    file="$work/zip/$exe"
+    check "$exe: its manifest (resource 1) asks for asInvoker" \
+        manifest_has "$file" 'requestedExecutionLevel level="asInvoker"'
+    check "$exe: its manifest names Windows 7 and Windows 10/11" names_both_systems "$file"
+    check "$exe: its manifest keeps the ANSI code page" manifest_has "$file" '>Legacy</activeCodePage>'
+    check "$exe: the version resource names the MIT licence" names_the_licence "$file"
+    check "$exe: imports only Windows' own DLLs" imports_only_windows "$file"
+done
+check "FastQuillet.exe: its manifest makes it DPI aware" \
+    manifest_has "$work/zip/FastQuillet.exe" '>true</dpiAware>'
 
 # The first run of run-ui makes the fresh prefix the installer then goes into.
 check "FastQuillet.exe from the zip starts and opens a .twk named on its command line" \
