@@ -101,6 +101,17 @@ shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Fast Quillet Calculato
 check "the installer runs silently and the installed program opens a .twk named on its command line" \
     tests/e2e/run-ui --build build-win --prefix "$WINEPREFIX" --setup "$setup" \
     --exe "$install_dir/FastQuillet.exe" "$script"
+# A double click: the shell finds the program through HKEY_CLASSES_ROOT,
+# which on Windows shows the user's own classes (HKCU\Software\Classes) over
+# the machine's. Wine 8 does not show them there, so under it only the
+# registry entries themselves can be checked (below).
+if wine reg query 'HKCR\.twk' >/dev/null 2>&1; then
+    check "a .twk opened by the shell (a double click) opens in the installed program" \
+        tests/e2e/run-ui --build build-win --prefix "$WINEPREFIX" \
+        --exe "$install_dir/FastQuillet.exe" tests/e2e/packages/opens_by_association.ui
+else
+    echo "skipped: a .twk opened by the shell (this Wine keeps HKCU\Software\Classes out of HKCR)"
+fi
 for f in FastQuillet.exe quillet.exe README.txt LICENSE.txt uninstall.exe; do
     check "installed: $f" test -f "$install_dir/$f"
 done

@@ -248,9 +248,10 @@ class ScriptRun {
         // title bars and menu bars for the program's whole run.
         // "start-with ARGUMENTS" among the first steps gives the program that
         // command line after its own name, with {folder} standing for the
-        // script's folder.
+        // script's folder; "open-document PATH" has the shell open the file
+        // instead, with the program its association names.
         FrameMetrics metrics;
-        std::string arguments;
+        std::string arguments, document;
         std::size_t first = 0;
         for (; first < steps.size(); ++first) {
             const Step& step = steps[first];
@@ -258,6 +259,8 @@ class ScriptRun {
                 int caption = 0, menu = 0;
                 sscanf(step.rest.c_str(), "%d %d", &caption, &menu);
                 if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
+            } else if (step.verb == "open-document") {
+                document = resolvePath(step.rest);
             } else if (step.verb == "start-with") {
                 arguments = step.rest;
                 for (std::size_t at; (at = arguments.find("{folder}")) != std::string::npos;)
@@ -266,7 +269,8 @@ class ScriptRun {
                 break;
             }
         }
-        if (std::string problem = program_.start(exe_, probe_, arguments); !problem.empty())
+        if (std::string problem = program_.start(exe_, probe_, arguments, document);
+            !problem.empty())
             return problem;
         for (std::size_t i = first; i < steps.size(); ++i) {
             const Step& step = steps[i];
