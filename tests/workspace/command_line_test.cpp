@@ -32,6 +32,15 @@ TEST(CommandLineTest, TheNameIsTakenAsExplorerOrAPromptPassesIt) {
         EXPECT_EQ(fileNamedOnCommandLine(c.commandLine), c.name) << "line " << c.line;
 }
 
+// A path in quotes, as Explorer passes it. (Built by appending: GCC 12
+// warns falsely about "\"" + text.)
+std::string quoted(const std::string& path) {
+    std::string text(1, '"');
+    text += path;
+    text += '"';
+    return text;
+}
+
 // Two windows side by side: one opens the file by File > Open, the other
 // is started with it on its command line.
 class CommandLineOpenTest : public FileTest {
@@ -74,7 +83,7 @@ TEST_F(CommandLineOpenTest, AGoodFileOpensAsByFileOpen) {
     write(path("two.twk"),
           "Quillet Calculator 2\n\n1+2=\n3\nSaved: 8/25/2009 3:05 PM\n\n"
           "12+\n5*2=\n22\nSaved: 8/25/2009 3:05 PM\n\n");
-    expectSameOutcome(path("two.twk"), "\"" + path("two.twk") + "\"");
+    expectSameOutcome(path("two.twk"), quoted(path("two.twk")));
     EXPECT_EQ(other.resultText, "22");
     EXPECT_EQ(other.fileName, path("two.twk"));
     EXPECT_EQ(other.savedCalculations.size(), 1u);
@@ -90,7 +99,7 @@ TEST_F(CommandLineOpenTest, AMissingFileGivesTheSameMessageAndBecomesTheSaveName
 
 TEST_F(CommandLineOpenTest, ABadFileGivesTheSameMessageAndIsNotTheSaveName) {
     write(path("letter.txt"), "Dear Sir,\n\n");
-    expectSameOutcome(path("letter.txt"), "  \"" + path("letter.txt") + "\"  ");
+    expectSameOutcome(path("letter.txt"), "  " + quoted(path("letter.txt")) + "  ");
     ASSERT_EQ(otherWindow.messages.size(), 1u);
     EXPECT_EQ(otherWindow.messages[0].caption, "Bad File");
     EXPECT_EQ(other.fileName, "");
