@@ -12,8 +12,8 @@
 #     man -l of its page work there, and dpkg removes it again.
 # Prints one line per check; exits 1 when one failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
-bash tools/install-deps.sh wine wine64 xvfb unzip man-db dpkg >/dev/null
+cd "$(dirname "$0")/.." || exit 1
+bash tools/install-deps.sh wine wine64 xvfb fonts-wine binutils-mingw-w64-x86-64 unzip man-db dpkg >/dev/null
 version=$(sed -n 's/^project(FastQuilletCalculator VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 arch=$(dpkg --print-architecture)
 zip="dist/FastQuillet-$version-win64.zip"
