@@ -10,6 +10,7 @@
 #include "help_texts.h"
 #include "printing.h"
 #include "printouts.h"
+#include "screen_scale.h"
 
 namespace quillet::shell {
 
@@ -105,6 +106,7 @@ class InstructionsWindow : public HelpWindowObject {
             0, "EDIT", "",
             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 0, 0,
             client.right, client.bottom, window_, idOf(ControlHelpText), instance(), nullptr);
+        useControlFont(text_);
         SetWindowTextA(text_, instructionsText().c_str());
         SetFocus(text_);
 
@@ -158,14 +160,17 @@ class TableWindow : public HelpWindowObject {
     }
 
   private:
-    // Tabs in the window stop every 60 pixels from the left edge of the text.
+    // Tabs in the window stop every 60 pixels (at 96 DPI) from the left
+    // edge of the text.
     static constexpr int TabDistance = 60;
 
     void onCreate() {
         printButton_ = CreateWindowExA(
-            0, "BUTTON", "Print", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0, 70,
-            25, window_, idOf(ControlHelpPrintButton), instance(), nullptr);
+            0, "BUTTON", "Print", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0,
+            scaled(70), scaled(25), window_, idOf(ControlHelpPrintButton), instance(), nullptr);
+        useControlFont(printButton_);
         HDC dc = GetDC(window_);
+        if (HFONT font = controlFont()) SelectObject(dc, font);
         TEXTMETRICA metrics{};
         GetTextMetricsA(dc, &metrics);
         ReleaseDC(window_, dc);
@@ -189,6 +194,8 @@ class TableWindow : public HelpWindowObject {
     void onPaint() {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
+        if (HFONT font = controlFont()) SelectObject(dc, font);
+        const int tabDistance = scaled(TabDistance);
         // The button lies over the table's top: the text goes beneath it.
         ExcludeClipRect(dc, buttonRect().left, buttonRect().top, buttonRect().right,
                         buttonRect().bottom);
@@ -199,7 +206,7 @@ class TableWindow : public HelpWindowObject {
         for (int i = first; i < end; ++i) {
             const std::string& line = lines_[i];
             TabbedTextOutA(dc, charWidth_, h * (i + 1 - position_), line.c_str(),
-                           static_cast<int>(line.size()), 1, &TabDistance, charWidth_);
+                           static_cast<int>(line.size()), 1, &tabDistance, charWidth_);
         }
         EndPaint(window_, &paint);
     }
@@ -312,8 +319,9 @@ void openHelpWindow(HelpWindow which, HINSTANCE instance, HWND owner) {
     }
     // A window that is not created leaves the object in `object`.
     const HelpWindowKind& kind = Kinds[static_cast<int>(which)];
-    CreateWindowExA(0, kind.className, kind.title, kind.style, kind.left, kind.top, kind.width,
-                    kind.height, owner, nullptr, instance, &object);
+    const Rect place = scaled(Rect{kind.left, kind.top, kind.width, kind.height});
+    CreateWindowExA(0, kind.className, kind.title, kind.style, place.left, place.top, place.width,
+                    place.height, owner, nullptr, instance, &object);
 }
 
 }  // namespace quillet::shell

@@ -4,6 +4,7 @@
 #include "box_input.h"
 #include "box_subclass.h"
 #include "calculation_file.h"
+#include "command_line.h"
 #include "commands.h"
 #include "help_windows.h"
 #include "layout.h"
@@ -12,6 +13,7 @@
 #include "printouts.h"
 #include "recalculate.h"
 #include "saved_calculations.h"
+#include "screen_scale.h"
 
 namespace quillet::shell {
 
@@ -63,9 +65,14 @@ void MainWindow::registerClass(HINSTANCE instance) {
 HWND MainWindow::create(HINSTANCE instance, int screenWidth) {
     instance_ = instance;
     screenWidth_ = screenWidth;
+    const int width = scaled(MainWindowWidth);
     return CreateWindowExA(0, MainWindowClass, MainWindowTitle, MainWindowStyle,
-                           screenWidth / 2 - MainWindowWidth / 2, 20, MainWindowWidth,
-                           CreatedHeight, nullptr, nullptr, instance, this);
+                           screenWidth / 2 - width / 2, scaled(20), width, scaled(CreatedHeight),
+                           nullptr, nullptr, instance, this);
+}
+
+void MainWindow::openFromCommandLine(const char* commandLine) {
+    runOperation([&] { openFileFromCommandLine(workspace_, windows_, commandLine); });
 }
 
 LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -97,16 +104,20 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // gives it back, goes on to the input box.
             SetFocus(windows_.controls().input);
             return 0;
-        case WM_COMMAND:
+        case WM_COMMAND: {
+            // A keyboard shortcut comes as code 1 with no control; it is
+            // carried out as the menu item of the same command.
+            const int code = HIWORD(wParam) == 1 && lParam == 0 ? 0 : HIWORD(wParam);
             if (windows_.inModalLoop()) {
-                if (HIWORD(wParam) == EN_CHANGE && !workspace_.updatingBoxes)
+                if (code == EN_CHANGE && !workspace_.updatingBoxes)
                     holdBack(HeldInput::Change);
-                else if (HIWORD(wParam) == 0)
+                else if (code == 0)
                     holdBack(HeldInput::Command, LOWORD(wParam));
                 return 0;
             }
-            runOperation([&] { onCommand(LOWORD(wParam), HIWORD(wParam)); });
+            runOperation([&] { onCommand(LOWORD(wParam), code); });
             return 0;
+        }
         case BoxRequestMessage:
             onBoxRequest(wParam, reinterpret_cast<HWND>(lParam));
             return 0;
@@ -172,10 +183,14 @@ void MainWindow::takeInHeldBack() {
     --operationDepth_;
 }
 
+// Every rectangle is given at 96 DPI and placed at the screen's.
 HWND MainWindow::createControl(const char* className, const char* text, DWORD style,
                                const Rect& rect, int id) {
-    return CreateWindowExA(0, className, text, style, rect.left, rect.top, rect.width, rect.height,
-                           window_, idOf(id), instance_, nullptr);
+    const Rect place = scaled(rect);
+    HWND control = CreateWindowExA(0, className, text, style, place.left, place.top, place.width,
+                                   place.height, window_, idOf(id), instance_, nullptr);
+    useControlFont(control);
+    return control;
 }
 
 void MainWindow::onCreate() {
@@ -217,7 +232,8 @@ void MainWindow::onPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
     HBRUSH panel = CreateSolidBrush(PanelColour);
-    FillRect(dc, &PanelRect, panel);
+    const RECT panelRect = scaled(PanelRect);
+    FillRect(dc, &panelRect, panel);
     DeleteObject(panel);
     EndPaint(window_, &paint);
 }

@@ -18,6 +18,8 @@ class MainWindow {
     static void registerClass(HINSTANCE instance);
     // Creates the window (its controls and menus come with WM_CREATE).
     HWND create(HINSTANCE instance, int screenWidth);
+    // Opens the calculation file the command line names, if any.
+    void openFromCommandLine(const char* commandLine);
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

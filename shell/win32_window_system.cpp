@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "screen_scale.h"
 #include "timestamp.h"
 #include "workspace.h"
 
@@ -15,12 +16,14 @@ namespace {
 
 constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
-// Moves and repaints the control from scratch: the controls of the column
-// overlap on their way, and bits copied along would carry a neighbour's
-// picture (a "Clear/Save" left on the Clear button).
+// Moves and repaints the control from scratch, the rectangle given at 96
+// DPI: the controls of the column overlap on their way, and bits copied
+// along would carry a neighbour's picture (a "Clear/Save" left on the Clear
+// button).
 void moveTo(HWND window, const Rect& rect) {
+    const Rect place = scaled(rect);
     if (window)
-        SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height,
+        SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
@@ -45,7 +48,7 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     controls_ = controls;
     setClock(windowsLocalTime);
 
-    RECT frame{0, 0, MainWindowWidth, 0};
+    RECT frame{0, 0, scaled(MainWindowWidth), 0};
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
     frameHeight_ = frame.bottom - frame.top;
 
@@ -59,21 +62,23 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     fileDialog_.lpstrDefExt = CalculationFileExtension;
 }
 
-void Win32WindowSystem::fitClientHeight(int clientHeight) {
+void Win32WindowSystem::fitClientHeight(int designHeight) {
     HWND main = controls_.main;
+    const int clientHeight = scaled(designHeight);
+    const int width = scaled(MainWindowWidth);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(main, &placement);
     const int left = placement.rcNormalPosition.left;
     const int top = placement.rcNormalPosition.top;
-    MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+    MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     // A menu bar that wraps takes more than the metrics say: measure and
     // correct once, so the client area has the height asked for.
     RECT client{};
     GetClientRect(main, &client);
     if (!IsIconic(main) && client.bottom != clientHeight) {
         frameHeight_ += clientHeight - client.bottom;
-        MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+        MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     }
 }
 
@@ -132,10 +137,12 @@ void Win32WindowSystem::writePopupBox(int k, const std::string& text) {
 }
 
 void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
+    const Rect place = scaled(rect);
     HWND box = CreateWindowExA(
-        0, "EDIT", "", BoxStyle, rect.left, rect.top, rect.width, rect.height, controls_.main,
+        0, "EDIT", "", BoxStyle, place.left, place.top, place.width, place.height, controls_.main,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
     subclassBox(box);
+    useControlFont(box);
     if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);
     popupBoxes_[k - 1] = box;
 }

@@ -36,8 +36,9 @@ class Win32WindowSystem : public WindowSystem {
     // The height that the title bar, the menu bar and the borders add to the
     // client area, from the window system's own metrics.
     int frameHeight() const { return frameHeight_; }
-    // Gives the main window the client height, keeping left, top and width.
-    void fitClientHeight(int clientHeight);
+    // Gives the main window the client height (given at 96 DPI, placed at
+    // the screen's), keeping left, top and width.
+    void fitClientHeight(int designHeight);
 
     // True while a message box or dialog runs its own message loop: the
     // main window goes on receiving input meanwhile.

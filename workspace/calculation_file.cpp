@@ -111,14 +111,18 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 void openCalculationFile(Workspace& workspace, WindowSystem& window) {
     const auto path = window.chooseOpenFile(workspace.dialogPath);
     if (!path) return;
-    workspace.dialogPath = *path;
-    const FileReadResult result = readCalculationFile(workspace, window, *path);
+    openChosenFile(workspace, window, *path);
+}
+
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path) {
+    workspace.dialogPath = path;
+    const FileReadResult result = readCalculationFile(workspace, window, path);
     // A file that is not a calculation file must not be overwritten by the
     // next Save, nor a folder, FIFO or device; a name that is still free is
     // where Save creates the file.
     if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen &&
-                                           window.files().kindOf(*path) == FileKind::Missing)) {
-        workspace.fileName = *path;
+                                           window.files().kindOf(path) == FileKind::Missing)) {
+        workspace.fileName = path;
         window.showFileName(workspace.fileName);
     }
 }

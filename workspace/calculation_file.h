@@ -65,6 +65,8 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 // one when it was read, or when nothing at all is there yet (Save creates
 // the file).
 void openCalculationFile(Workspace& workspace, WindowSystem& window);
+// What File > Open does with the path once it is chosen.
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path);
 
 // File > Save and File > Save As; the first asks for a name only while
 // there is none. Save As onto a folder, FIFO or device is refused with the

@@ -6,12 +6,29 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
 
 namespace {
+
+// The program under test: the built quillet, or the command in
+// QUILLET_COMMAND (CTest runs these cases on quillet.exe under Wine so).
+// A Windows program ends its lines with CR LF; they are compared as LF.
+std::string program() {
+    const char* command = std::getenv("QUILLET_COMMAND");
+    return command && *command ? command : QUILLET_BINARY;
+}
+
+std::string asLineFeeds(std::string text) {
+    if (!std::getenv("QUILLET_COMMAND")) return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
 
 struct Outcome {
     int status;
@@ -31,11 +48,12 @@ Outcome quillet(const std::string& args, const std::string& input = "", bool one
     std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid()) + "_" +
                        std::to_string(++calls);
     std::string in = base + "_in", out = base + "_out", err = base + "_err";
-    std::ofstream(in) << input;
-    std::string command = std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out +
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command = program() + " " + args + " <" + in + " >" + out +
                           (oneLog ? " 2>&1" : " 2>" + err);
     int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, asLineFeeds(slurp(out)),
+                    asLineFeeds(slurp(err))};
     for (const auto& f : {in, out, err}) std::remove(f.c_str());
     return outcome;
 }
@@ -187,6 +205,13 @@ TEST(Quillet, AnswersEachLineBeforeTheNextArrives) {
     waitpid(child, &status, 0);
     close(fromQuillet[0]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Lines ended by CR LF, as a batch file written on Windows has them.
+TEST(Quillet, TakesLinesEndedByCarriageReturnAndLineFeed) {
+    Outcome crlf = quillet("", "1/3\r\n12+5-3\r\n\r\n5*5\r\n");
+    EXPECT_EQ(crlf.status, 0);
+    EXPECT_EQ(crlf.out, ".3333333333\n14\n\n25\n");
 }
 
 TEST(Quillet, BadUsageExitsWithTwoAndAReason) {

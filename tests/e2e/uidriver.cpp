@@ -303,22 +303,39 @@ class ScriptRun {
     std::string play(const std::vector<Step>& steps) {
         // "frame-metrics CAPTION MENU" as the first step sets the heights of
         // title bars and menu bars for the program's whole run.
+        // "start-with ARGUMENTS" among the first steps gives the program that
+        // command line after its own name, with {folder} standing for the
+        // script's folder; "open-document PATH" has the shell open the file
+        // instead, with the program its association names.
         FrameMetrics metrics;
-        std::size_t first = 0;
-        if (!steps.empty() && steps[0].verb == "frame-metrics") {
-            int caption = 0, menu = 0;
-            sscanf(steps[0].rest.c_str(), "%d %d", &caption, &menu);
-            if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
-            first = 1;
-        }
-        // "environment NAME=VALUE" steps before all others: the program
-        // starts with these variables; the driver's own come back after it.
+        std::string arguments, document;
+        // "environment NAME=VALUE" among the first steps: the program starts
+        // with these variables; the driver's own come back after it.
         ProgramEnvironment environment;
-        for (; first < steps.size() && steps[first].verb == "environment"; ++first)
-            if (!environment.set(steps[first].rest))
-                return "line " + std::to_string(steps[first].line) +
-                       ": write the step as environment NAME=VALUE";
-        if (std::string problem = program_.start(exe_, probe_); !problem.empty()) return problem;
+        std::size_t first = 0;
+        for (; first < steps.size(); ++first) {
+            const Step& step = steps[first];
+            if (step.verb == "frame-metrics") {
+                int caption = 0, menu = 0;
+                sscanf(step.rest.c_str(), "%d %d", &caption, &menu);
+                if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
+            } else if (step.verb == "environment") {
+                if (!environment.set(step.rest))
+                    return "line " + std::to_string(step.line) +
+                           ": write the step as environment NAME=VALUE";
+            } else if (step.verb == "open-document") {
+                document = resolvePath(step.rest);
+            } else if (step.verb == "start-with") {
+                arguments = step.rest;
+                for (std::size_t at; (at = arguments.find("{folder}")) != std::string::npos;)
+                    arguments.replace(at, 8, folder_);
+            } else {
+                break;
+            }
+        }
+        if (std::string problem = program_.start(exe_, probe_, arguments, document);
+            !problem.empty())
+            return problem;
         for (std::size_t i = first; i < steps.size(); ++i) {
             const Step& step = steps[i];
             std::string failure = strayDialog(step);
@@ -442,7 +459,7 @@ class ScriptRun {
         if (verb == "expect-painted") return expectPainted(step.rest);
         if (verb == "expect-labels-fit") return expectLabelsFit();
         if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" ||
-            verb == "command-in" || verb == "click-in")
+            verb == "command-in" || verb == "click-in" || verb == "expect-rect")
             return inWindow(verb, step.rest);
         if (verb == "close-window" || verb == "select-all")
             return inWindow(verb, step.rest + " | ");
@@ -494,6 +511,41 @@ class ScriptRun {
             {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
             {"PAGEDOWN", VK_NEXT, 0}, {"TAB", VK_TAB, 0},       {"SHIFT+TAB", VK_TAB, 0},
         };
+        // The keyboard shortcuts go through the real keyboard (SendInput to
+        // the foreground window), as the program's accelerators read the
+        // state of Ctrl and Alt.
+        struct Chord {
+            const char* name;
+            WORD modifier;  // 0 for none
+            WORD virtualKey;
+        };
+        static const Chord chords[] = {
+            {"CTRL+O", VK_CONTROL, 'O'}, {"CTRL+S", VK_CONTROL, 'S'},
+            {"CTRL+P", VK_CONTROL, 'P'}, {"F1", 0, VK_F1},
+            {"ALT+F4", VK_MENU, VK_F4},
+        };
+        for (const Chord& chord : chords) {
+            if (lstrcmpiA(name.c_str(), chord.name) != 0) continue;
+            SetForegroundWindow(program_.mainWindow());
+            program_.sync();
+            std::vector<INPUT> inputs;
+            auto press = [&](WORD key, bool up) {
+                INPUT input{};
+                input.type = INPUT_KEYBOARD;
+                input.ki.wVk = key;
+                input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, 0));
+                input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+                inputs.push_back(input);
+            };
+            if (chord.modifier) press(chord.modifier, false);
+            press(chord.virtualKey, false);
+            press(chord.virtualKey, true);
+            if (chord.modifier) press(chord.modifier, true);
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            Sleep(50);
+            program_.sync();
+            return {};
+        }
         // Shift is held in the program's keyboard state while its Tab is
         // taken: a posted key carries no state of the other keys.
         const bool shift = lstrcmpiA(name.c_str(), "SHIFT+TAB") == 0;
@@ -1039,6 +1091,21 @@ class ScriptRun {
             SendMessageTimeoutA(box, EM_SETSEL, 0, -1, SMTO_NORMAL, 2000, &result);
             program_.sync();
             return {};
+        }
+        if (verb == "expect-rect") {
+            // The window's outer rectangle on the screen, frame included.
+            int left = 0, top = 0, width = 0, height = 0;
+            sscanf(argument.c_str(), "%d %d %d %d", &left, &top, &width, &height);
+            RECT rect{};
+            if (waitFor([&] {
+                    GetWindowRect(window, &rect);
+                    return rect.left == left && rect.top == top &&
+                           rect.right - rect.left == width && rect.bottom - rect.top == height;
+                }))
+                return {};
+            return "the window stands at " + std::to_string(rect.left) + " " +
+                   std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) + " " +
+                   std::to_string(rect.bottom - rect.top) + ", expected " + argument;
         }
         if (verb == "resize") {
             int width = 0, height = 0;
