@@ -46,7 +46,7 @@ std::string ScriptRun::dialogFile(const std::string& path) {
     if (!dialog) return "no Open or Save As dialog";
     HWND name = TargetProgram::descendantWithId(dialog, 0x47c, "Edit");
     if (!name) name = TargetProgram::descendantWithId(dialog, 0x47c);
-    program_.setText(name, path);
+    program_.setText(name, withWorkFolder(path));
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     // The dialog closes, or asks a question of its own first.
     if (!waitFor([&] { return !IsWindow(dialog) || openMessageBox(); }))

@@ -32,10 +32,11 @@ std::string ScriptRun::writeFile(const Step& step) {
     return out ? "" : "cannot write " + path;
 }
 
-std::string ScriptRun::runUnix(const std::string& command) {
+std::string ScriptRun::runUnix(const std::string& written) {
+    const std::string command = withWorkFolderOnLinux(written);
     static int count = 0;
-    const std::string base = "/tmp/quillet-e2e/unix-step-" + std::to_string(GetCurrentProcessId()) +
-                             "-" + std::to_string(++count);
+    const std::string base = withWorkFolderOnLinux("{work}/unix-step-") +
+                             std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count);
     auto windows = [](std::string path) {
         for (char& c : path)
             if (c == '/') c = '\\';

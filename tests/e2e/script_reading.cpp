@@ -2,9 +2,45 @@
 
 #include <fstream>
 
+namespace {
+
+constexpr char WorkMarker[] = "{work}";
+constexpr std::size_t WorkMarkerLength = sizeof WorkMarker - 1;
+
+std::string workOnLinux, workOnWindows;
+
+std::string replaced(std::string text, const std::string& by) {
+    for (std::size_t at = 0; (at = text.find(WorkMarker, at)) != std::string::npos; at += by.size())
+        text.replace(at, WorkMarkerLength, by);
+    return text;
+}
+
+}  // namespace
+
+void setWorkFolder(const std::string& linuxPath) {
+    workOnLinux = linuxPath;
+    workOnWindows = "Z:" + linuxPath;
+    for (char& c : workOnWindows)
+        if (c == '/') c = '\\';
+}
+
+std::string withWorkFolder(const std::string& text) {
+    return replaced(text, workOnWindows);
+}
+
+std::string withWorkFolderOnLinux(const std::string& text) {
+    return replaced(text, workOnLinux);
+}
+
 std::string unescape(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // The folder's path goes in as it is: its backslashes are no escapes.
+        if (text.compare(i, WorkMarkerLength, WorkMarker) == 0) {
+            out += workOnWindows;
+            i += WorkMarkerLength - 1;
+            continue;
+        }
         if (text[i] == '\\' && i + 1 < text.size()) {
             const char next = text[i + 1];
             if (next == 'n' || next == 'r' || next == 't' || next == '\\') {

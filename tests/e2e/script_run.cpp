@@ -9,8 +9,8 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
     // title bars and menu bars for the program's whole run.
     // "start-with ARGUMENTS" among the first steps gives the program that
     // command line after its own name, with {folder} standing for the
-    // script's folder; "open-document PATH" has the shell open the file
-    // instead, with the program its association names.
+    // script's folder and {work} for the work folder; "open-document PATH" has the shell open the
+    // file instead, with the program its association names.
     FrameMetrics metrics;
     std::string arguments, document;
     // "environment NAME=VALUE" among the first steps: the program starts
@@ -30,7 +30,7 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
         } else if (step.verb == "open-document") {
             document = resolvePath(step.rest);
         } else if (step.verb == "start-with") {
-            arguments = step.rest;
+            arguments = withWorkFolder(step.rest);
             for (std::size_t at; (at = arguments.find("{folder}")) != std::string::npos;)
                 arguments.replace(at, 8, folder_);
         } else {
@@ -80,6 +80,7 @@ std::string ScriptRun::describe(HWND box) {
 }
 
 std::string ScriptRun::resolvePath(std::string path) const {
+    path = withWorkFolder(path);
     if (!path.empty() && path[0] == '/') {
         for (char& c : path)
             if (c == '/') c = '\\';

@@ -96,7 +96,7 @@ class ScriptRun {
     // Runs a command of the Linux side with /bin/sh and waits for it. Wine
     // starts Linux programs but cannot wait for them, so the command is put
     // in a script that leaves its exit status in a file when it ends.
-    std::string runUnix(const std::string& command);
+    std::string runUnix(const std::string& written);
     // The lines of a block, where a line "{lines FILE}" stands for the lines
     // of that file (from the script's folder), and "{lines FILE FROM-TO}"
     // for its lines FROM to TO, counted from 1.

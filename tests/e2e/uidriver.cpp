@@ -1,13 +1,15 @@
 // uidriver.exe: plays end-to-end scripts against FastQuillet.exe.
 //
-//   uidriver.exe --exe PROGRAM --probe uiprobe.dll [--printouts FOLDER] SCRIPT...
+//   uidriver.exe --exe PROGRAM --probe uiprobe.dll --work WORK [--printouts FOLDER]
+//                SCRIPT...
 //
 // Each script starts a fresh program, plays its steps (one a line, '#' for
 // comments) and ends the program. Every expectation waits a few seconds for
 // its condition; a message box that no expect-message step awaits fails the
 // script at the next step. Prints "PASS NAME" or "FAIL NAME: why" for each
 // script; the exit status is 0 when all passed. FOLDER, the PDF printer's
-// output, is emptied before each script.
+// output, is emptied before each script. WORK, a Linux path, is the run's
+// own folder for the scripts' files: "{work}" in a script stands for it.
 //
 // The driver's parts: script_reading.* reads the scripts, script_run.*
 // plays one (its steps in the *_steps.cpp files, the windows they act on
@@ -22,7 +24,7 @@
 #include "script_run.h"
 
 int main(int argc, char** argv) {
-    std::string exe, probe, printouts;
+    std::string exe, probe, printouts, work;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -32,15 +34,18 @@ int main(int argc, char** argv) {
             printouts = argv[++i];
         else if (argument == "--probe" && i + 1 < argc)
             probe = argv[++i];
+        else if (argument == "--work" && i + 1 < argc)
+            work = argv[++i];
         else
             scripts.push_back(argument);
     }
-    if (exe.empty() || probe.empty() || scripts.empty()) {
+    if (exe.empty() || probe.empty() || work.empty() || scripts.empty()) {
         std::fprintf(stderr,
-                     "usage: uidriver.exe --exe PROGRAM --probe uiprobe.dll [--printouts FOLDER] "
-                     "SCRIPT...\n");
+                     "usage: uidriver.exe --exe PROGRAM --probe uiprobe.dll --work WORK "
+                     "[--printouts FOLDER] SCRIPT...\n");
         return 2;
     }
+    setWorkFolder(work);
     int passed = 0, failed = 0;
     for (const std::string& path : scripts) {
         const std::size_t slash = path.find_last_of("\\/");
