@@ -58,9 +58,9 @@ class Evaluator {
     void evalGroup(DecimalNumber& target);
     void evalPrimary(DecimalNumber& target);
 
-    const char* cursor = nullptr;  // the text after the current token
-    char token[100] = {};
-    TokenKind kind = TokenKind::None;
+    const char* cursor_ = nullptr;  // the text after the current token
+    char token_[100] = {};
+    TokenKind kind_ = TokenKind::None;
 
     // A number token whose first 65 characters (all the text conversion
     // reads) leave out integer digits would read ten or more times too small.
