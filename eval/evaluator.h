@@ -44,6 +44,8 @@ class Evaluator {
     // could use; a text used whole gives its whole length.
     std::size_t usedLength() const;
 
+  private:
+    // The scanner: the next token of the text into token and kind.
     void scanToken();
     static bool isDelimiter(char c);
 
@@ -56,11 +58,10 @@ class Evaluator {
     void evalGroup(DecimalNumber& target);
     void evalPrimary(DecimalNumber& target);
 
-    const char* cursor = nullptr;
-    char token[100] = {};
-    TokenKind kind = TokenKind::None;
+    const char* cursor_ = nullptr;  // the text after the current token
+    char token_[100] = {};
+    TokenKind kind_ = TokenKind::None;
 
-  private:
     // A number token whose first 65 characters (all the text conversion
     // reads) leave out integer digits would read ten or more times too small.
     bool numberTokenTooLong() const;

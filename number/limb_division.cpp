@@ -7,6 +7,7 @@ namespace quillet::detail {
 namespace {
 
 Limbs divideBySmall(const Limbs& u, std::uint32_t v) {
+    QUILLET_EXPECTS(v != 0);
     Limbs q;
     q.size = u.size;
     std::uint64_t remainder = 0;
@@ -22,6 +23,7 @@ Limbs divideBySmall(const Limbs& u, std::uint32_t v) {
 }  // namespace
 
 Limbs divide(const Limbs& u, const Limbs& v) {
+    QUILLET_EXPECTS(u.wellFormed() && v.wellFormed() && !v.isZero() && u.size < Limbs::Capacity);
     if (v.size == 1) return divideBySmall(u, v.limb[0]);
     if (u.size < v.size) return Limbs();
     const int n = v.size, m = u.size - n;

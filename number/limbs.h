@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "decimal_number.h"
+#include "preconditions.h"
 
 namespace quillet::detail {
 
@@ -23,6 +24,14 @@ struct Limbs {
 
     bool isZero() const { return size == 0; }
 
+    // Every limb in use below the base, and no leading zero limb.
+    bool wellFormed() const {
+        if (size < 0 || size > Capacity || (size > 0 && limb[size - 1] == 0)) return false;
+        for (int i = 0; i < size; ++i)
+            if (limb[i] >= LimbBase) return false;
+        return true;
+    }
+
     void trim() {
         while (size > 0 && limb[size - 1] == 0) --size;
     }
@@ -34,6 +43,7 @@ struct Limbs {
 
     // Digits of one limb that is not 0.
     static int digitsOf(std::uint32_t v) {
+        QUILLET_EXPECTS(v != 0 && v < LimbBase);
         if (v >= 100000u) {
             if (v >= 10000000u) return v >= 100000000u ? 9 : 8;
             return v >= 1000000u ? 7 : 6;
@@ -44,12 +54,14 @@ struct Limbs {
 
     // this = this * m + add, m and add below 10^9.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
+        QUILLET_EXPECTS(m < LimbBase && add < LimbBase);
         std::uint64_t carry = add;
         for (int i = 0; i < size; ++i) {
             std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
             carry = v / LimbBase;
             limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
         }
+        QUILLET_EXPECTS(carry == 0 || size < Capacity);  // the result fits
         if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
         trim();
     }
@@ -58,6 +70,7 @@ struct Limbs {
     void shiftUp(int k) {
         if (size == 0 || k <= 0) return;
         int whole = k / LimbDigits;
+        QUILLET_EXPECTS(size + whole <= Capacity);  // the result fits
         if (int rest = k % LimbDigits) multiplyAdd(PowersOfTen[rest], 0);
         if (whole) {
             int newSize = size + whole;
@@ -93,6 +106,7 @@ struct Limbs {
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
 inline Limbs cellsToLimbs(const DecimalNumber& n) {
+    QUILLET_EXPECTS(n.digitCount >= 0 && n.decimals >= 0);  // not an error or overflow
     Limbs r;
     int first = 65 - n.digitCount;
     if (first < 0) first = 0;
@@ -128,6 +142,7 @@ inline constexpr DigitPairTable DigitPairs;
 
 // Writes the value (at most 65 digits) right-aligned into the cells.
 inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
+    QUILLET_EXPECTS(v.wellFormed() && v.digitCount() <= CellCount);
     int cell = CellCount - 1;
     for (int i = 0; i < v.size && cell >= 0; ++i) {
         std::uint32_t l = v.limb[i];
@@ -155,6 +170,7 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
 // column: a column's limb products (at most eight, each below 10^18) and the
 // carry into it stay below 2^64, so each column needs one division only.
 inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
+    QUILLET_EXPECTS(a.wellFormed() && b.wellFormed() && a.size <= 8 && b.size <= 8);
     Limbs p;
     if (a.isZero() || b.isZero()) return p;
     const int n = a.size + b.size;
@@ -178,6 +194,7 @@ inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
 // without its trailing zero decimals: v and decimals change to match. A zero
 // ends with no decimals.
 inline void cutDecimals(Limbs& v, int& decimals, int keep) {
+    QUILLET_EXPECTS(v.wellFormed() && keep >= 0);
     if (decimals < 0) {
         v.shiftUp(-decimals);
         decimals = 0;
@@ -219,7 +236,8 @@ inline DecimalNumber canonicalCut(Limbs scaled, int decimals, int keep, char sig
     return r;
 }
 
-// floor(u / v) for v not zero.
+// floor(u / v) for v not zero; u at most Capacity - 1 limbs, as the
+// divisor's scaling may lengthen it by one.
 Limbs divide(const Limbs& u, const Limbs& v);
 
 }  // namespace quillet::detail

@@ -11,6 +11,7 @@
 #include "printing.h"
 #include "printouts.h"
 #include "screen_scale.h"
+#include "window_object.h"
 
 namespace quillet::shell {
 
@@ -37,43 +38,16 @@ HMENU idOf(int id) {
 }
 
 // Each help window is an object of its own, created with the window and
-// deleted with it; the window procedure finds it in GWLP_USERDATA.
-class HelpWindowObject {
-  public:
-    virtual ~HelpWindowObject() = default;
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
+// deleted with it.
+class HelpWindowObject : public WindowObject {
   protected:
-    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window_, message, wParam, lParam);
     }
     HINSTANCE instance() const {
         return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
     }
-
-    HWND window_ = nullptr;
 };
-
-LRESULT CALLBACK HelpWindowObject::windowProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    // The object comes in a unique_ptr that the window takes it from.
-    if (message == WM_NCCREATE) {
-        auto* handedOver = static_cast<std::unique_ptr<HelpWindowObject>*>(
-            reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        HelpWindowObject* self = handedOver->release();
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<HelpWindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete self;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->handleMessage(message, wParam, lParam);
-}
 
 // The instructions: the text in a read-only box that scrolls and selects by
 // itself; Copy puts the selection on the clipboard, Print prints the text.
@@ -294,13 +268,12 @@ class TableWindow : public HelpWindowObject {
 void registerHelpClasses(HINSTANCE instance) {
     for (const HelpWindowKind& kind : Kinds) {
         WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = HelpWindowObject::windowProc;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconA(nullptr, IDI_INFORMATION);
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         windowClass.lpszClassName = kind.className;
-        RegisterClassA(&windowClass);
+        WindowObject::registerClass(windowClass);
     }
 }
 
@@ -317,11 +290,11 @@ void openHelpWindow(HelpWindow which, HINSTANCE instance, HWND owner) {
             object = std::make_unique<TableWindow>(menuInstructionLines());
             break;
     }
-    // A window that is not created leaves the object in `object`.
     const HelpWindowKind& kind = Kinds[static_cast<int>(which)];
     const Rect place = scaled(Rect{kind.left, kind.top, kind.width, kind.height});
-    CreateWindowExA(0, kind.className, kind.title, kind.style, place.left, place.top, place.width,
-                    place.height, owner, nullptr, instance, &object);
+    WindowObject::createOwnedWindow(std::move(object),
+                                    {kind.className, kind.title, kind.style, place.left, place.top,
+                                     place.width, place.height, owner, instance});
 }
 
 }  // namespace quillet::shell

@@ -53,38 +53,25 @@ std::string clipboardText(HWND owner) {
 void MainWindow::registerClass(HINSTANCE instance) {
     LOGBRUSH background{BS_SOLID, WindowColour, 0};
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IconResource));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = CreateBrushIndirect(&background);
     windowClass.lpszClassName = MainWindowClass;
-    RegisterClassA(&windowClass);
+    WindowObject::registerClass(windowClass);
 }
 
 HWND MainWindow::create(HINSTANCE instance, int screenWidth) {
     instance_ = instance;
     screenWidth_ = screenWidth;
     const int width = scaled(MainWindowWidth);
-    return CreateWindowExA(0, MainWindowClass, MainWindowTitle, MainWindowStyle,
-                           screenWidth / 2 - width / 2, scaled(20), width, scaled(CreatedHeight),
-                           nullptr, nullptr, instance, this);
+    return createWindow({MainWindowClass, MainWindowTitle, MainWindowStyle,
+                         screenWidth / 2 - width / 2, scaled(20), width, scaled(CreatedHeight),
+                         nullptr, instance});
 }
 
 void MainWindow::openFromCommandLine(const char* commandLine) {
     runOperation([&] { openFileFromCommandLine(workspace_, windows_, commandLine); });
-}
-
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    return self->handleMessage(message, wParam, lParam);
 }
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

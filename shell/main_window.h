@@ -9,11 +9,12 @@
 
 #include "settings.h"
 #include "win32_window_system.h"
+#include "window_object.h"
 #include "workspace.h"
 
 namespace quillet::shell {
 
-class MainWindow {
+class MainWindow : public WindowObject {
   public:
     static void registerClass(HINSTANCE instance);
     // Creates the window (its controls and menus come with WM_CREATE).
@@ -22,8 +23,7 @@ class MainWindow {
     void openFromCommandLine(const char* commandLine);
 
   private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void onCreate();
     void onPaint();
@@ -60,7 +60,6 @@ class MainWindow {
     void showAbout();
 
     HINSTANCE instance_ = nullptr;
-    HWND window_ = nullptr;
     int screenWidth_ = 0;
     Workspace workspace_;
     Win32WindowSystem windows_;

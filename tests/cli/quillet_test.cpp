@@ -49,8 +49,8 @@ Outcome quillet(const std::string& args, const std::string& input = "", bool one
                        std::to_string(++calls);
     std::string in = base + "_in", out = base + "_out", err = base + "_err";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = program() + " " + args + " <" + in + " >" + out +
-                          (oneLog ? " 2>&1" : " 2>" + err);
+    std::string command =
+        program() + " " + args + " <" + in + " >" + out + (oneLog ? " 2>&1" : " 2>" + err);
     int status = std::system(command.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, asLineFeeds(slurp(out)),
                     asLineFeeds(slurp(err))};
