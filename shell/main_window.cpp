@@ -219,8 +219,9 @@ void MainWindow::onCreate() {
 
     SendMessageA(controls.angleLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Degrees"));
     settings.angleSetting = Degrees;
-    SendMessageA(controls.decimalsLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("10 Decimals"));
-    settings.displayDecimals = 10;
+    SendMessageA(controls.decimalsLabel, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(StartingDisplayChoice.label));
+    settings.displayDecimals = StartingDisplayChoice.decimals;
 
     recalculate(workspace_, windows_);
     SetFocus(controls.input);
@@ -339,21 +340,9 @@ void MainWindow::carryOut(int command) {
             return setGrouping(GroupCommas);
         case CommandGroupFive:
             return setGrouping(GroupFive);
-        case CommandNoDecimals:
-            return setDecimals(0, settings.accuracy, "0 Decimals");
-        case Command10Decimals:
-            return setDecimals(10, 15, "10 Decimals");
-        case Command20Decimals:
-            return setDecimals(20, 21, "20 Decimals");
-        case Command30Decimals:
-            return setDecimals(30, 31, "30 Decimals");
-        case Command40Decimals:
-            return setDecimals(40, 41, "40 Decimals");
-        case Command50Decimals:
-            return setDecimals(50, 51, "50 Decimals");
-        case CommandAllDecimals:
-            return setDecimals(50, 54, "All Decimals");
         default:
+            if (const DisplayChoice* choice = displayChoiceOf(static_cast<Command>(command)))
+                return setDecimals(*choice);
             if (command > CommandClearCalculations)
                 recallCalculation(workspace_, windows_, command - CommandClearCalculations);
             return;
@@ -366,10 +355,11 @@ void MainWindow::setAngle(AngleMode angle, const char* label) {
     refresh();
 }
 
-void MainWindow::setDecimals(int decimals, int accuracy, const char* label) {
-    SendMessageA(windows_.controls().decimalsLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(label));
-    settings.displayDecimals = decimals;
-    settings.accuracy = accuracy;
+void MainWindow::setDecimals(const DisplayChoice& choice) {
+    SendMessageA(windows_.controls().decimalsLabel, WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(choice.label));
+    settings.displayDecimals = choice.decimals;
+    if (!choice.keepsAccuracy()) settings.accuracy = choice.accuracy;
     refresh();
 }
 

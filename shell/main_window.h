@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "commands.h"
 #include "settings.h"
 #include "win32_window_system.h"
 #include "workspace.h"
@@ -49,7 +50,7 @@ class MainWindow {
     HWND createControl(const char* className, const char* text, DWORD style, const Rect& rect,
                        int id);
     void setAngle(AngleMode angle, const char* label);
-    void setDecimals(int decimals, int accuracy, const char* label);
+    void setDecimals(const DisplayChoice& choice);
     void setGrouping(GroupingMode grouping);
     void refresh();
     void showVariables();

@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "../../shell/commands.h"
+#include "../../workspace/commands.h"
 #include "png_writer.h"
 #include "target_program.h"
 
 namespace {
 
-using namespace quillet::shell;
+using namespace quillet;
 
 constexpr DWORD ExpectTimeoutMs = 5000;
 constexpr DWORD PollMs = 20;

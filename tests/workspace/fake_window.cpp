@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "commands.h"
+
 namespace quillet::fake {
 
 std::vector<MenuItem> fixedMemoryMenu() {
-    return {{"&Save 1", 70},   {"&Recall 1", 71}, {"", 0, true},   {"S&ave 2", 72},
-            {"R&ecall 2", 73}, {"", 0, true},     {"Sa&ve 3", 74}, {"Re&call 3", 75}};
+    return {{"&Save 1", CommandMemorySave1}, {"&Recall 1", CommandMemoryRecall1}, {"", 0, true},
+            {"S&ave 2", CommandMemorySave2}, {"R&ecall 2", CommandMemoryRecall2}, {"", 0, true},
+            {"Sa&ve 3", CommandMemorySave3}, {"Re&call 3", CommandMemoryRecall3}};
 }
 
 FakeWindow::FakeWindow(Workspace& workspace)
