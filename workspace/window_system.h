@@ -1,7 +1,7 @@
 // What the workspace asks of the window system. The Win32 shell implements
-// it; the tests use a recording fake and quillet a headless one. It is also
-// the result display of recalculate: the result box and the message boxes
-// of argument errors.
+// it; the tests use a recording fake and quillet a headless one. Argument
+// errors met while a calculation runs are shown through it, as message
+// boxes.
 #pragma once
 
 #include <optional>
@@ -55,7 +55,7 @@ struct Page {
     bool expandTabs = false;
 };
 
-class WindowSystem : public ResultDisplay {
+class WindowSystem : public ArgumentErrorReporter {
   public:
     // Box texts. A read gives at most the first BoxTextLimit - 1 characters.
     // Writes by the workspace are made with updatingBoxes raised.
@@ -109,9 +109,7 @@ class WindowSystem : public ResultDisplay {
     // cancelled, nothing is printed.
     virtual void printPage(const Page& page) = 0;
 
-    // As the result display of recalculate: the result box is written (and
-    // painted at once), argument errors are shown with one OK button.
-    void showResultText(const char* text) override { writeBox(Box::Result, text); }
+    // Argument errors of a calculation are shown with one OK button.
     void showArgumentError(const char* caption, const char* text) override {
         showMessage({caption, text});
     }

@@ -24,6 +24,12 @@ inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
 
 struct Workspace : CalculationTexts {
+    std::string resultText;
+    // How many characters of fullExpression the last recalculation used.
+    std::size_t expressionUsed = 0;
+    // Raised while the program itself writes box texts, so that no change
+    // handling runs for them.
+    bool updatingBoxes = false;
     std::string inputText;
     std::vector<std::string> entries;  // entry 1 first: the first text that popped up
     int popupCount = 0;
@@ -69,6 +75,14 @@ bool handleEdit(Workspace& workspace, WindowSystem& window);
 // Moves inputText without its last character into a new popup box when the
 // text ends in + or - at depth 0 and fewer than nine boxes exist.
 void popEntry(Workspace& workspace, WindowSystem& window);
+
+inline constexpr const char* PleaseWaitText = "Please Wait!";
+
+// Computes the result anew: "Please Wait!" in the result box while the
+// calculation runs (its argument errors shown as message boxes meanwhile),
+// then the result text, kept in resultText and written with updatingBoxes
+// raised.
+void recalculate(Workspace& workspace, WindowSystem& window);
 
 // A box's change reported by the window: unless the program itself is
 // writing, the calculation is unsaved, taken in and, when balanced, computed.
