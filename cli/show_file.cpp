@@ -63,6 +63,24 @@ class HeadlessWindow : public WindowSystem {
         std::fflush(stdout);
     }
 
+    void createVariableRows(const std::string& x, const std::string& y,
+                            const std::string& z) override {
+        boxes_[Box::X] = x;
+        boxes_[Box::Y] = y;
+        boxes_[Box::Z] = z;
+    }
+    void destroyVariableRows() override {}
+    void showLabel(Label, const std::string&) override {}
+    void copyFromFocusedBox() override {}
+    void cutFromFocusedBox() override {}
+    void selectAllOfFocusedBox() override {}
+    bool messageOpen() override { return false; }
+    std::string clipboardText() override { return {}; }
+    void openHelpWindow(HelpTopic) override {}
+    void closeWindow() override {}
+    void endProgram() override {}
+    bool isOpen() override { return true; }
+
   private:
     std::map<Box, std::string> boxes_;
     std::vector<std::string> popups_;

@@ -55,6 +55,12 @@ struct Page {
     bool expandTabs = false;
 };
 
+// The labels of the main window's panel: the angle unit and the decimals.
+enum class Label { Angle, Decimals };
+
+// The help windows of the Help menu.
+enum class HelpTopic { Instructions, Functions, Menus };
+
 class WindowSystem : public ArgumentErrorReporter {
   public:
     // Box texts. A read gives at most the first BoxTextLimit - 1 characters.
@@ -83,7 +89,23 @@ class WindowSystem : public ArgumentErrorReporter {
     virtual Selection selectionOf(const BoxRef& box) = 0;
     virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
 
+    // The x, y and z rows (labels, boxes and the Save to buttons), created
+    // with the boxes holding the texts; destroying takes all of them.
+    virtual void createVariableRows(const std::string& x, const std::string& y,
+                                    const std::string& z) = 0;
+    virtual void destroyVariableRows() = 0;
+    virtual void showLabel(Label label, const std::string& text) = 0;
+    // Edit > Copy and Cut on the box that has the focus: its selection goes
+    // to the clipboard; a cut is a change of the box, reported as typing is.
+    virtual void copyFromFocusedBox() = 0;
+    virtual void cutFromFocusedBox() = 0;
+    // After Tab: the text of the box that has the focus is selected.
+    virtual void selectAllOfFocusedBox() = 0;
+
     virtual Answer showMessage(const Message& message) = 0;
+    // True while a message box or dialog is open: input that the window
+    // takes meanwhile is held back (see runCommand).
+    virtual bool messageOpen() = 0;
 
     // The Memory menu, past its eight fixed items: items are appended at its
     // end and removed by position or by command number; redraw shows them.
@@ -96,6 +118,7 @@ class WindowSystem : public ArgumentErrorReporter {
     // The clipboard holds plain text; pasting hands it to pasteIntoBox for
     // the box that has the focus, as the boxes' own paste does.
     virtual void putTextOnClipboard(const std::string& text) = 0;
+    virtual std::string clipboardText() = 0;  // empty when it holds no text
     virtual void pasteIntoFocusedBox() = 0;
 
     // File dialogs start at startPath; nothing comes back when cancelled.
@@ -108,6 +131,14 @@ class WindowSystem : public ArgumentErrorReporter {
     // Prints the page after the print dialog, owned by the main window;
     // cancelled, nothing is printed.
     virtual void printPage(const Page& page) = 0;
+
+    // The main window itself: a help window opened over it; the window
+    // closed (File > Exit), or the program ended (the close box); whether
+    // it is still there.
+    virtual void openHelpWindow(HelpTopic topic) = 0;
+    virtual void closeWindow() = 0;
+    virtual void endProgram() = 0;
+    virtual bool isOpen() = 0;
 
     // Argument errors of a calculation are shown with one OK button.
     void showArgumentError(const char* caption, const char* text) override {

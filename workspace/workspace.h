@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "recalculate.h"
+#include "window_system.h"
 
 namespace quillet {
 
@@ -22,6 +25,16 @@ inline constexpr int SavedCalculationLimit = 30;
 // Where the file dialogs start, and the extension of calculation files.
 inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
+
+// The main window's typing, commands, pastes and its close box that arrive
+// while a message box of the workspace is open wait in the workspace's
+// queue (see runCommand).
+struct HeldInput {
+    enum class Kind { Change, Command, Close, Paste };
+    Kind kind = Kind::Change;
+    Command command = CommandNone;
+    BoxRef box;  // of a paste
+};
 
 struct Workspace : CalculationTexts {
     std::string resultText;
@@ -40,6 +53,12 @@ struct Workspace : CalculationTexts {
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
     std::string dialogPath = DefaultCalculationFile;
+
+    // The input the window hands over runs one operation at a time; what
+    // arrives while one has a message box open waits here.
+    int operationDepth = 0;
+    std::deque<HeldInput> heldBack;
+    bool quitting = false;  // the close was confirmed: nothing held is taken in
 };
 
 class WindowSystem;

@@ -67,6 +67,23 @@ class FuzzWindow : public WindowSystem {
     void showFileName(const std::string&) override {}
     FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page&) override {}
+    void createVariableRows(const std::string& x, const std::string& y,
+                            const std::string& z) override {
+        boxes_[static_cast<int>(Box::X)] = {x, 0, 0};
+        boxes_[static_cast<int>(Box::Y)] = {y, 0, 0};
+        boxes_[static_cast<int>(Box::Z)] = {z, 0, 0};
+    }
+    void destroyVariableRows() override {}
+    void showLabel(Label, const std::string&) override {}
+    void copyFromFocusedBox() override {}
+    void cutFromFocusedBox() override {}
+    void selectAllOfFocusedBox() override {}
+    bool messageOpen() override { return false; }
+    std::string clipboardText() override { return clipboard; }
+    void openHelpWindow(HelpTopic) override {}
+    void closeWindow() override {}
+    void endProgram() override {}
+    bool isOpen() override { return true; }
 
     std::vector<std::string> memoryMenu;  // the items past the fixed ones: "text#command"
     std::vector<Message> messages;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands.h"
+#include "run_command.h"
 
 namespace quillet::fake {
 
@@ -16,6 +17,48 @@ FakeWindow::FakeWindow(Workspace& workspace)
     : memoryMenu(fixedMemoryMenu()), workspace_(workspace) {
     for (Box b : {Box::Input, Box::Result, Box::X, Box::Y, Box::Z}) boxes_[b];
     boxes_[Box::X].text = boxes_[Box::Y].text = boxes_[Box::Z].text = "0.0";
+}
+
+// As the window's boxes report a change: to the workspace's input.
+void FakeWindow::reportChange() {
+    takeBoxChange(workspace_, *this);
+}
+
+void FakeWindow::createVariableRows(const std::string& x, const std::string& y,
+                                    const std::string& z) {
+    variableRowsShown = true;
+    boxes_[Box::X] = {x, 0, 0};
+    boxes_[Box::Y] = {y, 0, 0};
+    boxes_[Box::Z] = {z, 0, 0};
+}
+
+namespace {
+std::string selectedText(const EditBox& box) {
+    const std::size_t from = std::min(box.caret, box.anchor), to = std::max(box.caret, box.anchor);
+    return box.text.substr(from, to - from);
+}
+}  // namespace
+
+void FakeWindow::copyFromFocusedBox() {
+    if (!focus && focusedPopup == 0) return;
+    clipboard = selectedText(box(focusedBox()));
+}
+
+// The result box is read only: a cut there only copies.
+void FakeWindow::cutFromFocusedBox() {
+    if (!focus && focusedPopup == 0) return;
+    EditBox& b = box(focusedBox());
+    clipboard = selectedText(b);
+    if (focusedBox() == BoxRef{Box::Result} || clipboard.empty()) return;
+    insert(b, "");
+    reportChange();
+}
+
+void FakeWindow::selectAllOfFocusedBox() {
+    if (!focus && focusedPopup == 0) return;
+    EditBox& b = box(focusedBox());
+    b.anchor = 0;
+    b.caret = b.text.size();
 }
 
 void FakeWindow::insert(EditBox& box, const std::string& text) {
@@ -187,6 +230,14 @@ void FakeWindow::dropSelection(Box which) {
 
 Answer FakeWindow::showMessage(const Message& message) {
     messages.push_back(message);
+    if (!whileMessageOpen.empty()) {
+        const auto userAction = whileMessageOpen.front();
+        whileMessageOpen.pop_front();
+        const bool wasOpen = messageOpen_;
+        messageOpen_ = true;
+        userAction();
+        messageOpen_ = wasOpen;
+    }
     if (!answers.empty()) {
         Answer answer = answers.front();
         answers.pop_front();
@@ -226,7 +277,7 @@ void FakeWindow::removeMemoryMenuCommand(int command) {
 
 void FakeWindow::pasteIntoFocusedBox() {
     if (!focus && focusedPopup == 0) return;
-    pasteIntoBox(workspace_, *this, focusedBox(), clipboard);
+    takePaste(workspace_, *this, focusedBox());
 }
 
 std::optional<std::string> FakeWindow::chooseOpenFile(const std::string& startPath) {

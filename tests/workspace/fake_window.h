@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,25 +72,46 @@ class FakeWindow : public WindowSystem {
     void focusPopupBox(int k) override;
     Selection selectionOf(const BoxRef& box) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
+    void createVariableRows(const std::string& x, const std::string& y,
+                            const std::string& z) override;
+    void destroyVariableRows() override { variableRowsShown = false; }
+    void showLabel(Label label, const std::string& text) override { labels[label] = text; }
+    void copyFromFocusedBox() override;
+    void cutFromFocusedBox() override;
+    void selectAllOfFocusedBox() override;
     Answer showMessage(const Message& message) override;
+    bool messageOpen() override { return messageOpen_; }
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override;
     void removeMemoryMenuItemAt(int position) override;
     void removeMemoryMenuCommand(int command) override;
     void redrawMenuBar() override { ++menuRedraws; }
     void putTextOnClipboard(const std::string& text) override { clipboard = text; }
+    std::string clipboardText() override { return clipboard; }
     void pasteIntoFocusedBox() override;
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override { fileNameLabel = fileName; }
     FileSystem& files() override { return *fileSystem; }
     void printPage(const Page& page) override { printed.push_back(page); }
+    void openHelpWindow(HelpTopic topic) override { helpWindows.push_back(topic); }
+    void closeWindow() override { closed = true; }
+    void endProgram() override { ended = true; }
+    bool isOpen() override { return !closed; }
 
     // --- what was recorded; answers to give ---
     std::optional<Box> focus = Box::Input;
     int focusedPopup = 0;  // k while popup box k has the focus (focus is then empty)
     std::vector<Message> messages;
     std::deque<Answer> answers;  // when empty, the default button answers
+    // What the user does while the next message box is open (each runs
+    // once, for the message box it is waiting for).
+    std::deque<std::function<void()>> whileMessageOpen;
+    std::map<Label, std::string> labels;
+    bool variableRowsShown = false;
+    std::vector<HelpTopic> helpWindows;
+    bool closed = false;  // the window closed (File > Exit)
+    bool ended = false;   // the program ended (the close box)
     std::vector<MenuItem> memoryMenu;
     int menuRedraws = 0;
     std::string clipboard;
@@ -110,10 +132,11 @@ class FakeWindow : public WindowSystem {
     EditBox& box(Box which) { return boxes_.at(which); }
     EditBox& box(const BoxRef& which);
     void insert(EditBox& box, const std::string& text);
-    void reportChange() { handleUserEdit(workspace_, *this); }
+    void reportChange();
     void checkQuiet(const char* what);
 
     Workspace& workspace_;
+    bool messageOpen_ = false;
     std::map<Box, EditBox> boxes_;
     std::vector<EditBox> popups_;  // popup box k at index k - 1
 };
