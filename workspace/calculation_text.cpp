@@ -45,8 +45,17 @@ std::optional<SplitCalculation> splitByLines(const std::string& text) {
 
 }  // namespace
 
-SplitCalculation splitCalculation(const std::string& text) {
-    if (auto split = splitByLines(text)) return std::move(*split);
+namespace {
+
+// The split texts go into boxes, which hold no control characters: a file
+// written by an editor brings a CR at the end of every line.
+SplitCalculation withoutControls(SplitCalculation split) {
+    for (auto& entry : split.entries) entry = withoutControlCharacters(entry);
+    split.inputText = withoutControlCharacters(split.inputText);
+    return split;
+}
+
+SplitCalculation splitAtFirstEquals(const std::string& text) {
     SplitCalculation split;
     std::string piece;
     for (char c : text) {
@@ -60,6 +69,13 @@ SplitCalculation splitCalculation(const std::string& text) {
     }
     split.inputText = std::move(piece);
     return split;
+}
+
+}  // namespace
+
+SplitCalculation splitCalculation(const std::string& text) {
+    if (auto split = splitByLines(text)) return withoutControls(std::move(*split));
+    return withoutControls(splitAtFirstEquals(text));
 }
 
 bool fitToBoxes(SplitCalculation& calculation) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculation_file.h"
+#include "full_expression_model.h"
 #include "fuzz_check.h"
 #include "fuzz_window.h"
 #include "result_text.h"
@@ -76,10 +77,7 @@ struct Snapshot {
 std::string joined(const Workspace& ws) {
     std::string full;
     for (const auto& e : ws.entries) full += e;
-    full += ws.inputText;
-    if (!full.empty() && std::string("0123456789.ixyzXYZ!)").find(full.back()) == std::string::npos)
-        full.pop_back();
-    return full;
+    return asFullExpression(full + ws.inputText);
 }
 
 bool isRecord(const std::string& record) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "evaluator.h"
+#include "full_expression_model.h"
 #include "fuzz_check.h"
 #include "fuzz_settings.h"
 #include "fuzz_window.h"
@@ -42,39 +43,6 @@ std::string withoutUnusable(std::string text) {
         if (c != ' ' && !control && !lower && !upper) kept += c;
     }
     return kept;
-}
-
-// Drops the last character unless it can end an operand.
-void dropUnfinishedEnd(std::string& text) {
-    if (!text.empty() && std::strchr("0123456789.ixyzXYZ!)", text.back()) == nullptr)
-        text.pop_back();
-}
-
-// Whether the letters begin one of the function names (every short form
-// begins a full name).
-bool beginsAName(const std::string& letters) {
-    static const char* const names[] = {"sin", "cos",  "tan", "asin", "acos", "atan", "ln",
-                                        "log", "sqrt", "exp", "abs",  "hyp",  "atwo", "aT"};
-    for (const char* name : names)
-        if (std::strncmp(name, letters.c_str(), letters.size()) == 0) return true;
-    return false;
-}
-
-// The joined text as the full expression: a last character dropped unless
-// it can end an operand; then a function name being typed (trailing letters
-// after an operator, a blank or nothing, beginning a name) and once more a
-// last character.
-std::string asFullExpression(std::string full) {
-    dropUnfinishedEnd(full);
-    std::size_t start = full.size();
-    while (start > 0 && std::isalpha(static_cast<unsigned char>(full[start - 1]))) --start;
-    const bool ownToken =
-        start == 0 || std::strchr("+-*/%^=()'\\>,! \t\r\n\v\f", full[start - 1]) != nullptr;
-    if (start < full.size() && ownToken && beginsAName(full.substr(start))) {
-        full.resize(start);
-        dropUnfinishedEnd(full);
-    }
-    return full;
 }
 
 // Entries and input joined as the full expression.

@@ -88,6 +88,10 @@ TEST(RecordText, HandWrittenRecordsSplitAtTheirFirstEquals) {
     EXPECT_EQ(splitCalculation("7=3=1\nno stamp").inputText, "7");
     EXPECT_EQ(splitCalculation("7=3=1\nSaved: x").inputText, "7=3");
     EXPECT_EQ(splitCalculation("7").inputText, "7");
+    // An editor's CR LF line ends bring no control character into a box.
+    EXPECT_EQ(splitCalculation("\x8a\r\n2\r\n+3=5\r\nSaved\r\n").entries, (Texts{"\x8a", "2"}));
+    EXPECT_EQ(splitCalculation("\x8a\r\n2\r\n+3=5\r\nSaved\r\n").inputText, "+3");
+    EXPECT_EQ(splitCalculation("12\r\n+5=17\r\nSaved: 1/1/2000 0:00 AM\r").entries, (Texts{"12"}));
 }
 
 }  // namespace
