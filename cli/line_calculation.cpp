@@ -36,10 +36,13 @@ bool isCalculation(const std::string& line) {
     return first != line.end() && *first != '#';
 }
 
-LineResult calculateLine(Workspace& workspace, ResultDisplay& display, const std::string& line) {
+LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
+                         const std::string& line) {
     workspace.inputText = cleanInput(line);
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    recalculate(workspace, display);
+    const Calculation calculation = calculate(workspace, errors);
+    workspace.resultText = calculation.resultText;
+    workspace.expressionUsed = calculation.expressionUsed;
 
     LineResult result;
     result.resultText = workspace.resultText;

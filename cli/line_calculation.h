@@ -25,7 +25,9 @@ struct LineResult {
 // could not use, or else from the one trailing character the full
 // expression drops, unless that is an operator (12+ is 12, as in the
 // window's column). Characters that cleaning deletes are never named.
-LineResult calculateLine(Workspace& workspace, ResultDisplay& display, const std::string& line);
+// Argument errors go to errors while the line is computed.
+LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
+                         const std::string& line);
 
 // Blank lines and comment lines (# first) are not calculations.
 bool isCalculation(const std::string& line);

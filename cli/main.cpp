@@ -21,11 +21,10 @@ namespace {
 
 using namespace quillet;
 
-// The result box is standard output (written once per calculation by the
-// caller); argument-error message boxes go to standard error as one line.
-class TerminalDisplay : public ResultDisplay {
+// Argument-error message boxes go to standard error as one line; the
+// result goes to standard output, once per calculation.
+class TerminalDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
         std::fflush(stdout);  // the results before it come first in a shared log
         cli::printArgumentError(caption, text);

@@ -2,27 +2,19 @@
 
 #include <cstring>
 
+#include "commands.h"
+
 namespace quillet::cli {
 
 namespace {
 
 // The Display menu's settings: decimals shown and the functions' accuracy.
 bool setDecimals(const std::string& value, Options& options) {
-    struct Choice {
-        const char* name;
-        int decimals;
-        int accuracy;  // -1: unchanged, as "No Decimals" keeps the one before
-    };
-    static const Choice choices[] = {{"0", 0, -1},   {"10", 10, 15}, {"20", 20, 21}, {"30", 30, 31},
-                                     {"40", 40, 41}, {"50", 50, 51}, {"all", 50, 54}};
-    for (const auto& choice : choices) {
-        if (value == choice.name) {
-            options.displayDecimals = choice.decimals;
-            if (choice.accuracy >= 0) options.accuracy = choice.accuracy;
-            return true;
-        }
-    }
-    return false;
+    const DisplayChoice* choice = displayChoiceNamed(value);
+    if (!choice) return false;
+    options.displayDecimals = choice->decimals;
+    if (!choice->keepsAccuracy()) options.accuracy = choice->accuracy;
+    return true;
 }
 
 bool setGrouping(const std::string& value, Options& options) {

@@ -4,6 +4,7 @@
 
 #include "box_subclass.h"
 #include "commands.h"
+#include "help_windows.h"
 #include "menu_bar.h"
 #include "printing.h"
 #include "screen_scale.h"
@@ -42,6 +43,90 @@ LocalTime windowsLocalTime() {
 }
 
 }  // namespace
+
+HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
+                   DWORD style, const Rect& rect, int id) {
+    const Rect place = scaled(rect);
+    HWND control = CreateWindowExA(
+        0, className, text, style, place.left, place.top, place.width, place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    useControlFont(control);
+    return control;
+}
+
+void Win32WindowSystem::createVariableRows(const std::string& x, const std::string& y,
+                                           const std::string& z) {
+    auto create = [&](const char* className, const char* text, DWORD style, const Rect& rect,
+                      int id) {
+        return createControl(controls_.main, instance_, className, text, style, rect, id);
+    };
+    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlXBox);
+    const HWND xLabel = create("STATIC", "x", LabelStyle, {15, 30, 15, 20}, ControlXLabel);
+    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlYBox);
+    const HWND yLabel = create("STATIC", "y", LabelStyle, {15, 55, 15, 20}, ControlYLabel);
+    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
+    const HWND zLabel = create("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlZLabel);
+    for (HWND box : {controls_.x, controls_.y, controls_.z}) subclassBox(box);
+    constexpr DWORD SaveToStyle = WS_CHILD | WS_VISIBLE;
+    variableRows_ = {
+        controls_.x,
+        xLabel,
+        controls_.y,
+        yLabel,
+        controls_.z,
+        zLabel,
+        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlSaveToX),
+        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlSaveToY),
+        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlSaveToZ),
+    };
+}
+
+void Win32WindowSystem::destroyVariableRows() {
+    controls_.x = controls_.y = controls_.z = nullptr;
+    for (HWND control : variableRows_) DestroyWindow(control);
+    variableRows_.clear();
+}
+
+void Win32WindowSystem::showLabel(Label label, const std::string& text) {
+    HWND control = label == Label::Angle ? controls_.angleLabel : controls_.decimalsLabel;
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32WindowSystem::copyFromFocusedBox() {
+    if (HWND focused = GetFocus()) SendMessageA(focused, WM_COPY, 0, 0);
+}
+
+void Win32WindowSystem::cutFromFocusedBox() {
+    if (HWND focused = GetFocus()) SendMessageA(focused, WM_CUT, 0, 0);
+}
+
+void Win32WindowSystem::selectAllOfFocusedBox() {
+    if (HWND focused = GetFocus(); boxOf(focused)) SendMessageA(focused, EM_SETSEL, 0, -1);
+}
+
+void Win32WindowSystem::openHelpWindow(HelpTopic topic) {
+    const HelpWindow kind = topic == HelpTopic::Instructions ? HelpWindow::Instructions
+                            : topic == HelpTopic::Functions  ? HelpWindow::Functions
+                                                             : HelpWindow::Menus;
+    shell::openHelpWindow(kind, instance_, controls_.main);
+}
+
+// The clipboard's plain text; empty when it holds none.
+std::string Win32WindowSystem::clipboardText() {
+    std::string text;
+    if (!OpenClipboard(controls_.main)) return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            const SIZE_T size = GlobalSize(data);
+            SIZE_T length = 0;
+            while (length < size && bytes[length] != '\0') ++length;
+            text.assign(bytes, length);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
 
 void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     instance_ = instance;

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "workspace.h"
 
 namespace quillet {
 
-// The Memory menu: eight fixed items, then, while calculations are saved, a
-// separator, Clear Calculations, a separator and one Recall item for each.
-inline constexpr int MemoryMenuFixedItems = 8;
-inline constexpr int ClearCalculationsCommand = 120;
-inline constexpr int recallCommand(int k) {
-    return ClearCalculationsCommand + k;
-}
 std::string recallItemText(int k);  // "Recall Calc &k"
 
 // A calculation text taken apart: the entries, oldest first, and the input.

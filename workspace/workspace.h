@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "recalculate.h"
+#include "window_system.h"
 
 namespace quillet {
 
@@ -23,7 +26,23 @@ inline constexpr int SavedCalculationLimit = 30;
 inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
 
+// The main window's typing, commands, pastes and its close box that arrive
+// while a message box of the workspace is open wait in the workspace's
+// queue (see runCommand).
+struct HeldInput {
+    enum class Kind { Change, Command, Close, Paste };
+    Kind kind = Kind::Change;
+    Command command = CommandNone;
+    BoxRef box;  // of a paste
+};
+
 struct Workspace : CalculationTexts {
+    std::string resultText;
+    // How many characters of fullExpression the last recalculation used.
+    std::size_t expressionUsed = 0;
+    // Raised while the program itself writes box texts, so that no change
+    // handling runs for them.
+    bool updatingBoxes = false;
     std::string inputText;
     std::vector<std::string> entries;  // entry 1 first: the first text that popped up
     int popupCount = 0;
@@ -34,6 +53,12 @@ struct Workspace : CalculationTexts {
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
     std::string dialogPath = DefaultCalculationFile;
+
+    // The input the window hands over runs one operation at a time; what
+    // arrives while one has a message box open waits here.
+    int operationDepth = 0;
+    std::deque<HeldInput> heldBack;
+    bool quitting = false;  // the close was confirmed: nothing held is taken in
 };
 
 class WindowSystem;
@@ -69,6 +94,14 @@ bool handleEdit(Workspace& workspace, WindowSystem& window);
 // Moves inputText without its last character into a new popup box when the
 // text ends in + or - at depth 0 and fewer than nine boxes exist.
 void popEntry(Workspace& workspace, WindowSystem& window);
+
+inline constexpr const char* PleaseWaitText = "Please Wait!";
+
+// Computes the result anew: "Please Wait!" in the result box while the
+// calculation runs (its argument errors shown as message boxes meanwhile),
+// then the result text, kept in resultText and written with updatingBoxes
+// raised.
+void recalculate(Workspace& workspace, WindowSystem& window);
 
 // A box's change reported by the window: unless the program itself is
 // writing, the calculation is unsaved, taken in and, when balanced, computed.

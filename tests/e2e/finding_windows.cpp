@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "../../shell/commands.h"
+#include "../../workspace/commands.h"
 #include "script_run.h"
 
-using namespace quillet::shell;
+using namespace quillet;
 
 HWND ScriptRun::boxNamed(const std::string& name, std::string& error) {
     if (name == "input") return program_.control("Edit", ControlInputBox);

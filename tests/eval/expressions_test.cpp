@@ -11,22 +11,13 @@
 namespace quillet {
 namespace {
 
-// Records what the pipeline writes into the result box, with the state of
-// updatingBoxes at that moment, and the message boxes raised.
-class RecordingDisplay : public ResultDisplay {
+// Records the message boxes the calculation raises.
+class RecordingReporter : public ArgumentErrorReporter {
   public:
-    explicit RecordingDisplay(const CalculationTexts& texts) : texts_(texts) {}
-    void showResultText(const char* text) override {
-        writes.emplace_back(text, texts_.updatingBoxes);
-    }
     void showArgumentError(const char* caption, const char* text) override {
         messages.push_back(std::string(caption) + ": " + text);
     }
-    std::vector<std::pair<std::string, bool>> writes;
     std::vector<std::string> messages;
-
-  private:
-    const CalculationTexts& texts_;
 };
 
 struct Case {
@@ -43,9 +34,8 @@ std::string run(const Case& c) {
     texts.xText = c.x;
     texts.yText = c.y;
     texts.zText = c.z;
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
-    return texts.resultText;
+    RecordingReporter reporter;
+    return calculate(texts, reporter).resultText;
 }
 
 void runTable(const std::vector<Case>& cases) {
@@ -142,16 +132,14 @@ TEST(Recalculate, DisplayStepsVariablesAndErrors) {
     });
 }
 
-TEST(Recalculate, WritesPleaseWaitFirstAndTheResultWithBoxesMarked) {
+TEST(Recalculate, GivesTheResultAndHowMuchWasUsedWithoutMessages) {
     CalculationTexts texts;
     texts.fullExpression = "1+1";
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
-    ASSERT_EQ(display.writes.size(), 2u);
-    EXPECT_EQ(display.writes[0], std::make_pair(std::string("Please Wait!"), false));
-    EXPECT_EQ(display.writes[1], std::make_pair(std::string("2"), true));
-    EXPECT_FALSE(texts.updatingBoxes);
-    EXPECT_TRUE(display.messages.empty());
+    RecordingReporter reporter;
+    const Calculation calculation = calculate(texts, reporter);
+    EXPECT_EQ(calculation.resultText, "2");
+    EXPECT_EQ(calculation.expressionUsed, 3u);
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
@@ -161,8 +149,8 @@ TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
     texts.zText = "4";
     texts.fullExpression = "x";
     settings.angleSetting = Radians;
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
+    RecordingReporter reporter;
+    calculate(texts, reporter);
     settings.angleSetting = Degrees;
     EXPECT_EQ(evaluationState.xValue, DecimalNumber::fromText("2"));
     EXPECT_EQ(evaluationState.yValue, DecimalNumber::fromText("3"));
@@ -173,13 +161,12 @@ TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
 TEST(Recalculate, GroupsTheResultText) {
     CalculationTexts texts;
     texts.fullExpression = "1234567.5*3";
-    RecordingDisplay display(texts);
+    RecordingReporter reporter;
     for (auto [g, expected] :
          {std::pair{GroupCommas, "3,703,702.5"}, std::pair{GroupFive, "37 03702.5"},
           std::pair{GroupNone, "3703702.5"}}) {
         settings.groupingSetting = g;
-        recalculate(texts, display);
-        EXPECT_EQ(texts.resultText, expected) << "grouping " << g;
+        EXPECT_EQ(calculate(texts, reporter).resultText, expected) << "grouping " << g;
     }
     settings.groupingSetting = GroupNone;
 }
@@ -248,9 +235,8 @@ TEST(Recalculate, SaysHowMuchOfTheExpressionWasUsed) {
     for (const auto& c : cases) {
         CalculationTexts texts;
         texts.fullExpression = c.expression;
-        RecordingDisplay display(texts);
-        recalculate(texts, display);
-        EXPECT_EQ(texts.expressionUsed, c.used) << "line " << c.line;
+        RecordingReporter reporter;
+        EXPECT_EQ(calculate(texts, reporter).expressionUsed, c.used) << "line " << c.line;
     }
 }
 
