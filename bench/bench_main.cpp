@@ -47,9 +47,8 @@ void runAtDecimals(benchmark::State& state, Operation op, ByDecimals setting) {
     for (auto _ : state) benchmark::DoNotOptimize(op.fast(op.x, op.y));
 }
 
-class SilentDisplay : public ResultDisplay {
+class SilentDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
 
@@ -58,8 +57,9 @@ void runRecalculate(benchmark::State& state, const char* expression) {
     CalculationTexts texts;
     texts.fullExpression = expression;
     SilentDisplay display;
-    for (auto _ : state) recalculate(texts, display);
-    state.SetLabel(texts.resultText);
+    Calculation calculation;
+    for (auto _ : state) calculation = calculate(texts, display);
+    state.SetLabel(calculation.resultText);
 }
 
 // Collects the times of the runs to print the speed-up table at the end.

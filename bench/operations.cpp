@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands.h"
 #include "functions.h"
 
 namespace quillet::bench {
@@ -85,15 +86,17 @@ const Arguments table[] = {
 
 }  // namespace
 
+// 10 Decimals, or All Decimals for 50.
 int accuracyFor(int decimals) {
-    return decimals == 10 ? 15 : 54;
+    return displayChoiceOf(decimals == 10 ? Command10Decimals : CommandAllDecimals)->accuracy;
 }
 
 std::vector<Operation> operations() {
     std::vector<Operation> all;
-    for (int decimals : {10, 50})
+    for (Command command : {Command10Decimals, CommandAllDecimals})
         for (const auto& a : table)
-            all.push_back({a.name, decimals, number(a.x), number(a.y), a.fast, a.slow});
+            all.push_back({a.name, displayChoiceOf(command)->decimals, number(a.x), number(a.y),
+                           a.fast, a.slow});
     return all;
 }
 

@@ -63,9 +63,8 @@ const LineCase lineCases[] = {
      "9876.54321098765432109876543210987654321098765432109876543210"},
 };
 
-class SilentDisplay : public ResultDisplay {
+class SilentDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
 
@@ -73,7 +72,7 @@ class SilentDisplay : public ResultDisplay {
 const std::string& calculate(Workspace& workspace, SilentDisplay& display, const char* line) {
     workspace.inputText = cleanInput(line);
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    recalculate(workspace, display);
+    workspace.resultText = quillet::calculate(workspace, display).resultText;
     return workspace.resultText;
 }
 

@@ -71,9 +71,8 @@ std::vector<Case> cases() {
     return all;
 }
 
-class SilentDisplay : public ResultDisplay {
+class SilentDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
 
@@ -85,10 +84,11 @@ void runCase(benchmark::State& state, const Case& c) {
     if (!c.z.empty()) texts.zText = c.z;
     texts.fullExpression = c.expression;
     SilentDisplay display;
-    for (auto _ : state) recalculate(texts, display);
+    Calculation calculation;
+    for (auto _ : state) calculation = calculate(texts, display);
     const std::size_t characters = c.expression.size() + (c.x.size() + c.y.size() + c.z.size());
     state.counters["chars"] = static_cast<double>(characters);
-    state.SetLabel(texts.resultText.substr(0, 24));
+    state.SetLabel(calculation.resultText.substr(0, 24));
 }
 
 }  // namespace

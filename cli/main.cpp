@@ -1,6 +1,7 @@
 // quillet: the calculator's engine on the command line. Each expression runs
 // as if typed into the empty input box of the window: the input is cleaned,
-// joined into the full expression and recalculated.
+// joined into the full expression and recalculated. Lines are taken whole:
+// the 999 characters of a box are the window's limit, not this program's.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "argument_errors.h"
+#include "line_calculation.h"
+#include "line_reader.h"
 #include "log_trace.h"
 #include "options.h"
 #include "settings.h"
@@ -18,23 +21,33 @@ namespace {
 
 using namespace quillet;
 
-// The result box is standard output (written once per calculation by the
-// caller); argument-error message boxes go to standard error as one line.
-class TerminalDisplay : public ResultDisplay {
+// Argument-error message boxes go to standard error as one line; the
+// result goes to standard output, once per calculation.
+class TerminalDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
         std::fflush(stdout);  // the results before it come first in a shared log
         cli::printArgumentError(caption, text);
     }
 };
 
-std::string calculate(Workspace& workspace, TerminalDisplay& display, std::string typed) {
-    if (typed.size() >= BoxTextLimit) typed.resize(BoxTextLimit - 1);
-    workspace.inputText = cleanInput(typed);
-    workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    recalculate(workspace, display);
-    return workspace.resultText;
+// Prints the result of one calculation and says on standard error what
+// was not used and when the result is no number; false in either case.
+bool report(Workspace& workspace, TerminalDisplay& display, const std::string& text,
+            const std::string& where) {
+    const cli::LineResult result = cli::calculateLine(workspace, display, text);
+    std::printf("%s\n", result.resultText.c_str());
+    if (!result.unused && result.isNumber) return true;
+    std::fflush(stdout);  // the result comes before what is said of it in a shared log
+    if (result.unused)
+        std::fprintf(stderr, "quillet: %s'%s' not used (the expression ends at column %s)\n",
+                     where.c_str(), result.unused->text.c_str(),
+                     std::to_string(result.unused->column).c_str());
+    if (!result.isNumber)
+        std::fprintf(stderr, "quillet: %sthe result is not a number: %s\n", where.c_str(),
+                     result.resultText.c_str());
+    std::fflush(stderr);
+    return false;
 }
 
 }  // namespace
@@ -70,25 +83,24 @@ int main(int argc, char** argv) {
     if (options->showFile) return cli::showCalculationFile(workspace, *options->showFile);
     TerminalDisplay display;
 
-    if (options->expression) {
-        std::printf("%s\n", calculate(workspace, display, *options->expression).c_str());
-        return 0;
-    }
+    if (options->expression) return report(workspace, display, *options->expression, "") ? 0 : 1;
     const bool interactive = isatty(0) && isatty(1);
     if (interactive)
         std::printf("Fast Quillet Calculator-1.0: one expression a line, Ctrl+D ends.\n");
+    cli::LineReader reader(interactive);
+    bool allUsed = true;
     std::string line;
-    while (true) {
-        if (interactive) {
-            std::printf("> ");
-            std::fflush(stdout);
+    for (long number = 1; reader.next(line); ++number) {
+        if (!cli::isCalculation(line)) {
+            std::printf("\n");
+            continue;
         }
-        if (!std::getline(std::cin, line)) break;
-        std::printf("%s\n", calculate(workspace, display, line).c_str());
+        if (!report(workspace, display, line, "line " + std::to_string(number) + ": "))
+            allUsed = false;
         // Results go out when no further line is waiting, so that a program
         // feeding lines one by one sees each answer, and a batch writes in blocks.
         if (std::cin.rdbuf()->in_avail() <= 0) std::fflush(stdout);
     }
     if (interactive) std::printf("\n");
-    return 0;
+    return allUsed ? 0 : 1;
 }

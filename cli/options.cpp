@@ -2,27 +2,19 @@
 
 #include <cstring>
 
+#include "commands.h"
+
 namespace quillet::cli {
 
 namespace {
 
 // The Display menu's settings: decimals shown and the functions' accuracy.
 bool setDecimals(const std::string& value, Options& options) {
-    struct Choice {
-        const char* name;
-        int decimals;
-        int accuracy;  // -1: unchanged, as "No Decimals" keeps the one before
-    };
-    static const Choice choices[] = {{"0", 0, -1},   {"10", 10, 15}, {"20", 20, 21}, {"30", 30, 31},
-                                     {"40", 40, 41}, {"50", 50, 51}, {"all", 50, 54}};
-    for (const auto& choice : choices) {
-        if (value == choice.name) {
-            options.displayDecimals = choice.decimals;
-            if (choice.accuracy >= 0) options.accuracy = choice.accuracy;
-            return true;
-        }
-    }
-    return false;
+    const DisplayChoice* choice = displayChoiceNamed(value);
+    if (!choice) return false;
+    options.displayDecimals = choice->decimals;
+    if (!choice->keepsAccuracy()) options.accuracy = choice->accuracy;
+    return true;
 }
 
 bool setGrouping(const std::string& value, Options& options) {
@@ -52,30 +44,55 @@ bool looksLikeOption(const std::string& arg) {
 
 const char* usageText() {
     return "usage: quillet [-d 0|10|20|30|40|50|all] [-r] [-g none|commas|5]\n"
-           "               [-x EXPR] [-y EXPR] [-z EXPR] [--trace FILE] [EXPRESSION]\n"
+           "               [-x EXPR] [-y EXPR] [-z EXPR] [--trace FILE] [EXPRESSION | -]\n"
            "       quillet [-d N] [-r] [-g MODE] [-x EXPR] [-y EXPR] [-z EXPR] --show FILE\n"
            "\n"
            "Fast Quillet Calculator: exact decimal arithmetic on long numbers.\n"
-           "With an EXPRESSION, prints its result; without one, reads standard input\n"
-           "and prints one result line for each line read.\n"
+           "With an EXPRESSION, prints its result; without one, or with -, reads\n"
+           "standard input and prints one line for each line read (an empty one for\n"
+           "a blank line or a comment line, which starts with #). Text an expression\n"
+           "does not use is named on standard error.\n"
            "\n"
-           "  -d N        decimals shown: 0, 10 (the default), 20, 30, 40, 50, or all\n"
-           "              (50 decimals, the functions at their highest accuracy)\n"
-           "  -r          trigonometric angles in radians (the default is degrees)\n"
-           "  -g MODE     digit grouping: none (the default), commas, or 5\n"
-           "  -x, -y, -z  the expression of the variable x, y or z (default 0.0)\n"
+           "  -d N, --decimals=N  decimals shown: 0, 10 (the default), 20, 30, 40, 50,\n"
+           "                or all (50 decimals, the functions at their highest accuracy)\n"
+           "  -r, --radians  trigonometric angles in radians (the default is degrees)\n"
+           "  -g MODE, --grouping=MODE  digit grouping: none (the default), commas, or 5\n"
+           "  -x, -y, -z EXPR  the expression of the variable x, y or z (default 0.0)\n"
            "  --trace FILE  write the logarithm's diagnostic trace to FILE\n"
            "  --show FILE   print the calculations of a calculation file as File > Print\n"
            "                lays them out, the present one computed with these settings\n"
-           "  --help      this text\n"
-           "  --version   the version\n";
+           "  --help        this text\n"
+           "  --version     the version\n"
+           "\n"
+           "Values may be attached: -d20, -gcommas, --trace=FILE. Exit status: 0 when\n"
+           "every line was used whole and gave a number, 1 when some line was not\n"
+           "wholly used or gave an error text, OVERFLOW or Infinity, 2 for bad usage.\n";
 }
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string& error) {
     Options options;
+    bool standardInput = false;  // "-" was given
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+        const std::string arg = argv[i];
+        // A value may be attached: -d20, -gcommas, --decimals=20, --trace=FILE.
+        std::string name = arg;
+        std::optional<std::string> attached;
+        if (arg.starts_with("--") && arg.find('=') != std::string::npos) {
+            name = arg.substr(0, arg.find('='));
+            attached = arg.substr(arg.find('=') + 1);
+        } else if (arg.size() > 2 && (arg.starts_with("-d") || arg.starts_with("-g"))) {
+            name = arg.substr(0, 2);
+            attached = arg.substr(2);
+        }
+        const std::string given = name;
+        if (name == "--decimals") name = "-d";
+        if (name == "--grouping") name = "-g";
+        if (name == "--radians") name = "-r";
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *attached;
+                return true;
+            }
             if (i + 1 >= argc) {
                 error = "option " + arg + " needs a value";
                 return false;
@@ -83,36 +100,48 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             out = argv[++i];
             return true;
         };
+        const bool takesValue = name == "-d" || name == "-g" || name == "--trace" ||
+                                name == "--show" || name == "-x" || name == "-y" || name == "-z";
+        const bool known =
+            takesValue || name == "--help" || name == "-h" || name == "--version" || name == "-r";
+        if (attached && !known) {
+            error = "unknown option '" + given + "'";
+            return std::nullopt;
+        }
+        if (attached && !takesValue) {
+            error = "option " + given + " takes no value";
+            return std::nullopt;
+        }
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (name == "--help" || name == "-h") {
             options.help = true;
-        } else if (arg == "--version") {
+        } else if (name == "--version") {
             options.version = true;
-        } else if (arg == "-r") {
+        } else if (name == "-r") {
             options.radians = true;
-        } else if (arg == "-d") {
+        } else if (name == "-d") {
             if (!value(v)) return std::nullopt;
             if (!setDecimals(v, options)) {
                 error = "-d takes 0, 10, 20, 30, 40, 50 or all, not '" + v + "'";
                 return std::nullopt;
             }
-        } else if (arg == "-g") {
+        } else if (name == "-g") {
             if (!value(v)) return std::nullopt;
             if (!setGrouping(v, options)) {
                 error = "-g takes none, commas or 5, not '" + v + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--trace") {
+        } else if (name == "--trace") {
             if (!value(v)) return std::nullopt;
             options.traceFile = v;
-        } else if (arg == "--show") {
+        } else if (name == "--show") {
             if (!value(v)) return std::nullopt;
             options.showFile = v;
-        } else if (arg == "-x" || arg == "-y" || arg == "-z") {
+        } else if (name == "-x" || name == "-y" || name == "-z") {
             if (!value(v)) return std::nullopt;
-            (arg == "-x" ? options.xText : arg == "-y" ? options.yText : options.zText) = v;
+            (name == "-x" ? options.xText : name == "-y" ? options.yText : options.zText) = v;
         } else if (arg == "--") {
-            if (i + 2 != argc) {
+            if (i + 2 != argc || options.expression || standardInput) {
                 error = "-- must be followed by exactly one expression";
                 return std::nullopt;
             }
@@ -120,14 +149,16 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         } else if (looksLikeOption(arg)) {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
-        } else if (options.expression) {
+        } else if (options.expression || standardInput) {
             error = "only one expression may be given (quote it)";
             return std::nullopt;
+        } else if (arg == "-") {
+            standardInput = true;
         } else {
             options.expression = arg;
         }
     }
-    if (options.showFile && options.expression) {
+    if (options.showFile && (options.expression || standardInput)) {
         error = "--show takes no expression";
         return std::nullopt;
     }

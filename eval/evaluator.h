@@ -3,6 +3,7 @@
 // text: the first token no level can use ends the evaluation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "decimal_number.h"
@@ -38,7 +39,13 @@ class Evaluator {
 
     DecimalNumber evaluate(const char* text, AngleMode angleMode, DecimalNumber x, DecimalNumber y,
                            DecimalNumber z);
+    // After evaluate: how many characters of its text the expression used.
+    // The rest, when there is one, begins with the first token no level
+    // could use; a text used whole gives its whole length.
+    std::size_t usedLength() const;
 
+  private:
+    // The scanner: the next token of the text into token and kind.
     void scanToken();
     static bool isDelimiter(char c);
 
@@ -51,16 +58,16 @@ class Evaluator {
     void evalGroup(DecimalNumber& target);
     void evalPrimary(DecimalNumber& target);
 
-    const char* cursor = nullptr;
-    char token[100] = {};
-    TokenKind kind = TokenKind::None;
+    const char* cursor_ = nullptr;  // the text after the current token
+    char token_[100] = {};
+    TokenKind kind_ = TokenKind::None;
 
-  private:
     // A number token whose first 65 characters (all the text conversion
     // reads) leave out integer digits would read ten or more times too small.
     bool numberTokenTooLong() const;
 
     ArgumentErrorReporter& reporter_;
+    const char* text_ = nullptr;        // the text of the evaluation
     const char* tokenStart_ = nullptr;  // the current token in the text
     int nesting_ = 0;                   // parentheses open at the current token
     bool tooDeep_ = false;              // a parenthesis beyond MaxNesting was met

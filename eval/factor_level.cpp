@@ -22,13 +22,13 @@ void Evaluator::evalFactor(DecimalNumber& target) {
     char nameSlot[NameSlotLength + 1] = {};
     DecimalNumber second;
     bool signedName = false;
-    if (kind == TokenKind::Operator && (token[0] == '+' || token[0] == '-')) {
-        nameSlot[0] = token[0];
+    if (kind_ == TokenKind::Operator && (token_[0] == '+' || token_[0] == '-')) {
+        nameSlot[0] = token_[0];
         scanToken();
     }
-    if (kind == TokenKind::Name) {
+    if (kind_ == TokenKind::Name) {
         signedName = nameSlot[0] == '-';
-        std::memcpy(nameSlot, token, NameSlotLength);
+        std::memcpy(nameSlot, token_, NameSlotLength);
         nameSlot[NameSlotLength] = '\0';
         scanToken();
     }

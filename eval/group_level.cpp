@@ -7,7 +7,7 @@ namespace quillet {
 // "(" sum and one more token, which is normally ")" (or the comma between
 // two arguments); it is not checked. Otherwise a primary.
 void Evaluator::evalGroup(DecimalNumber& target) {
-    if (token[0] == '(') {
+    if (token_[0] == '(') {
         ++nesting_;
         scanToken();
         evalSum(target);
@@ -22,11 +22,11 @@ void Evaluator::evalGroup(DecimalNumber& target) {
 // keeps its digits and point and skips everything else. No other token is
 // read, and the target keeps its value.
 void Evaluator::evalPrimary(DecimalNumber& target) {
-    if (kind != TokenKind::Number) return;
+    if (kind_ != TokenKind::Number) return;
     // The names are at most two characters long: a longer token is a number.
-    const bool one = token[0] != '\0' && token[1] == '\0';
-    const char c = token[0];
-    if (c == 'p' && token[1] == 'i' && token[2] == '\0') {
+    const bool one = token_[0] != '\0' && token_[1] == '\0';
+    const char c = token_[0];
+    if (c == 'p' && token_[1] == 'i' && token_[2] == '\0') {
         target = evaluationState.piValue;
     } else if (one && (c == 'x' || c == 'X')) {
         target = evaluationState.xValue;
@@ -37,7 +37,7 @@ void Evaluator::evalPrimary(DecimalNumber& target) {
     } else if (numberTokenTooLong()) {
         target = DecimalNumber::overflow();
     } else {
-        target = DecimalNumber::fromText(token);
+        target = DecimalNumber::fromText(token_);
     }
     scanToken();
 }

@@ -10,28 +10,28 @@ namespace quillet {
 void Evaluator::evalPower(DecimalNumber& target) {
     DecimalNumber scratch;
     evalFactor(target);
-    if (token[0] == '^') {
+    if (token_[0] == '^') {
         scanToken();
         evalFactor(scratch);
         raiseToPower(target, scratch);
     }
-    if (token[0] == '>') {
+    if (token_[0] == '>') {
         scanToken();
         evalFactor(scratch);
         compareGreater(target, scratch);
     }
-    if (token[0] == '\'') {
+    if (token_[0] == '\'') {
         scanToken();
         evalFactor(scratch);
         hypotenuse(target, scratch);
     }
-    if (token[0] == '\\') {
+    if (token_[0] == '\\') {
         // The left operand is the ordinate; evalFactor only writes scratch.
         scanToken();
         evalFactor(scratch);
         arcTangentOfPair(target, scratch);
     }
-    if (token[0] == '!') {
+    if (token_[0] == '!') {
         scanToken();
         factorialOf(target, reporter_);
     }

@@ -9,8 +9,8 @@ namespace quillet {
 void Evaluator::evalProduct(DecimalNumber& target) {
     DecimalNumber scratch;
     evalPower(target);
-    while (token[0] == '*' || token[0] == '/' || token[0] == '%') {
-        char op = token[0];
+    while (token_[0] == '*' || token_[0] == '/' || token_[0] == '%') {
+        char op = token_[0];
         scanToken();
         evalPower(scratch);
         applyProductOperator(op, target, scratch);

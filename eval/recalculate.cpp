@@ -27,11 +27,11 @@ class CountingReporter : public ArgumentErrorReporter {
 // logarithm's trace is written, so that the trace is written again.
 class VariableValue {
   public:
-    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& display) {
+    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors) {
         if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
             settings.accuracy == accuracy_ && !logTraceSink())
             return value_;
-        CountingReporter reporter(display);
+        CountingReporter reporter(errors);
         Evaluator evaluator(reporter);
         const DecimalNumber zero = DecimalNumber::fromInt(0);
         value_ = evaluator.evaluate(text.c_str(), angle, zero, zero, zero);
@@ -57,24 +57,23 @@ VariableValue xValue, yValue, zValue;
 
 }  // namespace
 
-void recalculate(CalculationTexts& texts, ResultDisplay& display) {
-    Evaluator evaluator(display);
-    display.showResultText(PleaseWaitText);
+Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& errors) {
+    Evaluator evaluator(errors);
     const AngleMode angle = settings.angleSetting;
-    DecimalNumber x = xValue.of(texts.xText, angle, display);
-    DecimalNumber y = yValue.of(texts.yText, angle, display);
-    DecimalNumber z = zValue.of(texts.zText, angle, display);
+    DecimalNumber x = xValue.of(texts.xText, angle, errors);
+    DecimalNumber y = yValue.of(texts.yText, angle, errors);
+    DecimalNumber z = zValue.of(texts.zText, angle, errors);
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
+    Calculation calculation;
+    calculation.expressionUsed = evaluator.usedLength();
     if (result.decimals >= 0) {
         result = result.roundToDecimals(settings.displayDecimals);
         result = result.trimTrailingZeros(settings.displayDecimals);
     }
     char text[TextCapacity];
     result.toText(text, settings.groupingSetting);
-    texts.resultText = text;
-    texts.updatingBoxes = true;
-    display.showResultText(texts.resultText.c_str());
-    texts.updatingBoxes = false;
+    calculation.resultText = text;
+    return calculation;
 }
 
 }  // namespace quillet

@@ -1,4 +1,5 @@
-// The recalculation pipeline: from the texts of the boxes to the result text.
+// The recalculation pipeline: from the texts of the boxes to the result
+// text. It computes and returns; what is shown, and where, is the caller's.
 #pragma once
 
 #include <string>
@@ -7,31 +8,25 @@
 
 namespace quillet {
 
-// The texts a recalculation reads and writes; the workspace holds them.
+// The texts a recalculation reads; the workspace holds them.
 struct CalculationTexts {
     std::string xText = "0.0";
     std::string yText = "0.0";
     std::string zText = "0.0";
     std::string fullExpression;
+};
+
+struct Calculation {
     std::string resultText;
-    // Raised while the program itself writes box texts, so that no change
-    // handling runs for them.
-    bool updatingBoxes = false;
+    // How many characters of fullExpression the calculation used: all of
+    // them, or those before the first token it could not use.
+    std::size_t expressionUsed = 0;
 };
-
-// The result box as the pipeline sees it, and the message boxes of the
-// evaluation. The window implements it; so does the command line.
-class ResultDisplay : public ArgumentErrorReporter {
-  public:
-    // Writes the text into the result box and repaints it at once.
-    virtual void showResultText(const char* text) = 0;
-};
-
-inline constexpr const char* PleaseWaitText = "Please Wait!";
 
 // Evaluates x, y and z (each with the variables at zero), then the full
-// expression with those values; rounds and trims to displayDecimals, writes
-// the text in the grouping setting into resultText and the result box.
-void recalculate(CalculationTexts& texts, ResultDisplay& display);
+// expression with those values; rounds and trims to displayDecimals and
+// gives the text in the grouping setting. Argument errors go to errors as
+// they are met, while the evaluation runs.
+Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& errors);
 
 }  // namespace quillet

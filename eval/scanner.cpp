@@ -52,7 +52,7 @@ bool is(char c, CharacterClass characterClass) {
 DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, DecimalNumber x,
                                   DecimalNumber y, DecimalNumber z) {
     DecimalNumber result;
-    cursor = text;
+    text_ = cursor_ = text;
     nesting_ = 0;
     tooDeep_ = false;
     evaluationState.activeAngleMode = angleMode;
@@ -60,9 +60,14 @@ DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, Decimal
     evaluationState.yValue = y;
     evaluationState.zValue = z;
     scanToken();
-    if (token[0] == '\0') return DecimalNumber::fromText("0");
+    if (token_[0] == '\0') return DecimalNumber::fromText("0");
     evalSum(result);
     return result;
+}
+
+std::size_t Evaluator::usedLength() const {
+    const bool unused = token_[0] != '\0' || tooDeep_;
+    return static_cast<std::size_t>((unused ? tokenStart_ : cursor_) - text_);
 }
 
 bool Evaluator::isDelimiter(char c) {
@@ -72,17 +77,17 @@ bool Evaluator::isDelimiter(char c) {
 // Tokens longer than 99 characters are read whole; the token text keeps the
 // first 99 of them.
 void Evaluator::scanToken() {
-    kind = TokenKind::None;
-    token[0] = '\0';
-    if (*cursor == '\0' || tooDeep_) return;
-    while (is(*cursor, WhiteSpaceClass)) ++cursor;
-    tokenStart_ = cursor;
-    char c = *cursor;
+    kind_ = TokenKind::None;
+    token_[0] = '\0';
+    if (*cursor_ == '\0' || tooDeep_) return;
+    while (is(*cursor_, WhiteSpaceClass)) ++cursor_;
+    tokenStart_ = cursor_;
+    char c = *cursor_;
     if (c == '\0') return;
     int length = 0;
     auto take = [&] {
-        if (length < TokenLimit) token[length++] = *cursor;
-        ++cursor;
+        if (length < TokenLimit) token_[length++] = *cursor_;
+        ++cursor_;
     };
     if (is(c, OperatorClass)) {
         if (c == '(' && nesting_ >= MaxNesting) {
@@ -90,10 +95,10 @@ void Evaluator::scanToken() {
             return;
         }
         take();
-        kind = TokenKind::Operator;
+        kind_ = TokenKind::Operator;
     } else if (is(c, NumberStartClass)) {
         // Up to a delimiter; an 'E' takes the character after it whatever it is.
-        const char* end = cursor;
+        const char* end = cursor_;
         for (;;) {
             // The common run of digits, four at a time while it lasts (the
             // first character that is not a digit ends the test: no read
@@ -104,20 +109,20 @@ void Evaluator::scanToken() {
             if (isDelimiter(*end)) break;
             end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
         }
-        const long whole = end - cursor;
+        const long whole = end - cursor_;
         length = whole < TokenLimit ? static_cast<int>(whole) : TokenLimit;
-        std::memcpy(token, cursor, static_cast<std::size_t>(length));
-        cursor = end;
-        kind = TokenKind::Number;
+        std::memcpy(token_, cursor_, static_cast<std::size_t>(length));
+        cursor_ = end;
+        kind_ = TokenKind::Number;
     } else if (is(c, LetterClass)) {
-        while (!is(*cursor, NameEndClass)) take();
-        kind = TokenKind::Name;
+        while (!is(*cursor_, NameEndClass)) take();
+        kind_ = TokenKind::Name;
     }
-    token[length] = '\0';
+    token_[length] = '\0';
 }
 
 bool Evaluator::numberTokenTooLong() const {
-    const int length = static_cast<int>(cursor - tokenStart_);
+    const int length = static_cast<int>(cursor_ - tokenStart_);
     if (length <= CellCount) return false;
     // Integer digits are those before the rightmost point; compare how many
     // the whole token has with how many its first 65 characters have.

@@ -9,8 +9,8 @@ namespace quillet {
 void Evaluator::evalSum(DecimalNumber& target) {
     DecimalNumber scratch;
     evalProduct(target);
-    while (token[0] == '+' || token[0] == '-') {
-        char op = token[0];
+    while (token_[0] == '+' || token_[0] == '-') {
+        char op = token_[0];
         scanToken();
         evalProduct(scratch);
         applySumOperator(op, target, scratch);

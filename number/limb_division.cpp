@@ -10,6 +10,7 @@ namespace {
 // floor(cur * m / 2^64) is at most two below floor(cur / v), and the
 // remainder puts it right.
 void divideBySmall(const Limbs& u, std::uint32_t v, Limbs& q) {
+    QUILLET_EXPECTS(v != 0);
     const std::uint64_t m = ~std::uint64_t{0} / v;
     q.size = u.size;
     std::uint64_t remainder = 0;
@@ -31,6 +32,7 @@ void divideBySmall(const Limbs& u, std::uint32_t v, Limbs& q) {
 }  // namespace
 
 void divide(const Limbs& u, const Limbs& v, Limbs& q) {
+    QUILLET_EXPECTS(u.wellFormed() && v.wellFormed() && !v.isZero() && u.size < Limbs::Capacity);
     if (v.size == 1) return divideBySmall(u, v.limb[0], q);
     q.size = 0;
     if (u.size < v.size) return;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "decimal_number.h"
+#include "preconditions.h"
 
 namespace quillet::detail {
 
@@ -24,6 +25,14 @@ struct Limbs {
 
     bool isZero() const { return size == 0; }
 
+    // Every limb in use below the base, and no leading zero limb.
+    bool wellFormed() const {
+        if (size < 0 || size > Capacity || (size > 0 && limb[size - 1] == 0)) return false;
+        for (int i = 0; i < size; ++i)
+            if (limb[i] >= LimbBase) return false;
+        return true;
+    }
+
     void trim() {
         while (size > 0 && limb[size - 1] == 0) --size;
     }
@@ -35,6 +44,7 @@ struct Limbs {
 
     // Digits of one limb that is not 0.
     static int digitsOf(std::uint32_t v) {
+        QUILLET_EXPECTS(v != 0 && v < LimbBase);
         if (v >= 100000u) {
             if (v >= 10000000u) return v >= 100000000u ? 9 : 8;
             return v >= 1000000u ? 7 : 6;
@@ -45,12 +55,14 @@ struct Limbs {
 
     // this = this * m + add, m and add below 10^9.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
+        QUILLET_EXPECTS(m < LimbBase && add < LimbBase);
         std::uint64_t carry = add;
         for (int i = 0; i < size; ++i) {
             std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
             carry = v / LimbBase;
             limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
         }
+        QUILLET_EXPECTS(carry == 0 || size < Capacity);  // the result fits
         if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
         trim();
     }
@@ -59,6 +71,7 @@ struct Limbs {
     void shiftUp(int k) {
         if (size == 0 || k <= 0) return;
         int whole = k / LimbDigits;
+        QUILLET_EXPECTS(size + whole <= Capacity);  // the result fits
         if (int rest = k % LimbDigits) multiplyAdd(PowersOfTen[rest], 0);
         if (whole) {
             int newSize = size + whole;
@@ -125,6 +138,7 @@ inline std::uint32_t eightCells(const std::uint8_t* d) {
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
 inline Limbs cellsToLimbs(const DecimalNumber& n) {
+    QUILLET_EXPECTS(n.digitCount >= 0 && n.decimals >= 0);  // not an error or overflow
     Limbs r;
     int first = 65 - n.digitCount;
     if (first < 0) first = 0;
@@ -163,6 +177,7 @@ inline constexpr DigitPairTable DigitPairs;
 
 // Writes the value (at most 65 digits) right-aligned into the cells.
 inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
+    QUILLET_EXPECTS(v.wellFormed() && v.digitCount() <= CellCount);
     int cell = CellCount - 1;
     for (int i = 0; i < v.size && cell >= 0; ++i) {
         std::uint32_t l = v.limb[i];
@@ -191,6 +206,7 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
 // carry into it stay below 2^64, so each column needs one division only.
 // p must be neither a nor b.
 inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
+    QUILLET_EXPECTS(a.wellFormed() && b.wellFormed() && a.size <= 8 && b.size <= 8);
     p.size = 0;
     if (a.isZero() || b.isZero()) return;
     if (a.size == 1 || b.size == 1) {
@@ -234,6 +250,7 @@ inline Limbs exactProduct(const Limbs& a, const Limbs& b) {
 // without its trailing zero decimals: v and decimals change to match. A zero
 // ends with no decimals.
 inline void cutDecimals(Limbs& v, int& decimals, int keep) {
+    QUILLET_EXPECTS(v.wellFormed() && keep >= 0);
     if (decimals < 0) {
         v.shiftUp(-decimals);
         decimals = 0;
@@ -309,7 +326,8 @@ inline DecimalNumber canonicalCut(const Limbs& scaled, int decimals, int keep, c
 bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
 bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r);
 
-// q = floor(u / v) for v not zero; q must be neither u nor v.
+// q = floor(u / v) for v not zero; q must be neither u nor v; u at most
+// Capacity - 1 limbs, as the divisor's scaling may lengthen it by one.
 void divide(const Limbs& u, const Limbs& v, Limbs& q);
 
 }  // namespace quillet::detail

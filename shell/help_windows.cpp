@@ -10,6 +10,8 @@
 #include "help_texts.h"
 #include "printing.h"
 #include "printouts.h"
+#include "screen_scale.h"
+#include "window_object.h"
 
 namespace quillet::shell {
 
@@ -36,43 +38,16 @@ HMENU idOf(int id) {
 }
 
 // Each help window is an object of its own, created with the window and
-// deleted with it; the window procedure finds it in GWLP_USERDATA.
-class HelpWindowObject {
-  public:
-    virtual ~HelpWindowObject() = default;
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
+// deleted with it.
+class HelpWindowObject : public WindowObject {
   protected:
-    virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     LRESULT byDefault(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(window_, message, wParam, lParam);
     }
     HINSTANCE instance() const {
         return reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
     }
-
-    HWND window_ = nullptr;
 };
-
-LRESULT CALLBACK HelpWindowObject::windowProc(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    // The object comes in a unique_ptr that the window takes it from.
-    if (message == WM_NCCREATE) {
-        auto* handedOver = static_cast<std::unique_ptr<HelpWindowObject>*>(
-            reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        HelpWindowObject* self = handedOver->release();
-        self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<HelpWindowObject*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-        delete self;
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return self->handleMessage(message, wParam, lParam);
-}
 
 // The instructions: the text in a read-only box that scrolls and selects by
 // itself; Copy puts the selection on the clipboard, Print prints the text.
@@ -105,6 +80,7 @@ class InstructionsWindow : public HelpWindowObject {
             0, "EDIT", "",
             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 0, 0,
             client.right, client.bottom, window_, idOf(ControlHelpText), instance(), nullptr);
+        useControlFont(text_);
         SetWindowTextA(text_, instructionsText().c_str());
         SetFocus(text_);
 
@@ -158,14 +134,17 @@ class TableWindow : public HelpWindowObject {
     }
 
   private:
-    // Tabs in the window stop every 60 pixels from the left edge of the text.
+    // Tabs in the window stop every 60 pixels (at 96 DPI) from the left
+    // edge of the text.
     static constexpr int TabDistance = 60;
 
     void onCreate() {
         printButton_ = CreateWindowExA(
-            0, "BUTTON", "Print", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0, 70,
-            25, window_, idOf(ControlHelpPrintButton), instance(), nullptr);
+            0, "BUTTON", "Print", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0,
+            scaled(70), scaled(25), window_, idOf(ControlHelpPrintButton), instance(), nullptr);
+        useControlFont(printButton_);
         HDC dc = GetDC(window_);
+        if (HFONT font = controlFont()) SelectObject(dc, font);
         TEXTMETRICA metrics{};
         GetTextMetricsA(dc, &metrics);
         ReleaseDC(window_, dc);
@@ -189,6 +168,8 @@ class TableWindow : public HelpWindowObject {
     void onPaint() {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window_, &paint);
+        if (HFONT font = controlFont()) SelectObject(dc, font);
+        const int tabDistance = scaled(TabDistance);
         // The button lies over the table's top: the text goes beneath it.
         ExcludeClipRect(dc, buttonRect().left, buttonRect().top, buttonRect().right,
                         buttonRect().bottom);
@@ -199,7 +180,7 @@ class TableWindow : public HelpWindowObject {
         for (int i = first; i < end; ++i) {
             const std::string& line = lines_[i];
             TabbedTextOutA(dc, charWidth_, h * (i + 1 - position_), line.c_str(),
-                           static_cast<int>(line.size()), 1, &TabDistance, charWidth_);
+                           static_cast<int>(line.size()), 1, &tabDistance, charWidth_);
         }
         EndPaint(window_, &paint);
     }
@@ -287,13 +268,12 @@ class TableWindow : public HelpWindowObject {
 void registerHelpClasses(HINSTANCE instance) {
     for (const HelpWindowKind& kind : Kinds) {
         WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = HelpWindowObject::windowProc;
         windowClass.hInstance = instance;
         windowClass.hIcon = LoadIconA(nullptr, IDI_INFORMATION);
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         windowClass.lpszClassName = kind.className;
-        RegisterClassA(&windowClass);
+        WindowObject::registerClass(windowClass);
     }
 }
 
@@ -310,10 +290,11 @@ void openHelpWindow(HelpWindow which, HINSTANCE instance, HWND owner) {
             object = std::make_unique<TableWindow>(menuInstructionLines());
             break;
     }
-    // A window that is not created leaves the object in `object`.
     const HelpWindowKind& kind = Kinds[static_cast<int>(which)];
-    CreateWindowExA(0, kind.className, kind.title, kind.style, kind.left, kind.top, kind.width,
-                    kind.height, owner, nullptr, instance, &object);
+    const Rect place = scaled(Rect{kind.left, kind.top, kind.width, kind.height});
+    WindowObject::createOwnedWindow(std::move(object),
+                                    {kind.className, kind.title, kind.style, place.left, place.top,
+                                     place.width, place.height, owner, instance});
 }
 
 }  // namespace quillet::shell

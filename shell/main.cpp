@@ -1,16 +1,16 @@
-// The program's entry: the four window classes, the main window and the
-// message loop.
+// The program's entry: the four window classes, the main window, the file
+// named on the command line and the message loop with its keyboard shortcuts.
 #include <windows.h>
 
 #include "help_windows.h"
-#include "log_trace.h"
+#include "keyboard_shortcuts.h"
 #include "main_window.h"
+#include "trace_file.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
     using namespace quillet::shell;
-    // Each run of the logarithm's series leaves its trace in this file; a
-    // missing folder or a failed write is ignored.
-    quillet::traceToFile(quillet::WindowsTracePath);
+    // Each run of the logarithm's series leaves its trace in its fixed file.
+    traceToFixedFile();
     MainWindow::registerClass(instance);
     registerHelpClasses(instance);
 
@@ -19,9 +19,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     HWND window = mainWindow.create(instance, screenWidth);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
+    // A calculation file named on the command line (a double click on a
+    // .twk file) is opened as File > Open opens it.
+    mainWindow.openFromCommandLine(commandLine ? commandLine : "");
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0)) {
+        if (translateKeyboardShortcut(window, message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "box_subclass.h"
 #include "commands.h"
+#include "help_windows.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "screen_scale.h"
+#include "timestamp.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -13,8 +17,15 @@ namespace {
 
 constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
+// Moves and repaints the control from scratch, the rectangle given at 96
+// DPI: the controls of the column overlap on their way, and bits copied
+// along would carry a neighbour's picture (a "Clear/Save" left on the Clear
+// button).
 void moveTo(HWND window, const Rect& rect) {
-    if (window) MoveWindow(window, rect.left, rect.top, rect.width, rect.height, TRUE);
+    const Rect place = scaled(rect);
+    if (window)
+        SetWindowPos(window, nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 std::string textOf(HWND window) {
@@ -24,13 +35,105 @@ std::string textOf(HWND window) {
     return buffer;
 }
 
+// The local time of Windows' own time zone, whatever the C runtime's TZ says.
+LocalTime windowsLocalTime() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+}
+
 }  // namespace
+
+HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
+                   DWORD style, const Rect& rect, int id) {
+    const Rect place = scaled(rect);
+    HWND control = CreateWindowExA(
+        0, className, text, style, place.left, place.top, place.width, place.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    useControlFont(control);
+    return control;
+}
+
+void Win32WindowSystem::createVariableRows(const std::string& x, const std::string& y,
+                                           const std::string& z) {
+    auto create = [&](const char* className, const char* text, DWORD style, const Rect& rect,
+                      int id) {
+        return createControl(controls_.main, instance_, className, text, style, rect, id);
+    };
+    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlXBox);
+    const HWND xLabel = create("STATIC", "x", LabelStyle, {15, 30, 15, 20}, ControlXLabel);
+    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlYBox);
+    const HWND yLabel = create("STATIC", "y", LabelStyle, {15, 55, 15, 20}, ControlYLabel);
+    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
+    const HWND zLabel = create("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlZLabel);
+    for (HWND box : {controls_.x, controls_.y, controls_.z}) subclassBox(box);
+    constexpr DWORD SaveToStyle = WS_CHILD | WS_VISIBLE;
+    variableRows_ = {
+        controls_.x,
+        xLabel,
+        controls_.y,
+        yLabel,
+        controls_.z,
+        zLabel,
+        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlSaveToX),
+        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlSaveToY),
+        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlSaveToZ),
+    };
+}
+
+void Win32WindowSystem::destroyVariableRows() {
+    controls_.x = controls_.y = controls_.z = nullptr;
+    for (HWND control : variableRows_) DestroyWindow(control);
+    variableRows_.clear();
+}
+
+void Win32WindowSystem::showLabel(Label label, const std::string& text) {
+    HWND control = label == Label::Angle ? controls_.angleLabel : controls_.decimalsLabel;
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32WindowSystem::copyFromFocusedBox() {
+    if (HWND focused = GetFocus()) SendMessageA(focused, WM_COPY, 0, 0);
+}
+
+void Win32WindowSystem::cutFromFocusedBox() {
+    if (HWND focused = GetFocus()) SendMessageA(focused, WM_CUT, 0, 0);
+}
+
+void Win32WindowSystem::selectAllOfFocusedBox() {
+    if (HWND focused = GetFocus(); boxOf(focused)) SendMessageA(focused, EM_SETSEL, 0, -1);
+}
+
+void Win32WindowSystem::openHelpWindow(HelpTopic topic) {
+    const HelpWindow kind = topic == HelpTopic::Instructions ? HelpWindow::Instructions
+                            : topic == HelpTopic::Functions  ? HelpWindow::Functions
+                                                             : HelpWindow::Menus;
+    shell::openHelpWindow(kind, instance_, controls_.main);
+}
+
+// The clipboard's plain text; empty when it holds none.
+std::string Win32WindowSystem::clipboardText() {
+    std::string text;
+    if (!OpenClipboard(controls_.main)) return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            const SIZE_T size = GlobalSize(data);
+            SIZE_T length = 0;
+            while (length < size && bytes[length] != '\0') ++length;
+            text.assign(bytes, length);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
 
 void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     instance_ = instance;
     controls_ = controls;
+    setClock(windowsLocalTime);
 
-    RECT frame{0, 0, MainWindowWidth, 0};
+    RECT frame{0, 0, scaled(MainWindowWidth), 0};
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
     frameHeight_ = frame.bottom - frame.top;
 
@@ -44,21 +147,23 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     fileDialog_.lpstrDefExt = CalculationFileExtension;
 }
 
-void Win32WindowSystem::fitClientHeight(int clientHeight) {
+void Win32WindowSystem::fitClientHeight(int designHeight) {
     HWND main = controls_.main;
+    const int clientHeight = scaled(designHeight);
+    const int width = scaled(MainWindowWidth);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(main, &placement);
     const int left = placement.rcNormalPosition.left;
     const int top = placement.rcNormalPosition.top;
-    MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+    MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     // A menu bar that wraps takes more than the metrics say: measure and
     // correct once, so the client area has the height asked for.
     RECT client{};
     GetClientRect(main, &client);
     if (!IsIconic(main) && client.bottom != clientHeight) {
         frameHeight_ += clientHeight - client.bottom;
-        MoveWindow(main, left, top, MainWindowWidth, clientHeight + frameHeight_, TRUE);
+        MoveWindow(main, left, top, width, clientHeight + frameHeight_, TRUE);
     }
 }
 
@@ -76,6 +181,21 @@ HWND Win32WindowSystem::boxWindow(Box box) const {
             return controls_.z;
     }
     return nullptr;
+}
+
+HWND Win32WindowSystem::boxWindow(const BoxRef& box) const {
+    if (!box.isPopup()) return boxWindow(box.box);
+    if (box.popup > static_cast<int>(popupBoxes_.size())) return nullptr;
+    return popupBoxes_[box.popup - 1];
+}
+
+std::optional<BoxRef> Win32WindowSystem::boxOf(HWND window) const {
+    if (!window) return std::nullopt;
+    for (Box box : {Box::Input, Box::Result, Box::X, Box::Y, Box::Z})
+        if (boxWindow(box) == window) return BoxRef{box};
+    for (std::size_t i = 0; i < popupBoxes_.size(); ++i)
+        if (popupBoxes_[i] == window) return BoxRef::popupBox(static_cast<int>(i) + 1);
+    return std::nullopt;
 }
 
 std::string Win32WindowSystem::readBox(Box box) {
@@ -102,9 +222,12 @@ void Win32WindowSystem::writePopupBox(int k, const std::string& text) {
 }
 
 void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
+    const Rect place = scaled(rect);
     HWND box = CreateWindowExA(
-        0, "EDIT", "", BoxStyle, rect.left, rect.top, rect.width, rect.height, controls_.main,
+        0, "EDIT", "", BoxStyle, place.left, place.top, place.width, place.height, controls_.main,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
+    subclassBox(box);
+    useControlFont(box);
     if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);
     popupBoxes_[k - 1] = box;
 }
@@ -137,6 +260,23 @@ void Win32WindowSystem::dropSelection(Box box) {
 
 void Win32WindowSystem::focusBox(Box box) {
     if (HWND window = boxWindow(box)) SetFocus(window);
+}
+
+void Win32WindowSystem::focusPopupBox(int k) {
+    if (HWND window = boxWindow(BoxRef::popupBox(k))) SetFocus(window);
+}
+
+Selection Win32WindowSystem::selectionOf(const BoxRef& box) {
+    DWORD from = 0, to = 0;
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+    return {from, to};
+}
+
+void Win32WindowSystem::replaceSelection(const BoxRef& box, const std::string& text) {
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Answer Win32WindowSystem::showMessage(const Message& message) {

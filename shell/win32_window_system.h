@@ -7,6 +7,7 @@
 // after windows.h, which it builds on
 #include <commdlg.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,20 +27,25 @@ class Win32WindowSystem : public WindowSystem {
         HWND x = nullptr, y = nullptr, z = nullptr;
     };
 
-    // Ties the window system to the created controls and fills the record
-    // both file dialogs share.
+    // Ties the window system to the created controls, fills the record both
+    // file dialogs share and sets the time stamps' clock to Windows' local
+    // time.
     void attach(HINSTANCE instance, const Controls& controls);
     Controls& controls() { return controls_; }
 
     // The height that the title bar, the menu bar and the borders add to the
     // client area, from the window system's own metrics.
     int frameHeight() const { return frameHeight_; }
-    // Gives the main window the client height, keeping left, top and width.
-    void fitClientHeight(int clientHeight);
+    // Gives the main window the client height (given at 96 DPI, placed at
+    // the screen's), keeping left, top and width.
+    void fitClientHeight(int designHeight);
 
     // True while a message box or dialog runs its own message loop: the
     // main window goes on receiving input meanwhile.
     bool inModalLoop() const { return modalDepth_ > 0; }
+
+    // The box a window handle stands for, if it is one of the boxes.
+    std::optional<BoxRef> boxOf(HWND window) const;
 
     std::string readBox(Box box) override;
     void writeBox(Box box, const std::string& text) override;
@@ -51,21 +57,39 @@ class Win32WindowSystem : public WindowSystem {
     void moveCaretRight(Box box, int steps) override;
     void dropSelection(Box box) override;
     void focusBox(Box box) override;
+    void focusPopupBox(int k) override;
+    Selection selectionOf(const BoxRef& box) override;
+    void replaceSelection(const BoxRef& box, const std::string& text) override;
+    void createVariableRows(const std::string& x, const std::string& y,
+                            const std::string& z) override;
+    void destroyVariableRows() override;
+    void showLabel(Label label, const std::string& text) override;
+    void copyFromFocusedBox() override;
+    void cutFromFocusedBox() override;
+    void selectAllOfFocusedBox() override;
     Answer showMessage(const Message& message) override;
+    bool messageOpen() override { return inModalLoop(); }
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override;
     void removeMemoryMenuItemAt(int position) override;
     void removeMemoryMenuCommand(int command) override;
     void redrawMenuBar() override;
     void putTextOnClipboard(const std::string& text) override;
+    std::string clipboardText() override;
     void pasteIntoFocusedBox() override;
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override;
+    FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override;
+    void openHelpWindow(HelpTopic topic) override;
+    void closeWindow() override { DestroyWindow(controls_.main); }
+    void endProgram() override { PostQuitMessage(0); }
+    bool isOpen() override { return IsWindow(controls_.main); }
 
   private:
     HWND boxWindow(Box box) const;
+    HWND boxWindow(const BoxRef& box) const;
     std::optional<std::string> runFileDialog(const std::string& startPath, bool save);
 
     // Counts the modal loops open around a call.
@@ -82,12 +106,18 @@ class Win32WindowSystem : public WindowSystem {
 
     HINSTANCE instance_ = nullptr;
     Controls controls_;
-    std::vector<HWND> popupBoxes_;  // popup box k at index k - 1
+    std::vector<HWND> popupBoxes_;    // popup box k at index k - 1
+    std::vector<HWND> variableRows_;  // the boxes, labels and Save to buttons
     int frameHeight_ = 0;
     int modalDepth_ = 0;
     OPENFILENAMEA fileDialog_{};
     char dialogPath_[512] = {};
 };
+
+// A child control of parent at rect, given at 96 DPI and placed at the
+// screen's, in the controls' font.
+HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
+                   DWORD style, const Rect& rect, int id);
 
 // The style of every box of the column and of the variable rows.
 inline constexpr DWORD BoxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |
@@ -95,6 +125,7 @@ inline constexpr DWORD BoxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL
                                   ES_RIGHT;
 // The main window: it can be moved and minimised, not resized.
 inline constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+inline constexpr DWORD LabelStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER;
 inline constexpr int MainWindowWidth = 600;
 
 }  // namespace quillet::shell

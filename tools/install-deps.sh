@@ -3,11 +3,16 @@
 # this machine lacks. Pass extra package names as arguments.
 set -euo pipefail
 # cups, printer-driver-cups-pdf and poppler-utils: the PDF printer that the
-# end-to-end printing scripts print on and read back. libgmp-dev: the exact
-# reference of the million operand pairs and of the arithmetic fuzz target.
-# python3-mpmath: the true values of the functions' differential test.
+# end-to-end printing scripts print on and read back. libedit-dev: line
+# editing and history in the interactive quillet (built without it where
+# it is missing). libgmp-dev: the exact reference of the million operand
+# pairs and of the arithmetic fuzz target. python3-mpmath: the true values
+# of the functions' differential test. nsis, zip, unzip, dpkg-dev and
+# man-db: the release packages that tools/package.sh makes and
+# tools/check-packages.sh checks.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3
-    python3-mpmath cups printer-driver-cups-pdf poppler-utils "$@")
+    python3-mpmath cups printer-driver-cups-pdf poppler-utils libedit-dev nsis zip unzip dpkg-dev
+    man-db "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,21 +1,11 @@
 #include "calculation_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "saved_calculations.h"
 #include "timestamp.h"
 
 namespace quillet {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path pathOf(const std::string& name) {
-    return fs::path(name);
-}
 
 void sayCannotSave(WindowSystem& window, const std::string& fileName) {
     window.showMessage({"Error-Save File", "Can't save the file " + fileName +
@@ -31,15 +21,11 @@ void sayCannotOpen(WindowSystem& window, const std::string& path) {
                                 "File > Save."});
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> wholeFile(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(pathOf(path), error)) return std::nullopt;
-    std::ifstream in(pathOf(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+// The folder part of a path, up to its last slash or backslash.
+std::string folderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos || separator == 0 ? std::string()
+                                                            : path.substr(0, separator);
 }
 
 }  // namespace
@@ -57,16 +43,12 @@ std::string calculationFileText(const Workspace& workspace) {
 bool writeCalculationFile(Workspace& workspace, WindowSystem& window) {
     workspace.calculationSaved = false;
     if (workspace.fileName.empty()) return false;
-    const fs::path path = pathOf(workspace.fileName);
-    std::error_code ignored;
-    if (path.has_parent_path()) fs::create_directory(path.parent_path(), ignored);
-    const std::string text = calculationFileText(workspace);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-    }
-    if (!out) {
+    FileSystem& files = window.files();
+    const std::string folder = folderOf(workspace.fileName);
+    if (!folder.empty()) files.createFolder(folder);
+    // Only a regular file is replaced; a folder, FIFO or device is left alone.
+    if (files.kindOf(workspace.fileName) == FileKind::Other ||
+        !replaceFile(files, workspace.fileName, calculationFileText(workspace))) {
         sayCannotSave(window, workspace.fileName);
         return false;
     }
@@ -76,12 +58,19 @@ bool writeCalculationFile(Workspace& workspace, WindowSystem& window) {
 
 FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
                                    const std::string& path) {
-    const auto text = wholeFile(path);
-    if (!text) {
+    const FileRead file = window.files().readRegularFile(path, MaxCalculationFileSize);
+    if (file.status == FileReadStatus::TooLarge) {
+        window.showMessage(
+            {"Bad File", "The file " + path + " is too large to be a calculation file (" +
+                             std::to_string(file.size) + " bytes; one holds at most " +
+                             std::to_string(MaxCalculationFileSize) + ")."});
+        return FileReadResult::NotCalculationFile;
+    }
+    if (file.status != FileReadStatus::Read) {
         sayCannotOpen(window, path);
         return FileReadResult::CannotOpen;
     }
-    CalculationFileContents contents = parseCalculationFile(*text);
+    CalculationFileContents contents = parseCalculationFile(file.text);
     if (!contents.hasHeader) {
         window.showMessage({"Bad File", "Not a 'Quillet Calculator' File Type\n\n" + path});
         return FileReadResult::NotCalculationFile;
@@ -122,14 +111,18 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 void openCalculationFile(Workspace& workspace, WindowSystem& window) {
     const auto path = window.chooseOpenFile(workspace.dialogPath);
     if (!path) return;
-    workspace.dialogPath = *path;
-    const FileReadResult result = readCalculationFile(workspace, window, *path);
-    std::error_code error;
-    const bool missing = !fs::exists(pathOf(*path), error) && !error;
+    openChosenFile(workspace, window, *path);
+}
+
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path) {
+    workspace.dialogPath = path;
+    const FileReadResult result = readCalculationFile(workspace, window, path);
     // A file that is not a calculation file must not be overwritten by the
-    // next Save; a name that is still free is where Save creates the file.
-    if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen && missing)) {
-        workspace.fileName = *path;
+    // next Save, nor a folder, FIFO or device; a name that is still free is
+    // where Save creates the file.
+    if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen &&
+                                           window.files().kindOf(path) == FileKind::Missing)) {
+        workspace.fileName = path;
         window.showFileName(workspace.fileName);
     }
 }
@@ -138,6 +131,11 @@ bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window) {
     const auto path = window.chooseSaveFile(workspace.dialogPath);
     if (!path) return false;
     workspace.dialogPath = *path;
+    // Saving onto a folder, FIFO or device is refused before the name is taken.
+    if (window.files().kindOf(*path) == FileKind::Other) {
+        sayCannotSave(window, *path);
+        return false;
+    }
     workspace.fileName = *path;
     window.showFileName(workspace.fileName);
     return writeCalculationFile(workspace, window);

@@ -17,6 +17,13 @@ inline constexpr const char* CalculationFileHeader = "Quillet Calculator";
 // The longest record a calculation can make: ten boxes, the result and the
 // "Saved: " line. Longer ones are not calculations and are not read.
 inline constexpr std::size_t MaxRecordLength = (MaxPopupBoxes + 2) * BoxTextLimit + 64;
+// The largest file a calculation file can be: the header line with a count
+// of ten digits and 31 records of the longest kind, each part closed by two
+// line feeds; twice that, as an editor may have put a carriage return before
+// every line feed. A larger file is refused before it is read.
+inline constexpr std::size_t MaxCalculationFileSize =
+    2 * ((std::char_traits<char>::length(CalculationFileHeader) + 1 + 10 + 2) +
+         (SavedCalculationLimit + 1) * (MaxRecordLength + 2));
 
 // What the reader made of a file's text.
 struct CalculationFileContents {
@@ -36,25 +43,35 @@ std::string calculationFileText(const Workspace& workspace);
 // ends were all turned into carriage return and line feed read as well.
 CalculationFileContents parseCalculationFile(std::string_view text);
 
-// Writes the workspace to fileName, replacing the file (creating its folder,
-// one level). A failure is said in a message naming the file and leaves
-// calculationSaved false. True when written.
+// Writes the workspace to fileName (creating its folder, one level): the
+// text goes into a new file that replaces the old one only once it is
+// whole on the disk, so a failed save leaves the old file as it was. A
+// folder, FIFO or device at fileName is not written. A failure is said in
+// a message naming the file and leaves calculationSaved false. True when
+// written.
 bool writeCalculationFile(Workspace& workspace, WindowSystem& window);
 
 enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
 
 // Replaces the saved calculations and the present one with those of the
-// file at path and computes the present one anew. Unless the result is
-// Read, a message naming the file was shown and nothing changed.
+// file at path and computes the present one anew. Only a regular file is
+// read, and one larger than MaxCalculationFileSize is refused unread (as
+// NotCalculationFile). Unless the result is Read, a message naming the file
+// was shown and nothing changed.
 FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
                                    const std::string& path);
 
 // File > Open: the dialog, then the read. The file name becomes the chosen
-// one when it was read, or when no such file exists yet (Save creates it).
+// one when it was read, or when nothing at all is there yet (Save creates
+// the file).
 void openCalculationFile(Workspace& workspace, WindowSystem& window);
+// What File > Open does with the path once it is chosen.
+void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path);
 
 // File > Save and File > Save As; the first asks for a name only while
-// there is none. True when the calculation is saved afterwards.
+// there is none. Save As onto a folder, FIFO or device is refused with the
+// save message and keeps the file name. True when the calculation is saved
+// afterwards.
 bool saveCalculationFile(Workspace& workspace, WindowSystem& window);
 bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window);
 

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string_view>
+
 #include "saved_calculations.h"
 
 namespace quillet {
@@ -5,13 +8,54 @@ namespace quillet {
 std::string calculationText(const std::vector<std::string>& entries, const std::string& inputText,
                             const std::string& resultText, const std::string& timestamp) {
     std::string text;
-    for (const auto& entry : entries)
-        if (!entry.empty()) text += entry + '\n';
-    text += inputText + '=' + resultText + "\nSaved: " + timestamp;
+    for (const auto& entry : entries) {
+        const std::string line = withoutControlCharacters(entry);
+        if (!line.empty()) text += line + '\n';
+    }
+    text += withoutControlCharacters(inputText) + '=' + withoutControlCharacters(resultText) +
+            "\nSaved: " + withoutControlCharacters(timestamp);
     return text;
 }
 
-SplitCalculation splitCalculation(const std::string& text) {
+namespace {
+
+constexpr std::string_view SavedLinePrefix = "Saved: ";
+
+// The split of a text as calculationText makes it, when it is one.
+std::optional<SplitCalculation> splitByLines(const std::string& text) {
+    const std::size_t savedLine = text.rfind('\n');
+    if (savedLine == std::string::npos ||
+        std::string_view(text).substr(savedLine + 1).rfind(SavedLinePrefix, 0) != 0)
+        return std::nullopt;
+    const std::size_t inputLine =
+        savedLine == 0 ? std::string::npos : text.rfind('\n', savedLine - 1);
+    const std::size_t inputStart = inputLine == std::string::npos ? 0 : inputLine + 1;
+    const std::size_t equals = text.rfind('=', savedLine);
+    if (equals == std::string::npos || equals < inputStart) return std::nullopt;
+    SplitCalculation split;
+    std::size_t start = 0;
+    while (start < inputStart) {
+        const std::size_t end = text.find('\n', start);
+        split.entries.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    split.inputText = text.substr(inputStart, equals - inputStart);
+    return split;
+}
+
+}  // namespace
+
+namespace {
+
+// The split texts go into boxes, which hold no control characters: a file
+// written by an editor brings a CR at the end of every line.
+SplitCalculation withoutControls(SplitCalculation split) {
+    for (auto& entry : split.entries) entry = withoutControlCharacters(entry);
+    split.inputText = withoutControlCharacters(split.inputText);
+    return split;
+}
+
+SplitCalculation splitAtFirstEquals(const std::string& text) {
     SplitCalculation split;
     std::string piece;
     for (char c : text) {
@@ -25,6 +69,13 @@ SplitCalculation splitCalculation(const std::string& text) {
     }
     split.inputText = std::move(piece);
     return split;
+}
+
+}  // namespace
+
+SplitCalculation splitCalculation(const std::string& text) {
+    if (auto split = splitByLines(text)) return withoutControls(std::move(*split));
+    return withoutControls(splitAtFirstEquals(text));
 }
 
 bool fitToBoxes(SplitCalculation& calculation) {

@@ -21,12 +21,14 @@ int parenthesisDepth(const std::string& text) {
 
 }  // namespace
 
+bool popsEntry(const std::string& input, int popupCount) {
+    return input.size() >= 2 && (input.back() == '+' || input.back() == '-') &&
+           parenthesisDepth(input) == 0 && popupCount < MaxPopupBoxes;
+}
+
 void popEntry(Workspace& workspace, WindowSystem& window) {
     const std::string& input = workspace.inputText;
-    const int depth = parenthesisDepth(input);
-    if (input.size() < 2 || (input.back() != '+' && input.back() != '-') || depth != 0 ||
-        workspace.popupCount >= MaxPopupBoxes)
-        return;
+    if (!popsEntry(input, workspace.popupCount)) return;
     const std::string op(1, input.back());
     workspace.entries.push_back(input.substr(0, input.size() - 1));
     workspace.popupCount = static_cast<int>(workspace.entries.size());
@@ -57,8 +59,11 @@ bool handleEdit(Workspace& workspace, WindowSystem& window) {
     workspace.inputText = cleanInput(working);
     const int depth = parenthesisDepth(workspace.inputText);
     popEntry(workspace, window);
+    // Popup texts are taken as the boxes hold them, but a control character
+    // (which no key puts there) would break the line of a saved record.
     for (int k = 1; k <= workspace.popupCount; ++k)
-        workspace.entries[workspace.popupCount - k] = withinBoxLimit(window.readPopupBox(k));
+        workspace.entries[workspace.popupCount - k] =
+            withoutControlCharacters(withinBoxLimit(window.readPopupBox(k)));
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
     return depth == 0;
 }

@@ -20,4 +20,29 @@ Layout layoutFor(bool variablesShown, int popupCount) {
     return layout;
 }
 
+int scaledToDpi(int size, int dpi) {
+    if (dpi <= 0) dpi = DesignDpi;
+    // 64 bits, so no product of a size and a DPI can overflow.
+    const long long product = static_cast<long long>(size) * dpi;
+    const long long half = DesignDpi / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / DesignDpi
+                                         : -((-product + half) / DesignDpi));
+}
+
+Rect scaledToDpi(const Rect& rect, int dpi) {
+    return {scaledToDpi(rect.left, dpi), scaledToDpi(rect.top, dpi), scaledToDpi(rect.width, dpi),
+            scaledToDpi(rect.height, dpi)};
+}
+
+Layout scaledToDpi(const Layout& layout, int dpi) {
+    Layout scaled;
+    for (const Rect& box : layout.popupBoxes) scaled.popupBoxes.push_back(scaledToDpi(box, dpi));
+    scaled.inputBox = scaledToDpi(layout.inputBox, dpi);
+    scaled.resultBox = scaledToDpi(layout.resultBox, dpi);
+    scaled.clearSaveButton = scaledToDpi(layout.clearSaveButton, dpi);
+    scaled.clearButton = scaledToDpi(layout.clearButton, dpi);
+    scaled.clientHeight = scaledToDpi(layout.clientHeight, dpi);
+    return scaled;
+}
+
 }  // namespace quillet

@@ -32,4 +32,21 @@ inline constexpr int VariableRowsHeight = 70;
 // window 20 pixels taller and moves everything below it down.
 Layout layoutFor(bool variablesShown, int popupCount);
 
+// Every size of the window is given for a screen of 96 DPI. On a screen of
+// another DPI each one, place and size alike, is multiplied by dpi / 96 and
+// rounded to the nearest pixel, halves away from zero (as MulDiv rounds):
+// 144 DPI makes each one and a half times as large. A DPI that is not
+// positive counts as 96.
+inline constexpr int DesignDpi = 96;
+int scaledToDpi(int size, int dpi);
+Rect scaledToDpi(const Rect& rect, int dpi);
+Layout scaledToDpi(const Layout& layout, int dpi);
+
+// The character height of the controls' font: the system font's 16 pixels
+// at 96 DPI, scaled as every other size.
+inline constexpr int ControlFontHeight = 16;
+inline int controlFontHeight(int dpi) {
+    return scaledToDpi(ControlFontHeight, dpi);
+}
+
 }  // namespace quillet

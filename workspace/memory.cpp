@@ -15,13 +15,13 @@ void saveToMemory(Workspace& workspace, int slot) {
     workspace.memorySlots[slot - 1] = workspace.resultText;
 }
 
-void recallFromMemory(Workspace& workspace, WindowSystem& window, int slot) {
+void recallFromMemory(Workspace& workspace, ClipboardWindow& window, int slot) {
     if (slot < 1 || slot > MemorySlotCount) return;
     copyTextToClipboard(window, valueText(workspace.memorySlots[slot - 1]));
     window.pasteIntoFocusedBox();
 }
 
-void copyTextToClipboard(WindowSystem& window, const std::string& text) {
+void copyTextToClipboard(ClipboardWindow& window, const std::string& text) {
     window.putTextOnClipboard(text);
 }
 

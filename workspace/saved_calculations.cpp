@@ -12,7 +12,7 @@ namespace {
 void addRecallItem(WindowSystem& window, int k) {
     if (k == 1) {
         window.appendMemoryMenuSeparator();
-        window.appendMemoryMenuItem("C&lear Calculations", ClearCalculationsCommand);
+        window.appendMemoryMenuItem("C&lear Calculations", CommandClearCalculations);
         window.appendMemoryMenuSeparator();
     }
     window.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
@@ -91,7 +91,7 @@ void clearCalculations(Workspace& workspace, WindowSystem& window) {
         // The first separator goes, then the second, which then stands at 9.
         window.removeMemoryMenuItemAt(MemoryMenuFixedItems);
         window.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
-        for (int command = ClearCalculationsCommand; command <= recallCommand(count); ++command)
+        for (int command = CommandClearCalculations; command <= recallCommand(count); ++command)
             window.removeMemoryMenuCommand(command);
         window.redrawMenuBar();
     }

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "workspace.h"
 
 namespace quillet {
 
-// The Memory menu: eight fixed items, then, while calculations are saved, a
-// separator, Clear Calculations, a separator and one Recall item for each.
-inline constexpr int MemoryMenuFixedItems = 8;
-inline constexpr int ClearCalculationsCommand = 120;
-inline constexpr int recallCommand(int k) {
-    return ClearCalculationsCommand + k;
-}
 std::string recallItemText(int k);  // "Recall Calc &k"
 
 // A calculation text taken apart: the entries, oldest first, and the input.
@@ -27,12 +21,18 @@ struct SplitCalculation {
 // The text of a saved calculation and of a file record: each entry and a
 // line feed, input=result, a line feed and "Saved: " with the time stamp.
 // Empty entries add nothing to the expression and would end a file record,
-// so they are left out.
+// so they are left out; control characters are left out of every text, so
+// that each text stays on its line.
 std::string calculationText(const std::vector<std::string>& entries, const std::string& inputText,
                             const std::string& resultText, const std::string& timestamp);
 
-// Splits at line feeds up to the first '='; the last piece is the input and
-// the pieces before it the entries. The whole text is read, however long.
+// The entries and the input of a calculation text. A text that ends in its
+// "Saved: " line is split at its line feeds: the lines before the last two
+// are the entries, and the input is the line before the "Saved: " line up
+// to its last '=' (a result holds none), so entries and input may hold '='.
+// Any other text is split at line feeds up to its first '='. The last piece
+// is the input, the pieces before it the entries. The whole text is read,
+// however long.
 SplitCalculation splitCalculation(const std::string& text);
 
 // Makes a split calculation fit the boxes: more than nine entries are

@@ -1,13 +1,14 @@
 // What the workspace asks of the window system. The Win32 shell implements
-// it; the tests use a recording fake and quillet a headless one. It is also
-// the result display of recalculate: the result box and the message boxes
-// of argument errors.
+// it; the tests use a recording fake and quillet a headless one. Argument
+// errors met while a calculation runs are shown through it, as message
+// boxes.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_system.h"
 #include "layout.h"
 #include "recalculate.h"
 
@@ -16,6 +17,22 @@ namespace quillet {
 // The boxes that are always there (input, result) or there while the
 // variable rows are shown (x, y, z). Popup boxes are addressed by number.
 enum class Box { Input, Result, X, Y, Z };
+
+// A box the user types into: one of the boxes above, or popup box k.
+struct BoxRef {
+    Box box = Box::Input;
+    int popup = 0;  // k = 1 .. popupCount for popup box k; then box is not used
+
+    static BoxRef popupBox(int k) { return {Box::Input, k}; }
+    bool isPopup() const { return popup > 0; }
+    friend bool operator==(const BoxRef&, const BoxRef&) = default;
+};
+
+// The selection of a box in characters, from <= to; equal at a caret.
+struct Selection {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
@@ -38,8 +55,20 @@ struct Page {
     bool expandTabs = false;
 };
 
-class WindowSystem : public ResultDisplay {
+// The labels of the main window's panel: the angle unit and the decimals.
+enum class Label { Angle, Decimals };
+
+// The help windows of the Help menu.
+enum class HelpTopic { Instructions, Functions, Menus };
+
+// The window seam in roles, so that a user of the workspace without a
+// screen implements only the roles it uses; WindowSystem is all of them.
+
+// The boxes and the controls beside them.
+class BoxWindow {
   public:
+    virtual ~BoxWindow() = default;
+
     // Box texts. A read gives at most the first BoxTextLimit - 1 characters.
     // Writes by the workspace are made with updatingBoxes raised.
     virtual std::string readBox(Box box) = 0;
@@ -58,37 +87,102 @@ class WindowSystem : public ResultDisplay {
     virtual void moveCaretRight(Box box, int steps) = 0;
     virtual void dropSelection(Box box) = 0;
     virtual void focusBox(Box box) = 0;
+    virtual void focusPopupBox(int k) = 0;
 
+    // The user's own edit of a box made by the program: the text replaces
+    // the box's selection (or goes in at the caret) and the change is
+    // reported as typing reports it, so the change handling follows.
+    virtual Selection selectionOf(const BoxRef& box) = 0;
+    virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
+
+    // The x, y and z rows (labels, boxes and the Save to buttons), created
+    // with the boxes holding the texts; destroying takes all of them.
+    virtual void createVariableRows(const std::string& x, const std::string& y,
+                                    const std::string& z) = 0;
+    virtual void destroyVariableRows() = 0;
+    virtual void showLabel(Label label, const std::string& text) = 0;
+    // Edit > Copy and Cut on the box that has the focus: its selection goes
+    // to the clipboard; a cut is a change of the box, reported as typing is.
+    virtual void copyFromFocusedBox() = 0;
+    virtual void cutFromFocusedBox() = 0;
+    // After Tab: the text of the box that has the focus is selected.
+    virtual void selectAllOfFocusedBox() = 0;
+};
+
+// Message boxes. Argument errors of a calculation are shown with one OK
+// button.
+class MessageWindow : public ArgumentErrorReporter {
+  public:
     virtual Answer showMessage(const Message& message) = 0;
+    // True while a message box or dialog is open: input that the window
+    // takes meanwhile is held back (see runCommand).
+    virtual bool messageOpen() = 0;
 
-    // The Memory menu, past its eight fixed items: items are appended at its
-    // end and removed by position or by command number; redraw shows them.
+    void showArgumentError(const char* caption, const char* text) override {
+        showMessage({caption, text});
+    }
+};
+
+// The Memory menu, past its eight fixed items: items are appended at its
+// end and removed by position or by command number; redraw shows them.
+class MemoryMenuWindow {
+  public:
+    virtual ~MemoryMenuWindow() = default;
     virtual void appendMemoryMenuItem(const std::string& text, int command) = 0;
     virtual void appendMemoryMenuSeparator() = 0;
     virtual void removeMemoryMenuItemAt(int position) = 0;
     virtual void removeMemoryMenuCommand(int command) = 0;
     virtual void redrawMenuBar() = 0;
+};
 
-    // The clipboard holds plain text; pasting inserts it at the caret of the
-    // box that has the focus (replacing its selection) as a user's edit.
+// The clipboard holds plain text; pasting hands it to pasteIntoBox for the
+// box that has the focus, as the boxes' own paste does.
+class ClipboardWindow {
+  public:
+    virtual ~ClipboardWindow() = default;
     virtual void putTextOnClipboard(const std::string& text) = 0;
+    virtual std::string clipboardText() = 0;  // empty when it holds no text
     virtual void pasteIntoFocusedBox() = 0;
+};
 
+// The file dialogs, the file-name label and the files.
+class FileWindow {
+  public:
+    virtual ~FileWindow() = default;
     // File dialogs start at startPath; nothing comes back when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
     virtual void showFileName(const std::string& fileName) = 0;
+    // The files that Open and Save read and write.
+    virtual FileSystem& files() = 0;
+};
 
+class PrinterWindow {
+  public:
+    virtual ~PrinterWindow() = default;
     // Prints the page after the print dialog, owned by the main window;
     // cancelled, nothing is printed.
     virtual void printPage(const Page& page) = 0;
-
-    // As the result display of recalculate: the result box is written (and
-    // painted at once), argument errors are shown with one OK button.
-    void showResultText(const char* text) override { writeBox(Box::Result, text); }
-    void showArgumentError(const char* caption, const char* text) override {
-        showMessage({caption, text});
-    }
 };
+
+// The main window itself: a help window opened over it; the window closed
+// (File > Exit), or the program ended (the close box); whether it is still
+// there.
+class ProgramWindow {
+  public:
+    virtual ~ProgramWindow() = default;
+    virtual void openHelpWindow(HelpTopic topic) = 0;
+    virtual void closeWindow() = 0;
+    virtual void endProgram() = 0;
+    virtual bool isOpen() = 0;
+};
+
+class WindowSystem : public BoxWindow,
+                     public MessageWindow,
+                     public MemoryMenuWindow,
+                     public ClipboardWindow,
+                     public FileWindow,
+                     public PrinterWindow,
+                     public ProgramWindow {};
 
 }  // namespace quillet

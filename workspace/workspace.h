@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "recalculate.h"
+#include "window_system.h"
 
 namespace quillet {
 
@@ -14,13 +17,32 @@ inline constexpr int MaxPopupBoxes = 9;
 // Box texts are read with this limit, terminator included: at most 999
 // characters reach the workspace.
 inline constexpr int BoxTextLimit = 1000;
+// The most characters a box takes from typing or pasting: what it holds is
+// all computed.
+inline constexpr int BoxCharacterLimit = BoxTextLimit - 1;
 inline constexpr int MemorySlotCount = 3;
 inline constexpr int SavedCalculationLimit = 30;
 // Where the file dialogs start, and the extension of calculation files.
 inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
 
+// The main window's typing, commands, pastes and its close box that arrive
+// while a message box of the workspace is open wait in the workspace's
+// queue (see runCommand).
+struct HeldInput {
+    enum class Kind { Change, Command, Close, Paste };
+    Kind kind = Kind::Change;
+    Command command = CommandNone;
+    BoxRef box;  // of a paste
+};
+
 struct Workspace : CalculationTexts {
+    std::string resultText;
+    // How many characters of fullExpression the last recalculation used.
+    std::size_t expressionUsed = 0;
+    // Raised while the program itself writes box texts, so that no change
+    // handling runs for them.
+    bool updatingBoxes = false;
     std::string inputText;
     std::vector<std::string> entries;  // entry 1 first: the first text that popped up
     int popupCount = 0;
@@ -31,27 +53,55 @@ struct Workspace : CalculationTexts {
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
     std::string dialogPath = DefaultCalculationFile;
+
+    // The input the window hands over runs one operation at a time; what
+    // arrives while one has a message box open waits here.
+    int operationDepth = 0;
+    std::deque<HeldInput> heldBack;
+    bool quitting = false;  // the close was confirmed: nothing held is taken in
 };
 
 class WindowSystem;
 
-// Deletes the characters no expression can use: blanks, the lowercase
-// letters d f j k m u v, and the uppercase letters other than T X Y Z.
+// Deletes the characters no expression can use: blanks, control characters
+// (tabs and line breaks among them), the lowercase letters d f j k m u v, and
+// the uppercase letters other than T X Y Z.
 std::string cleanInput(const std::string& text);
 
+// The text without its control characters (bytes 0 to 31 and 127).
+std::string withoutControlCharacters(const std::string& text);
+bool isControlCharacter(char c);
+
 // The entries and the input joined, one trailing character dropped unless it
-// can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')').
+// can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')'). Then,
+// while a function name is being typed (the text ends in letters that begin
+// a function name, standing as a name of their own), those letters are
+// dropped as well, and then the last character as before: the text before
+// the name is computed as if the name were not typed yet.
 std::string buildFullExpression(const std::vector<std::string>& entries,
                                 const std::string& inputText);
 
+// True when the input pops at this popupCount: two characters or more, the
+// last + or -, the parentheses balanced and fewer than nine popup boxes.
+bool popsEntry(const std::string& inputText, int popupCount);
+
 // Takes in the boxes after a change: reads them, cleans the input, pops an
 // entry on a trailing + or - with balanced parentheses, reads the popup boxes
-// back and rebuilds fullExpression. True when the parentheses are balanced.
+// back (without control characters) and rebuilds fullExpression. True when
+// the parentheses are balanced.
 bool handleEdit(Workspace& workspace, WindowSystem& window);
 
 // Moves inputText without its last character into a new popup box when the
 // text ends in + or - at depth 0 and fewer than nine boxes exist.
 void popEntry(Workspace& workspace, WindowSystem& window);
+
+inline constexpr const char* PleaseWaitText = "Please Wait!";
+
+// Computes the result anew: "Please Wait!" in the result box while the
+// calculation runs (its argument errors shown as message boxes meanwhile),
+// then the result text, kept in resultText and written with updatingBoxes
+// raised.
+void recalculate(Workspace& workspace, WindowSystem& window);
 
 // A box's change reported by the window: unless the program itself is
 // writing, the calculation is unsaved, taken in and, when balanced, computed.

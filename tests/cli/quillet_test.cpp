@@ -6,12 +6,29 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
 
 namespace {
+
+// The program under test: the built quillet, or the command in
+// QUILLET_COMMAND (CTest runs these cases on quillet.exe under Wine so).
+// A Windows program ends its lines with CR LF; they are compared as LF.
+std::string program() {
+    const char* command = std::getenv("QUILLET_COMMAND");
+    return command && *command ? command : QUILLET_BINARY;
+}
+
+std::string asLineFeeds(std::string text) {
+    if (!std::getenv("QUILLET_COMMAND")) return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
 
 struct Outcome {
     int status;
@@ -31,11 +48,12 @@ Outcome quillet(const std::string& args, const std::string& input = "", bool one
     std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid()) + "_" +
                        std::to_string(++calls);
     std::string in = base + "_in", out = base + "_out", err = base + "_err";
-    std::ofstream(in) << input;
-    std::string command = std::string(QUILLET_BINARY) + " " + args + " <" + in + " >" + out +
-                          (oneLog ? " 2>&1" : " 2>" + err);
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command =
+        program() + " " + args + " <" + in + " >" + out + (oneLog ? " 2>&1" : " 2>" + err);
     int status = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, asLineFeeds(slurp(out)),
+                    asLineFeeds(slurp(err))};
     for (const auto& f : {in, out, err}) std::remove(f.c_str());
     return outcome;
 }
@@ -49,7 +67,6 @@ TEST(Quillet, PrintsTheResultOfAnExpression) {
          "14109347444267.85714285714285714285714285714285714285714285714286\n"},
         {"'12+5-3'", "14\n"},
         {"'1 2 3+'", "123\n"},  // cleaned as the input box is, the trailing + dropped
-        {"'5/0'", "ERROR Divide by Zero\n"},
         {"-d 0 '1/3'", "0\n"},
         {"-d all '1/3'", ".33333333333333333333333333333333333333333333333333\n"},
         {"-g commas '1234567*1'", "1,234,567\n"},
@@ -70,8 +87,71 @@ TEST(Quillet, PrintsTheResultOfAnExpression) {
 
 TEST(Quillet, RunsEachLineOfStandardInputAsACalculation) {
     Outcome r = quillet("", "1/3\n2/3\n12+5-3\n\n5/0\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, ".3333333333\n.6666666667\n14\n0\nERROR Divide by Zero\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, ".3333333333\n.6666666667\n14\n\nERROR Divide by Zero\n");
+    EXPECT_EQ(r.err, "quillet: line 5: the result is not a number: ERROR Divide by Zero\n");
+}
+
+// 300 amounts in one line of 3,001 characters, and their exact total.
+std::string longSum() {
+    std::string line;
+    for (int k = 1; k <= 300; ++k) line += std::to_string(1000000 + k) + ".5+";
+    return line + "0";
+}
+
+// Lines and arguments with what goes to standard output, what to standard
+// error and the exit status: every line gives one line of output, and
+// text that was not used is named.
+TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
+    const std::string sum = longSum();
+    ASSERT_EQ(sum.size(), 3001u);
+    const struct {
+        int line;
+        std::string args, input, out, err;
+        int status;
+    } cases[] = {
+        {__LINE__, "", sum + "\n", "300045300\n", "", 0},
+        {__LINE__, "", sum + "+,5\n", "300045300\n",
+         "quillet: line 1: ',5' not used (the expression ends at column 3003)\n", 1},
+        {__LINE__, "'1,234,000+1'", "", "1\n",
+         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
+        {__LINE__, "-g commas '1,234,000+1'", "", "1\n",
+         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
+        {__LINE__, "", "12+5\n1 + 2)+5\n7*3 , 5  \n2*(3+4))\n5#\n", "17\n3\n21\n14\n5\n",
+         "quillet: line 2: ')+5' not used (the expression ends at column 6)\n"
+         "quillet: line 3: ', 5' not used (the expression ends at column 5)\n"
+         "quillet: line 4: ')' not used (the expression ends at column 8)\n"
+         "quillet: line 5: '#' not used (the expression ends at column 2)\n",
+         1},
+        // a trailing operator is dropped as in the window's column; cleaning
+        // deletes blanks and the letters no expression uses
+        {__LINE__, "", "12+\n1 2 3 DM\n4*\r\n", "12\n123\n4\n", "", 0},
+        {__LINE__, "", "# the total\n\n1+1\n   \n  # indented\n", "\n\n2\n\n\n", "", 0},
+        {__LINE__, "", "5/0\n10^70\ntan90\n1\n", "ERROR Divide by Zero\nOVERFLOW\nInfinity\n1\n",
+         "quillet: line 1: the result is not a number: ERROR Divide by Zero\n"
+         "quillet: line 2: the result is not a number: OVERFLOW\n"
+         "quillet: line 3: the result is not a number: Infinity\n",
+         1},
+        {__LINE__, "ln0", "", "ERROR Logarithim\n",
+         "Natural Log Error: The argument must be positive.\n"
+         "quillet: the result is not a number: ERROR Logarithim\n",
+         1},
+        {__LINE__, "-d20 1/3", "", ".33333333333333333333\n", "", 0},
+        {__LINE__, "--decimals=20 1/3", "", ".33333333333333333333\n", "", 0},
+        {__LINE__, "--decimals 30 1/3", "", ".333333333333333333333333333333\n", "", 0},
+        {__LINE__, "-dall -gcommas 1234567/3", "",
+         "411,522.333 333 333 333 333 333 333 333 333 333 333 333 333 333 333 333 33\n", "", 0},
+        {__LINE__, "--grouping=5 --radians 's(pi/2)*1234567'", "", "12 34567\n", "", 0},
+        {__LINE__, "-d20 -", "2/3\n1/3\n", ".66666666666666666667\n.33333333333333333333\n", "", 0},
+        {__LINE__, "- -d0", "8/2\n", "4\n", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet(c.args, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
 }
 
 TEST(Quillet, ResultsAndArgumentErrorsKeepTheirOrderInOneLog) {
@@ -80,10 +160,13 @@ TEST(Quillet, ResultsAndArgumentErrorsKeepTheirOrderInOneLog) {
               "2\n"
               "Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
               "ERROR Inverse Trig\n"
+              "quillet: line 2: the result is not a number: ERROR Inverse Trig\n"
               "4\n"
               "Inverse cosine Error: The argument must be between -1 and +1 for inverse cosine.\n"
               "ERROR Inverse Trig\n"
+              "quillet: line 4: the result is not a number: ERROR Inverse Trig\n"
               "6\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 // Reads from fd until a line ends or ten seconds pass without a byte.
@@ -124,8 +207,17 @@ TEST(Quillet, AnswersEachLineBeforeTheNextArrives) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Lines ended by CR LF, as a batch file written on Windows has them.
+TEST(Quillet, TakesLinesEndedByCarriageReturnAndLineFeed) {
+    Outcome crlf = quillet("", "1/3\r\n12+5-3\r\n\r\n5*5\r\n");
+    EXPECT_EQ(crlf.status, 0);
+    EXPECT_EQ(crlf.out, ".3333333333\n14\n\n25\n");
+}
+
 TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
-    for (const char* args : {"-d 7 1", "-g tabs 1", "-q 1", "--verbose", "1 2", "-d"}) {
+    for (const char* args :
+         {"-d 7 1", "-g tabs 1", "-q 1", "--verbose", "1 2", "-d", "-d7 1", "--decimals=7 1",
+          "--decimals", "--radians=1", "--color=red", "- 1", "1 -", "- -", "--show=x 1"}) {
         Outcome r = quillet(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;

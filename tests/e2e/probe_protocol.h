@@ -10,7 +10,7 @@
 
 namespace uiprobe {
 
-enum Request : LONG { RequestNone = 0, RequestMenu = 1, RequestScroll = 2 };
+enum Request : LONG { RequestNone = 0, RequestMenu = 1, RequestScroll = 2, RequestLabels = 3 };
 
 struct SharedBlock {
     volatile LONG request;   // a Request, set by the driver
@@ -18,7 +18,10 @@ struct SharedBlock {
     volatile LONG ready;     // set by the probe once its hook is in place
     volatile LONG syncSeen;  // the number of the last sync message taken
     char reply[16384];       // item texts joined by '|', separators as '-'; or
-                             // "POS MIN MAX" of a scroll bar; "!why" on failure
+                             // "POS MIN MAX" of a scroll bar; or the labels and
+                             // buttons whose text does not fit, one a line as
+                             // "TEXT|NEEDED|HAS", empty when all fit; "!why" on
+                             // failure
 };
 
 inline std::string objectName(const char* kind, DWORD processId) {

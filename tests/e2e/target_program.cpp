@@ -1,5 +1,7 @@
 #include "target_program.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 namespace {
@@ -50,18 +52,34 @@ TargetProgram::~TargetProgram() {
     end();
 }
 
-std::string TargetProgram::start(const std::string& exePath, const std::string& probePath) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"";
-    bool started = false;
-    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-        if (attempt > 0) Sleep(300);
-        started = CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                 nullptr, nullptr, &startup, &process_);
+std::string TargetProgram::start(const std::string& exePath, const std::string& probePath,
+                                 const std::string& arguments, const std::string& document) {
+    if (!document.empty()) {
+        SHELLEXECUTEINFOA open{};
+        open.cbSize = sizeof open;
+        open.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+        open.lpVerb = "open";
+        open.lpFile = document.c_str();
+        open.nShow = SW_SHOWNORMAL;
+        if (!ShellExecuteExA(&open) || !open.hProcess)
+            return "the shell cannot open " + document + " (error " +
+                   std::to_string(GetLastError()) + ")";
+        process_.hProcess = open.hProcess;
+        process_.dwProcessId = GetProcessId(open.hProcess);
+    } else {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + exePath + "\"";
+        if (!arguments.empty()) commandLine += " " + arguments;
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+            if (attempt > 0) Sleep(300);
+            started = CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                                     0, nullptr, nullptr, &startup, &process_);
+        }
+        if (!started)
+            return "cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")";
     }
-    if (!started)
-        return "cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")";
     WaitForInputIdle(process_.hProcess, 10000);
     for (int i = 0; i < 1000 && !main_; ++i) {
         for (HWND window : windowsOfProcess(process_.dwProcessId))
@@ -109,7 +127,7 @@ void TargetProgram::end() {
             WaitForSingleObject(process_.hProcess, 5000);
         }
         CloseHandle(process_.hProcess);
-        CloseHandle(process_.hThread);
+        if (process_.hThread) CloseHandle(process_.hThread);
         process_ = {};
     }
     if (shared_) UnmapViewOfFile(shared_);
@@ -232,6 +250,10 @@ std::optional<std::string> TargetProgram::menuItems(int position) {
 
 std::optional<std::string> TargetProgram::scrollState(HWND window) {
     return ask(uiprobe::RequestScroll, static_cast<LONG>(reinterpret_cast<LONG_PTR>(window)));
+}
+
+std::optional<std::string> TargetProgram::labelsThatDoNotFit() {
+    return ask(uiprobe::RequestLabels, 0);
 }
 
 std::optional<std::string> TargetProgram::ask(LONG request, LONG argument) {

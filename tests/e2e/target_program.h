@@ -17,7 +17,11 @@ class TargetProgram {
 
     // Starts the program, waits for its main window and loads the probe.
     // An empty result means it is running; otherwise what went wrong.
-    std::string start(const std::string& exePath, const std::string& probePath);
+    // The arguments follow the program's quoted name on its command line.
+    // With a document, the program is whatever the shell opens it with (its
+    // file association, ShellExecuteEx), and exePath is not used.
+    std::string start(const std::string& exePath, const std::string& probePath,
+                      const std::string& arguments = "", const std::string& document = "");
     // Ends the program if it still runs.
     void end();
     bool hasExited(DWORD waitMs = 0);
@@ -52,6 +56,9 @@ class TargetProgram {
     std::optional<std::string> menuItems(int position);
     // The vertical scroll bar of a window of the program: "POS MIN MAX".
     std::optional<std::string> scrollState(HWND window);
+    // The main window's labels and buttons whose text does not fit them, one
+    // a line as "TEXT|NEEDED|HAS"; empty when all fit.
+    std::optional<std::string> labelsThatDoNotFit();
 
   private:
     // One request to the probe and its reply.

@@ -85,6 +85,40 @@ std::string scrollState(LONG window) {
            std::to_string(info.nMax);
 }
 
+// The main window's labels and buttons whose text is wider or taller than
+// the room their control gives it, measured with the font the control
+// draws with (the system font when it was given none).
+std::string labelsThatDoNotFit() {
+    HWND window = mainWindow();
+    if (!window) return "!no main window";
+    std::string reply;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {}, text[512] = {};
+        GetClassNameA(child, className, sizeof className);
+        const bool button = lstrcmpiA(className, "Button") == 0;
+        if (!button && lstrcmpiA(className, "Static") != 0) continue;
+        GetWindowTextA(child, text, sizeof text);
+        if (text[0] == '\0' || !IsWindowVisible(child)) continue;
+        HDC dc = GetDC(child);
+        const auto font = reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0));
+        HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text, lstrlenA(text), &size);
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        RECT client{};
+        GetClientRect(child, &client);
+        // A button draws its text inside its raised edge.
+        const int margin = button ? 4 : 0;
+        const int room = client.right - 2 * margin;
+        if (size.cx > room || size.cy > client.bottom)
+            reply += std::string(text) + "|" + std::to_string(size.cx) + "x" +
+                     std::to_string(size.cy) + "|" + std::to_string(room) + "x" +
+                     std::to_string(client.bottom) + "\n";
+    }
+    return reply;
+}
+
 DWORD WINAPI serve(void*) {
     const DWORD processId = GetCurrentProcessId();
     HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE,
@@ -117,6 +151,7 @@ DWORD WINAPI serve(void*) {
         std::string reply;
         if (shared->request == uiprobe::RequestMenu) reply = menuItems(shared->argument);
         if (shared->request == uiprobe::RequestScroll) reply = scrollState(shared->argument);
+        if (shared->request == uiprobe::RequestLabels) reply = labelsThatDoNotFit();
         lstrcpynA(shared->reply, reply.c_str(), sizeof shared->reply);
         shared->request = uiprobe::RequestNone;
         SetEvent(replyEvent);

@@ -12,22 +12,13 @@
 namespace quillet {
 namespace {
 
-// Records what the pipeline writes into the result box, with the state of
-// updatingBoxes at that moment, and the message boxes raised.
-class RecordingDisplay : public ResultDisplay {
+// Records the message boxes the calculation raises.
+class RecordingReporter : public ArgumentErrorReporter {
   public:
-    explicit RecordingDisplay(const CalculationTexts& texts) : texts_(texts) {}
-    void showResultText(const char* text) override {
-        writes.emplace_back(text, texts_.updatingBoxes);
-    }
     void showArgumentError(const char* caption, const char* text) override {
         messages.push_back(std::string(caption) + ": " + text);
     }
-    std::vector<std::pair<std::string, bool>> writes;
     std::vector<std::string> messages;
-
-  private:
-    const CalculationTexts& texts_;
 };
 
 struct Case {
@@ -44,9 +35,8 @@ std::string run(const Case& c) {
     texts.xText = c.x;
     texts.yText = c.y;
     texts.zText = c.z;
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
-    return texts.resultText;
+    RecordingReporter reporter;
+    return calculate(texts, reporter).resultText;
 }
 
 void runTable(const std::vector<Case>& cases) {
@@ -143,16 +133,14 @@ TEST(Recalculate, DisplayStepsVariablesAndErrors) {
     });
 }
 
-TEST(Recalculate, WritesPleaseWaitFirstAndTheResultWithBoxesMarked) {
+TEST(Recalculate, GivesTheResultAndHowMuchWasUsedWithoutMessages) {
     CalculationTexts texts;
     texts.fullExpression = "1+1";
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
-    ASSERT_EQ(display.writes.size(), 2u);
-    EXPECT_EQ(display.writes[0], std::make_pair(std::string("Please Wait!"), false));
-    EXPECT_EQ(display.writes[1], std::make_pair(std::string("2"), true));
-    EXPECT_FALSE(texts.updatingBoxes);
-    EXPECT_TRUE(display.messages.empty());
+    RecordingReporter reporter;
+    const Calculation calculation = calculate(texts, reporter);
+    EXPECT_EQ(calculation.resultText, "2");
+    EXPECT_EQ(calculation.expressionUsed, 3u);
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
@@ -162,8 +150,8 @@ TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
     texts.zText = "4";
     texts.fullExpression = "x";
     settings.angleSetting = Radians;
-    RecordingDisplay display(texts);
-    recalculate(texts, display);
+    RecordingReporter reporter;
+    calculate(texts, reporter);
     settings.angleSetting = Degrees;
     EXPECT_EQ(evaluationState.xValue, DecimalNumber::fromText("2"));
     EXPECT_EQ(evaluationState.yValue, DecimalNumber::fromText("3"));
@@ -179,21 +167,19 @@ int tracesWritten = 0;
 // again, so that the box and the trace come again.
 TEST(Recalculate, KeepsTheVariablesOnlyWhileNothingTheyReadChanges) {
     CalculationTexts texts;
-    RecordingDisplay display(texts);
+    RecordingReporter display;
     // The text in the x box, and the same text as the expression itself.
     auto result = [&](const char* x, int decimals, int accuracy = 15) {
         PrecisionScope scope(decimals, accuracy);
         texts.xText = x;
         texts.fullExpression = "x";
-        recalculate(texts, display);
-        return texts.resultText;
+        return calculate(texts, display).resultText;
     };
     auto fresh = [&](const char* x, int decimals, int accuracy = 15) {
         PrecisionScope scope(decimals, accuracy);
         CalculationTexts other;
         other.fullExpression = x;
-        recalculate(other, display);
-        return other.resultText;
+        return calculate(other, display).resultText;
     };
     struct Step {
         const char* x;
@@ -229,13 +215,12 @@ TEST(Recalculate, KeepsTheVariablesOnlyWhileNothingTheyReadChanges) {
 TEST(Recalculate, GroupsTheResultText) {
     CalculationTexts texts;
     texts.fullExpression = "1234567.5*3";
-    RecordingDisplay display(texts);
+    RecordingReporter reporter;
     for (auto [g, expected] :
          {std::pair{GroupCommas, "3,703,702.5"}, std::pair{GroupFive, "37 03702.5"},
           std::pair{GroupNone, "3703702.5"}}) {
         settings.groupingSetting = g;
-        recalculate(texts, display);
-        EXPECT_EQ(texts.resultText, expected) << "grouping " << g;
+        EXPECT_EQ(calculate(texts, reporter).resultText, expected) << "grouping " << g;
     }
     settings.groupingSetting = GroupNone;
 }
@@ -271,6 +256,42 @@ TEST(LongInput, DeepParenthesesEvaluateOrEndCleanly) {
         // Beyond the nesting bound the text ends: nothing deeper is read.
         {"4+" + deepThenMore, "4"},
     });
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Where the expression ends: the characters used, the rest beginning with
+// the first token no level can use.
+TEST(Recalculate, SaysHowMuchOfTheExpressionWasUsed) {
+    const struct {
+        int line;
+        std::string expression;
+        std::size_t used;
+    } cases[] = {
+        {__LINE__, "", 0},
+        {__LINE__, "12+5", 4},
+        {__LINE__, "1,234,000+1", 1},
+        {__LINE__, "1+2)+5", 3},
+        {__LINE__, "2*(3+4) 9", 8},  // the blank before the unused token counts as used
+        {__LINE__, "sqrt(4)  ", 9},
+        {__LINE__, "hyp(3,4)", 8},
+        {__LINE__, "5/0", 3},
+        {__LINE__, "2x", 2},  // written against the number, part of its token
+        {__LINE__, "3 # four", 2},
+        {__LINE__, std::string(500, '(') + "1" + std::string(500, ')'), 1001},
+        {__LINE__, std::string(501, '(') + "1" + std::string(501, ')'), 500},  // too deep
+        {__LINE__, std::string(120, '7') + "=", 120},
+    };
+    for (const auto& c : cases) {
+        CalculationTexts texts;
+        texts.fullExpression = c.expression;
+        RecordingReporter reporter;
+        EXPECT_EQ(calculate(texts, reporter).expressionUsed, c.used) << "line " << c.line;
+    }
 }
 
 }  // namespace

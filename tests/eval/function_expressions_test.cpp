@@ -12,9 +12,8 @@ namespace quillet {
 namespace {
 
 // Records the message boxes the evaluation raises, as "Caption|text".
-class RecordingReporter : public ResultDisplay {
+class RecordingReporter : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char* caption, const char* text) override {
         messages.push_back(std::string(caption) + "|" + text);
     }
@@ -52,10 +51,10 @@ void runTable(const std::vector<Case>& cases) {
         texts.fullExpression = c.expression;
         texts.xText = c.x;
         RecordingReporter reporter;
-        recalculate(texts, reporter);
+        const Calculation calculation = calculate(texts, reporter);
         const std::string where = "case " + std::to_string(i + 1) + ": \"" + c.expression + "\"" +
                                   (c.angle == Radians ? " (radians)" : "");
-        EXPECT_EQ(texts.resultText, c.expected) << where;
+        EXPECT_EQ(calculation.resultText, c.expected) << where;
         EXPECT_EQ(reporter.messages, c.messages) << where;
         EXPECT_EQ(settings.displayDecimals, c.decimals) << where << ": decimals changed";
         settings = saved;
@@ -269,9 +268,9 @@ std::string shownAt(const Shown& row) {
     CalculationTexts texts;
     texts.fullExpression = row.expression;
     RecordingReporter reporter;
-    recalculate(texts, reporter);
+    const Calculation calculation = calculate(texts, reporter);
     settings = saved;
-    return texts.resultText;
+    return calculation.resultText;
 }
 
 TEST(FunctionExpressions, EveryShownDigitNearTheEdges) {

@@ -24,9 +24,8 @@
 namespace quillet {
 namespace {
 
-class SilentDisplay : public ResultDisplay {
+class SilentDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
 
@@ -91,8 +90,7 @@ std::string shownResult(const std::string& caseLine) {
     CalculationTexts texts;
     texts.fullExpression = expressionOf(name, a, b);
     SilentDisplay display;
-    recalculate(texts, display);
-    std::string shown = texts.resultText;  // one field: error texts have spaces
+    std::string shown = calculate(texts, display).resultText;  // one field: error texts have spaces
     for (char& c : shown)
         if (c == ' ') c = '_';
     return shown;

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "commands.h"
 #include "functions.h"
 #include "literal_values.h"
 #include "settings.h"
@@ -104,15 +105,12 @@ const Subject subjects[] = {
 };
 
 TEST(FastFunctions, GiveTheLiteralValuesAtEveryDisplaySetting) {
-    struct Setting {
-        const char* name;
-        int decimals, accuracy;
-    };
-    const Setting settingsToTry[] = {
-        {"10", 10, 15}, {"20", 20, 21}, {"50", 50, 51}, {"All", 50, 54}};
+    const Command settingsToTry[] = {Command10Decimals, Command20Decimals, Command50Decimals,
+                                     CommandAllDecimals};
     std::mt19937 rng(4242);
     for (const Subject& s : subjects) {
-        for (const Setting& setting : settingsToTry) {
+        for (Command command : settingsToTry) {
+            const DisplayChoice& setting = *displayChoiceOf(command);
             PrecisionScope scope(setting.decimals, setting.accuracy);
             literal::setPrecision(setting.decimals, setting.accuracy);
             const int count = setting.decimals >= 50 ? 3 : 6;
@@ -122,7 +120,7 @@ TEST(FastFunctions, GiveTheLiteralValuesAtEveryDisplaySetting) {
                 DecimalNumber fast = s.fast(x, y);
                 literal::Value slow = literal::apply(s.function, toLiteral(x), toLiteral(y));
                 EXPECT_TRUE(same(fast, slow))
-                    << s.name << "(" << text(x) << ", " << text(y) << ") at " << setting.name
+                    << s.name << "(" << text(x) << ", " << text(y) << ") at " << setting.label
                     << " decimals: fast " << text(fast);
             }
         }

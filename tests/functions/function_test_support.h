@@ -4,25 +4,19 @@
 
 #include <string>
 
+#include "commands.h"
 #include "decimal_number.h"
 #include "settings.h"
 
 namespace quillet::testing {
 
-// The Display menu's pairs of decimals and accuracy.
+// The Display menu's pairs of decimals and accuracy: the first choice with
+// these decimals; the starting accuracy where it keeps the one before or
+// where no choice has them.
 inline int accuracyFor(int decimals) {
-    switch (decimals) {
-        case 20:
-            return 21;
-        case 30:
-            return 31;
-        case 40:
-            return 41;
-        case 50:
-            return 51;
-        default:
-            return 15;
-    }
+    for (const DisplayChoice& choice : DisplayChoices)
+        if (choice.decimals == decimals && !choice.keepsAccuracy()) return choice.accuracy;
+    return Settings{}.accuracy;
 }
 
 // Sets displayDecimals and accuracy for one test and puts both back after.

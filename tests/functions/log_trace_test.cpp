@@ -3,6 +3,7 @@
 #include "log_trace.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -76,7 +77,8 @@ TEST_F(LogTraceTest, LongestTraceFitsWhole) {
 }
 
 TEST(LogTraceFile, WrittenWholeAndAFailedOpenIgnored) {
-    const std::string path = ::testing::TempDir() + "quillet_trace_test.txt";
+    const std::string path =
+        ::testing::TempDir() + "quillet_trace_test_" + std::to_string(getpid()) + ".txt";
     traceToFile(path.c_str());
     TestSettings ten(10);
     ln(num("3"));

@@ -306,9 +306,8 @@ struct Counts {
     }
 } counts;
 
-class QuietDisplay : public ResultDisplay {
+class QuietDisplay : public ArgumentErrorReporter {
   public:
-    void showResultText(const char*) override {}
     void showArgumentError(const char*, const char*) override {}
 };
 
@@ -324,20 +323,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalculationTexts texts;
     texts.fullExpression = generator.text;
     QuietDisplay display;
-    recalculate(texts, display);
+    const std::string resultText = calculate(texts, display).resultText;
     ++counts.byState[expected.state];
 
     const char* expression = generator.text.c_str();
     static const bool print = std::getenv("QUILLET_FUZZ_PRINT") != nullptr;
-    if (print) std::fprintf(stderr, "%s => %s\n", expression, texts.resultText.c_str());
+    if (print) std::fprintf(stderr, "%s => %s\n", expression, resultText.c_str());
     FUZZ_CHECK(sameSettings(settings, chosen), "the settings changed");
     if (expected.state == Value::Unknown) {
-        FUZZ_CHECK(isResultText(texts.resultText, chosen.groupingSetting, chosen.displayDecimals),
-                   "result \"%s\" of \"%s\"", texts.resultText.c_str(), expression);
+        FUZZ_CHECK(isResultText(resultText, chosen.groupingSetting, chosen.displayDecimals),
+                   "result \"%s\" of \"%s\"", resultText.c_str(), expression);
         return 0;
     }
     const std::string want = shown(expected, chosen.displayDecimals, chosen.groupingSetting);
-    FUZZ_CHECK(texts.resultText == want, "\"%s\" gives \"%s\", not \"%s\" (decimals %d)",
-               expression, texts.resultText.c_str(), want.c_str(), chosen.displayDecimals);
+    FUZZ_CHECK(resultText == want, "\"%s\" gives \"%s\", not \"%s\" (decimals %d)", expression,
+               resultText.c_str(), want.c_str(), chosen.displayDecimals);
     return 0;
 }

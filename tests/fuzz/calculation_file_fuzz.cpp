@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculation_file.h"
+#include "full_expression_model.h"
 #include "fuzz_check.h"
 #include "fuzz_window.h"
 #include "result_text.h"
@@ -41,7 +42,7 @@ void writeFile(const std::string& path, const std::string& text) {
 // Everything a refused file must leave as it was.
 struct Snapshot {
     std::vector<std::string> texts;
-    std::vector<std::string> memoryMenu;
+    std::vector<MenuItem> memoryMenu;
     std::vector<std::string> saved, entries;
     int popupCount = 0;
     bool calculationSaved = false, variablesShown = false;
@@ -76,10 +77,7 @@ struct Snapshot {
 std::string joined(const Workspace& ws) {
     std::string full;
     for (const auto& e : ws.entries) full += e;
-    full += ws.inputText;
-    if (!full.empty() && std::string("0123456789.ixyzXYZ!)").find(full.back()) == std::string::npos)
-        full.pop_back();
-    return full;
+    return asFullExpression(full + ws.inputText);
 }
 
 bool isRecord(const std::string& record) {
@@ -141,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t saved = ws.savedCalculations.size();
     FUZZ_CHECK(saved <= 30, "%zu saved", saved);
-    FUZZ_CHECK(window.memoryMenu.size() == (saved ? 3 + saved : 0), "%zu menu items",
-               window.memoryMenu.size());
+    FUZZ_CHECK(window.memoryMenu.size() == MemoryMenuFixedItems + (saved ? 3 + saved : 0),
+               "%zu menu items", window.memoryMenu.size());
     FUZZ_CHECK(ws.popupCount <= 9 && ws.popupCount == static_cast<int>(ws.entries.size()) &&
                    window.popupBoxCount() == ws.popupCount,
                "%d popup boxes", ws.popupCount);

@@ -4,20 +4,26 @@
 
 #include <cstdint>
 
+#include "commands.h"
 #include "settings.h"
 
 namespace quillet::fuzz {
 
 // Decimals and accuracy as the Display menu pairs them; "No Decimals" keeps
-// the accuracy chosen before, so it comes with the lowest and the highest.
-inline constexpr int DisplayChoices[][2] = {{0, 15},  {0, 54},  {10, 15}, {20, 21},
-                                            {30, 31}, {40, 41}, {50, 51}, {50, 54}};
+// the accuracy chosen before, so it comes with the lowest and the highest:
+// eight pairs in all.
+inline void setDisplayChoice(Settings& s, int index) {
+    const int lowest = DisplayChoices[1].accuracy;
+    const int highest = DisplayChoices[DisplayChoiceCount - 1].accuracy;
+    const DisplayChoice& choice = DisplayChoices[index < 2 ? 0 : index - 1];
+    s.displayDecimals = choice.decimals;
+    s.accuracy = choice.keepsAccuracy() ? (index == 0 ? lowest : highest) : choice.accuracy;
+}
 inline constexpr GroupingMode GroupingChoices[] = {GroupNone, GroupCommas, GroupFive};
 
 inline Settings settingsFromByte(std::uint8_t byte) {
     Settings s;
-    s.displayDecimals = DisplayChoices[byte % 8][0];
-    s.accuracy = DisplayChoices[byte % 8][1];
+    setDisplayChoice(s, byte % (DisplayChoiceCount + 1));
     s.groupingSetting = GroupingChoices[(byte / 8) % 3];
     s.angleSetting = (byte / 24) % 2 ? Radians : Degrees;
     return s;

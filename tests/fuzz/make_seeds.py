@@ -14,7 +14,7 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ROW = re.compile(r'^\s*\{(?:__LINE__,\s*)?"((?:[^"\\\n]|\\.)*)"')
 HANDLE_EDIT_ALPHABET = (
     "0123456789012345678901234567890123456789+-+-+-*/()()+-.%^!'\\>,="
-    "sincotaqrlgexyzpiETXYZdfjkmuvAQ \t\n#\xe9")
+    "sincotaqrlgexyzpiETXYZdfjkmuvAQ \t\n\r#\xe9")
 
 
 def unescape(text):

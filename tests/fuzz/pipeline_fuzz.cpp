@@ -8,14 +8,17 @@
 // number text whose digits, point and separators are those of the grouping
 // setting, with at most the display decimals; the settings and pi are the
 // same after the evaluation; the input is the typed text without the
-// characters no expression can use; the full expression is the entries and
-// the input joined; nothing was written to a box out of turn.
+// characters no expression can use (control characters among them); the
+// full expression is the entries and the input joined, a function name
+// being typed left out; nothing was written to a box out of turn.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "evaluator.h"
+#include "full_expression_model.h"
 #include "fuzz_check.h"
 #include "fuzz_settings.h"
 #include "fuzz_window.h"
@@ -28,28 +31,25 @@ using namespace quillet::fuzz;
 namespace {
 
 // The typed text as the workspace keeps it: at most 999 characters, without
-// blanks, the lowercase letters d f j k m u v and the uppercase letters other
-// than T, X, Y and Z.
+// blanks, control characters, the lowercase letters d f j k m u v and the
+// uppercase letters other than T, X, Y and Z.
 std::string withoutUnusable(std::string text) {
     if (text.size() > 999) text.resize(999);
     std::string kept;
     for (char c : text) {
         const bool lower = std::strchr("dfjkmuv", c) != nullptr && c != '\0';
         const bool upper = c >= 'A' && c <= 'Z' && c != 'T' && c != 'X' && c != 'Y' && c != 'Z';
-        if (c != ' ' && !lower && !upper) kept += c;
+        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+        if (c != ' ' && !control && !lower && !upper) kept += c;
     }
     return kept;
 }
 
-// Entries and input joined, a last character dropped unless it can end an
-// operand.
+// Entries and input joined as the full expression.
 std::string joined(const std::vector<std::string>& entries, const std::string& input) {
     std::string full;
     for (const auto& e : entries) full += e;
-    full += input;
-    if (!full.empty() && std::strchr("0123456789.ixyzXYZ!)", full.back()) == nullptr)
-        full.pop_back();
-    return full;
+    return asFullExpression(full + input);
 }
 
 int depthOf(const std::string& text) {

@@ -1,6 +1,7 @@
 // Seeded random cases judged by an independent exact reference: Python's
 // decimal module (tests/number/data/decimal_reference.py).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -72,13 +73,16 @@ std::string digitText(OperandSource& source, int count) {
 }
 
 std::string runReference(const std::string& cases) {
-    std::string dir = ::testing::TempDir();
-    std::string in = dir + "/quillet_cases.txt", out = dir + "/quillet_judged.txt";
+    // Files of this process's own: other build folders may run the same test.
+    const std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid());
+    const std::string in = base + "_cases.txt", out = base + "_judged.txt";
     std::ofstream(in) << cases;
     std::string command = "python3 " QUILLET_TEST_DATA "/decimal_reference.py " + in + " > " + out;
     if (std::system(command.c_str()) != 0) return "reference did not run: " + command;
     std::stringstream judged;
     judged << std::ifstream(out).rdbuf();
+    std::remove(in.c_str());
+    std::remove(out.c_str());
     return judged.str();
 }
 

@@ -341,16 +341,17 @@ TEST_F(FileTest, AnUnbalancedPresentCalculationIsShownButNotComputed) {
     EXPECT_FALSE(workspace.calculationSaved);
 }
 
-TEST_F(FileTest, TenMegabytesAndBinaryFilesBreakNothing) {
+TEST_F(FileTest, LargeAndBinaryFilesBreakNothing) {
+    // Many records within the size a calculation file can have: the first 30
+    // and the last are kept.
     std::string big = "Quillet Calculator 2\n\n";
-    big.reserve(10'500'000);
-    while (big.size() < 10'000'000) big += "1\n+2=3\n\n=\n\n\n";
+    while (big.size() + 12 < MaxCalculationFileSize) big += "1\n+2=3\n\n=\n\n\n";
     write(path("big.twk"), big);
     EXPECT_EQ(readCalculationFile(workspace, window, path("big.twk")), FileReadResult::Read);
     EXPECT_EQ(workspace.savedCalculations.size(), 30u);
     EXPECT_EQ(window.messages.size(), 1u);
 
-    std::string huge = "Quillet Calculator 1\n\n" + std::string(10'000'000, '7') + "=\n\n";
+    std::string huge = "Quillet Calculator 1\n\n" + std::string(500'000, '7') + "=\n\n";
     write(path("huge.twk"), huge);
     window.messages.clear();
     EXPECT_EQ(readCalculationFile(workspace, window, path("huge.twk")),

@@ -40,6 +40,35 @@ const TypedCase typedCases[] = {
     {__LINE__, "2*pi", {}, "2*pi", "2*pi", "6.2831853072"},
     {__LINE__, "1/3", {}, "1/3", "1/3", ".3333333333"},
     {__LINE__, "1.50+1", {"1.50"}, "+1", "1.50+1", "2.5"},
+    // Tabs and line breaks are deleted as blanks are.
+    {__LINE__, "1\t2", {}, "12", "12", "12"},
+    {__LINE__, "12\r\n+5", {"12"}, "+5", "12+5", "17"},
+    {__LINE__, "2*3\n5", {}, "2*35", "2*35", "70"},
+    {__LINE__,
+     "\x01"
+     "7\x7f\v",
+     {},
+     "7",
+     "7",
+     "7"},
+    // A function name being typed is left out until its argument comes.
+    {__LINE__, "ln", {}, "ln", "", "0"},
+    {__LINE__, "lo", {}, "lo", "", "0"},
+    {__LINE__, "sq", {}, "sq", "", "0"},
+    {__LINE__, "asi", {}, "asi", "", "0"},
+    {__LINE__, "2*ex", {}, "2*ex", "2", "2"},
+    {__LINE__, "2*sqrt", {}, "2*sqrt", "2", "2"},
+    {__LINE__, "(3)*aT", {}, "(3)*aT", "(3)", "3"},
+    {__LINE__, "12+ln", {"12"}, "+ln", "12", "12"},
+    {__LINE__, "ln2", {}, "ln2", "ln2", ".6931471806"},
+    {__LINE__, "log5", {}, "log5", "log5", ".6989700043"},
+    {__LINE__, "asin.5", {}, "asin.5", "asin.5", "30"},
+    // Letters that begin no name, or that belong to a number or a longer
+    // name, stay.
+    {__LINE__, "pi", {}, "pi", "pi", "3.1415926536"},
+    {__LINE__, "sinx", {}, "sinx", "sinx", "0"},
+    {__LINE__, "2x", {}, "2x", "2x", "2"},
+    {__LINE__, "x", {}, "x", "x", "0"},
     {__LINE__, "5/0", {}, "5/0", "5/0", "ERROR Divide by Zero"},
     {__LINE__,
      "1+2+3+4+5+6+7+8+9+10+11+",
@@ -151,10 +180,34 @@ TEST_F(WorkspaceTest, NoChangeHandlingWhileTheProgramWritesBoxes) {
     EXPECT_FALSE(workspace.updatingBoxes);
 }
 
-TEST_F(WorkspaceTest, BoxTextsReachTheWorkspaceCutTo999Characters) {
-    window.putTextOnClipboard(std::string(1200, '1'));
-    window.pasteIntoFocusedBox();
-    EXPECT_EQ(workspace.inputText, std::string(999, '1'));
+TEST_F(WorkspaceTest, NamesBeingTypedRaiseNoBoxButCompleteCallsDo) {
+    for (const char* typed : {"ln2", "log5", "asin.5", "sqrt16", "acos1", "2*ln3"}) {
+        window.replaceText(Box::Input, typed);
+        EXPECT_TRUE(window.messages.empty()) << typed << ": " << window.messages.front().caption;
+    }
+    const struct {
+        const char* typed;
+        const char* caption;
+    } bad[] = {{"ln0", "Natural Log Error"},
+               {"log0", "Base 10 Log Error"},
+               {"sqrt(0-4)", "Square Root Error"},
+               {"asin2", "Inverse sine Error"}};
+    for (const auto& c : bad) {
+        window.messages.clear();
+        window.replaceText(Box::Input, c.typed);
+        ASSERT_EQ(window.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(window.messages[0].caption, c.caption) << c.typed;
+    }
+    window.messages.clear();
+    window.replaceText(Box::Input, "50!");
+    EXPECT_FALSE(window.messages.empty());
+}
+
+TEST_F(WorkspaceTest, ControlCharactersInAPopupBoxReachNoEntry) {
+    type("12+5");
+    window.replacePopupText(1, "1\t2\r\n");
+    EXPECT_EQ(workspace.entries, (Texts{"12"}));
+    EXPECT_EQ(workspace.resultText, "17");
 }
 
 TEST_F(WorkspaceTest, CaretStandsAfterThePoppedOperatorWithNothingSelected) {

@@ -1,40 +1,35 @@
-// A recording window system: edit boxes as strings with a caret, the Memory
-// menu as a list of items, queued answers for message boxes and dialogs.
-// Typing through it runs the change handling as the window's edit boxes do.
+// The recording window of the tests: the string-backed window with what
+// the user does (typing, keys, selections) and queued answers for its
+// message boxes. Typing through it runs the change handling as the
+// window's edit boxes do.
 #pragma once
 
 #include <deque>
-#include <map>
-#include <optional>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "window_system.h"
+#include "box_input.h"
+#include "string_window.h"
 #include "workspace.h"
 
 namespace quillet::fake {
 
-struct EditBox {
-    std::string text;
-    std::size_t caret = 0;
-    std::size_t anchor = 0;  // the other end of the selection
-};
+using quillet::EditBox;
+using quillet::fixedMemoryMenu;
+using quillet::MenuItem;
 
-struct MenuItem {
-    std::string text;  // empty for a separator
-    int command = 0;
-    bool separator = false;
-    friend bool operator==(const MenuItem&, const MenuItem&) = default;
-};
-
-class FakeWindow : public WindowSystem {
+class FakeWindow : public StringWindow {
   public:
-    explicit FakeWindow(Workspace& workspace);
+    // On the real files of the machine.
+    explicit FakeWindow(Workspace& workspace) : StringWindow(workspace, platformFileSystem()) {}
 
     // --- what the user does ---
     // Types each character at the caret (replacing a selection) and reports
-    // each change, as the window does.
+    // each change, as the window does. A box refuses a character beyond its
+    // BoxCharacterLimit, as the window's boxes do.
     void type(Box box, const std::string& text);
+    // A key the boxes hand to the workspace, pressed in the focused box.
+    void press(BoxKey key);
     void typeIntoPopup(int k, const std::string& text);
     // Selects all of a box's text and types the replacement.
     void replaceText(Box box, const std::string& text);
@@ -42,66 +37,14 @@ class FakeWindow : public WindowSystem {
     void placeCaret(Box box, std::size_t position);
     void select(Box box, std::size_t from, std::size_t to);
 
-    std::string text(Box box) const { return boxes_.at(box).text; }
-    std::string popupText(int k) const { return popups_.at(k - 1).text; }
-    int popupBoxCount() const { return static_cast<int>(popups_.size()); }
-    // The texts of the popup boxes from the top of the column down.
-    std::vector<std::string> columnTopDown() const;
-
-    // --- the window system ---
-    std::string readBox(Box box) override;
-    void writeBox(Box box, const std::string& text) override;
-    std::string readPopupBox(int k) override;
-    void writePopupBox(int k, const std::string& text) override;
-    void createPopupBox(int k, const Rect& rect) override;
-    void destroyPopupBoxes() override;
-    void applyLayout(const Layout& layout) override;
-    void moveCaretRight(Box box, int steps) override;
-    void dropSelection(Box box) override;
-    void focusBox(Box box) override { focus = box; }
+    // Message boxes answer from answers first, then with their default
+    // button; while one is open, the next of whileMessageOpen runs.
     Answer showMessage(const Message& message) override;
-    void appendMemoryMenuItem(const std::string& text, int command) override;
-    void appendMemoryMenuSeparator() override;
-    void removeMemoryMenuItemAt(int position) override;
-    void removeMemoryMenuCommand(int command) override;
-    void redrawMenuBar() override { ++menuRedraws; }
-    void putTextOnClipboard(const std::string& text) override { clipboard = text; }
-    void pasteIntoFocusedBox() override;
-    std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
-    std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
-    void showFileName(const std::string& fileName) override { fileNameLabel = fileName; }
-    void printPage(const Page& page) override { printed.push_back(page); }
 
-    // --- what was recorded; answers to give ---
-    std::optional<Box> focus = Box::Input;
-    std::vector<Message> messages;
-    std::deque<Answer> answers;  // when empty, the default button answers
-    std::vector<MenuItem> memoryMenu;
-    int menuRedraws = 0;
-    std::string clipboard;
-    std::deque<std::optional<std::string>> openDialogAnswers, saveDialogAnswers;
-    std::vector<std::string> dialogStartPaths;
-    std::string fileNameLabel;
-    std::vector<Page> printed;
-    std::optional<Layout> layout;
-    std::vector<Rect> popupRects;  // where each popup box was created
-    // Faults of the caller: a box written by the program without
-    // updatingBoxes, a popup box created out of turn or a menu item removed
-    // that is not there.
-    std::vector<std::string> faults;
-
-  private:
-    EditBox& box(Box which) { return boxes_.at(which); }
-    void insert(EditBox& box, const std::string& text);
-    void reportChange() { handleUserEdit(workspace_, *this); }
-    void checkQuiet(const char* what);
-
-    Workspace& workspace_;
-    std::map<Box, EditBox> boxes_;
-    std::vector<EditBox> popups_;  // popup box k at index k - 1
+    std::deque<Answer> answers;
+    // What the user does while the next message box is open (each runs
+    // once, for the message box it is waiting for).
+    std::deque<std::function<void()>> whileMessageOpen;
 };
-
-// The eight fixed items of the Memory menu.
-std::vector<MenuItem> fixedMemoryMenu();
 
 }  // namespace quillet::fake

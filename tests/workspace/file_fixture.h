@@ -1,9 +1,12 @@
 // A workspace with a folder of its own for calculation files.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "workspace_fixture.h"
 
@@ -14,8 +17,10 @@ class FileTest : public WorkspaceTest {
     void SetUp() override {
         WorkspaceTest::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps apart runs of the same test from other build folders.
         folder = std::filesystem::temp_directory_path() /
-                 ("quillet-workspace-" + std::string(test->test_suite_name()) + "-" + test->name());
+                 ("quillet-workspace-" + std::string(test->test_suite_name()) + "-" + test->name() +
+                  "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -1,6 +1,6 @@
 #include "about.h"
 
-namespace quillet::shell {
+namespace quillet {
 
 namespace {
 
@@ -24,4 +24,4 @@ std::string aboutText() {
     return text;
 }
 
-}  // namespace quillet::shell
+}  // namespace quillet

@@ -3,11 +3,11 @@
 
 #include <string>
 
-namespace quillet::shell {
+namespace quillet {
 
 inline constexpr const char* AboutCaption = "About-Fast Quillet Calculator 1.0";
 
 // The first line, then paragraphs on the author, the release and the build.
 std::string aboutText();
 
-}  // namespace quillet::shell
+}  // namespace quillet

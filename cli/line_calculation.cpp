@@ -1,0 +1,66 @@
+#include "line_calculation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace quillet::cli {
+
+namespace {
+
+// The positions in line of the characters that cleaning kept, in their
+// order. Cleaning deletes a character for what it is, never for where it
+// stands, so walking both texts side by side finds each kept one.
+std::vector<std::size_t> keptPositions(const std::string& line, const std::string& cleaned) {
+    std::vector<std::size_t> positions;
+    positions.reserve(cleaned.size());
+    for (std::size_t i = 0; i < line.size() && positions.size() < cleaned.size(); ++i)
+        if (line[i] == cleaned[positions.size()]) positions.push_back(i);
+    return positions;
+}
+
+bool isNumberText(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || std::strchr(".-, ", c); });
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+bool isCalculation(const std::string& line) {
+    const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
+    return first != line.end() && *first != '#';
+}
+
+LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
+                         const std::string& line) {
+    workspace.inputText = cleanInput(line);
+    workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
+    const Calculation calculation = calculate(workspace, errors);
+    workspace.resultText = calculation.resultText;
+    workspace.expressionUsed = calculation.expressionUsed;
+
+    LineResult result;
+    result.resultText = workspace.resultText;
+    result.isNumber = isNumberText(workspace.resultText);
+    const std::string& cleaned = workspace.inputText;
+    const std::size_t full = workspace.fullExpression.size();
+    std::size_t unusedFrom = std::string::npos;  // in the cleaned text
+    if (workspace.expressionUsed < full)
+        unusedFrom = workspace.expressionUsed;
+    else if (full < cleaned.size() && !std::strchr("+-*/%^'\\>=", cleaned.back()))
+        unusedFrom = full;
+    if (unusedFrom != std::string::npos) {
+        const std::size_t at = keptPositions(line, cleaned)[unusedFrom];
+        std::string text = line.substr(at);
+        while (!text.empty() && isBlank(text.back())) text.pop_back();
+        result.unused = UnusedText{text, at + 1};
+    }
+    return result;
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,119 @@
+; The Windows installer of Fast Quillet Calculator, for makensis (NSIS 3):
+;   makensis -DVERSION=1.0 -DSTAGE=<folder with the four files> -DOUTFILE=<setup.exe>
+;            -DICON=<fast_quillet.ico> installer.nsi
+; A per-user install: no administrator rights, everything under the user's
+; own folders and HKEY_CURRENT_USER. It installs the two programs, the
+; README and the licence, a Start menu shortcut, the association of .twk
+; files ("Tarnwick calculation", opened with FastQuillet.exe "%1"), the
+; entry in Apps & features, and an uninstaller that takes all of it away.
+; /S installs (and uninstalls) silently.
+
+; A 64-bit installer for the 64-bit program (Windows on x64 only, like it).
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestSupportedOS all
+ManifestDPIAware true
+
+!define PRODUCT "Fast Quillet Calculator"
+!define PUBLISHER "Fast Quillet Calculator developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\FastQuilletCalculator"
+!define PROG_ID "FastQuillet.twk"
+!define CLASSES "Software\Classes"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+ShowInstDetails show
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}.0.0"
+VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
+
+!include "MUI2.nsh"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\FastQuillet.exe"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Tells Explorer that file associations changed.
+!macro NotifyAssociationsChanged
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+!macroend
+
+Function .onInit
+    SetShellVarContext current
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext current
+FunctionEnd
+
+Section "Install"
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\FastQuillet.exe"
+    File "${STAGE}\quillet.exe"
+    File "${STAGE}\README.txt"
+    File "${STAGE}\LICENSE.txt"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\FastQuillet.exe" "" \
+        "$INSTDIR\FastQuillet.exe" 0
+
+    ; .twk files: "Tarnwick calculation", opened by a double click.
+    WriteRegStr HKCU "${CLASSES}\.twk" "" "${PROG_ID}"
+    WriteRegStr HKCU "${CLASSES}\.twk\OpenWithProgids" "${PROG_ID}" ""
+    WriteRegStr HKCU "${CLASSES}\${PROG_ID}" "" "Tarnwick calculation"
+    WriteRegStr HKCU "${CLASSES}\${PROG_ID}\DefaultIcon" "" "$INSTDIR\FastQuillet.exe,0"
+    WriteRegStr HKCU "${CLASSES}\${PROG_ID}\shell\open\command" "" \
+        '"$INSTDIR\FastQuillet.exe" "%1"'
+    !insertmacro NotifyAssociationsChanged
+
+    ; Apps & features (and Programs and Features).
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\FastQuillet.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+Section "Uninstall"
+    Delete "$INSTDIR\FastQuillet.exe"
+    Delete "$INSTDIR\quillet.exe"
+    Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+
+    ; The association goes; .twk itself only while it is still ours.
+    DeleteRegKey HKCU "${CLASSES}\${PROG_ID}"
+    DeleteRegValue HKCU "${CLASSES}\.twk\OpenWithProgids" "${PROG_ID}"
+    DeleteRegKey /ifempty HKCU "${CLASSES}\.twk\OpenWithProgids"
+    ReadRegStr $0 HKCU "${CLASSES}\.twk" ""
+    StrCmp $0 "${PROG_ID}" 0 +2
+        DeleteRegValue HKCU "${CLASSES}\.twk" ""
+    DeleteRegKey /ifempty HKCU "${CLASSES}\.twk"
+    !insertmacro NotifyAssociationsChanged
+
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

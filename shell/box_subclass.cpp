@@ -1,0 +1,57 @@
+#include "box_subclass.h"
+
+#include "workspace.h"
+
+namespace quillet::shell {
+
+namespace {
+
+constexpr const char* OriginalProcedure = "QuilletBoxProcedure";
+
+bool held(int key) {
+    return GetKeyState(key) < 0;
+}
+
+LRESULT request(HWND box, BoxRequest what) {
+    SendMessageA(GetParent(box), BoxRequestMessage, what, reinterpret_cast<LPARAM>(box));
+    return 0;
+}
+
+LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropA(box, OriginalProcedure));
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wParam == VK_TAB)
+                return request(box, held(VK_SHIFT) ? BoxRequestShiftTab : BoxRequestTab);
+            if (wParam == VK_RETURN) return request(box, BoxRequestEnter);
+            if (wParam == VK_INSERT && held(VK_SHIFT) && !held(VK_CONTROL))
+                return request(box, BoxRequestPaste);
+            break;
+        case WM_CHAR:
+            // The characters of the keys above: a box holds one line of text.
+            if (wParam == '\t' || wParam == '\r' || wParam == '\n') return 0;
+            if (wParam == 0x16) return request(box, BoxRequestPaste);  // Ctrl+V
+            break;
+        case WM_PASTE:
+            return request(box, BoxRequestPaste);
+        case WM_NCDESTROY:
+            RemovePropA(box, OriginalProcedure);
+            SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            break;
+        default:
+            break;
+    }
+    return CallWindowProcA(original, box, message, wParam, lParam);
+}
+
+}  // namespace
+
+void subclassBox(HWND box) {
+    if (!box) return;
+    SendMessageA(box, EM_SETLIMITTEXT, BoxCharacterLimit, 0);
+    const LONG_PTR original =
+        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxProcedure));
+    SetPropA(box, OriginalProcedure, reinterpret_cast<HANDLE>(original));
+}
+
+}  // namespace quillet::shell

@@ -1,0 +1,18 @@
+// The edit boxes of the main window's column and variable rows: each takes
+// at most BoxCharacterLimit characters, and hands Enter, Tab, Shift+Tab and
+// every paste (Ctrl+V, Shift+Insert, WM_PASTE) to its parent window as a
+// BoxRequestMessage instead of taking them itself.
+#pragma once
+
+#include <windows.h>
+
+namespace quillet::shell {
+
+// Sent to the box's parent: wParam a BoxRequest, lParam the box's handle.
+inline constexpr UINT BoxRequestMessage = WM_APP + 1;
+enum BoxRequest : WPARAM { BoxRequestEnter, BoxRequestTab, BoxRequestShiftTab, BoxRequestPaste };
+
+// Gives the box its limit and its handling of the keys above.
+void subclassBox(HWND box);
+
+}  // namespace quillet::shell

@@ -1,0 +1,50 @@
+#include "system_access.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::string> clipboardText() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::string> text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text = bytes;
+            GlobalUnlock(data);
+        }
+    } else {
+        text = "";
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool setClipboardText(const std::string& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    const bool set = SetClipboardData(CF_TEXT, memory) != nullptr;
+    CloseClipboard();
+    return set;
+}
+
+bool ProgramEnvironment::set(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == 0 || equals == std::string::npos) return false;
+    const std::string name = assignment.substr(0, equals);
+    char old[4096];
+    const DWORD length = GetEnvironmentVariableA(name.c_str(), old, sizeof old);
+    saved_.emplace_back(
+        name, length > 0 && length < sizeof old ? std::optional<std::string>(old) : std::nullopt);
+    return SetEnvironmentVariableA(name.c_str(), assignment.c_str() + equals + 1);
+}

@@ -1,0 +1,36 @@
+// What the boxes do with the keys and pastes they do not take as plain
+// typing: Enter, Tab and Shift+Tab, and text pasted from the clipboard.
+#pragma once
+
+#include <string>
+
+#include "window_system.h"
+#include "workspace.h"
+
+namespace quillet {
+
+enum class BoxKey { Enter, Tab, ShiftTab };
+
+// The box that Tab (or, backwards, Shift+Tab) moves the focus to: the boxes
+// in the order they stand on the screen, top to bottom (x, y and z while
+// shown, the popup boxes from the top of the column, the input box),
+// wrapping around. From the result box, Tab goes to the first of them and
+// Shift+Tab to the input box.
+BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards);
+
+// A key pressed in a box. Enter inserts nothing (a box holds one line);
+// Tab and Shift+Tab move the focus. The box itself takes none of these keys.
+void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
+
+// Text pasted into a box, replacing its selection. Control characters are
+// left out and a text of several lines is a column: into the input box each
+// non-empty line goes in as its own entry, as if it were typed followed by
+// a + (a line that begins with + or - keeps its own sign), so the popping
+// and its nine-box limit work as for typing; into any other box the lines
+// join in the same way into one text. A paste that would leave a box with
+// more than BoxCharacterLimit characters is refused whole with a message.
+// Nothing goes into the result box.
+void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
+                  const std::string& text);
+
+}  // namespace quillet

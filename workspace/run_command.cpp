@@ -1,0 +1,278 @@
+#include "run_command.h"
+
+#include "about.h"
+#include "calculation_file.h"
+#include "command_line.h"
+#include "layout.h"
+#include "memory.h"
+#include "printouts.h"
+#include "saved_calculations.h"
+#include "settings.h"
+
+namespace quillet {
+
+namespace {
+
+void takeInHeldBack(Workspace& workspace, WindowSystem& window);
+
+template <typename Operation>
+void runOperation(Workspace& workspace, WindowSystem& window, Operation operation) {
+    ++workspace.operationDepth;
+    operation();
+    --workspace.operationDepth;
+    if (workspace.operationDepth == 0) takeInHeldBack(workspace, window);
+}
+
+void holdBack(Workspace& workspace, const HeldInput& input) {
+    if (input.kind == HeldInput::Kind::Change) {
+        workspace.calculationSaved = false;
+        if (!workspace.heldBack.empty() &&
+            workspace.heldBack.back().kind == HeldInput::Kind::Change)
+            return;
+    }
+    workspace.heldBack.push_back(input);
+}
+
+// A held paste goes to its box only while that box is still there.
+bool boxExists(const Workspace& workspace, const BoxRef& box) {
+    if (box.isPopup()) return box.popup <= workspace.popupCount;
+    if (box.box == Box::X || box.box == Box::Y || box.box == Box::Z)
+        return workspace.variablesShown;
+    return true;
+}
+
+void carryOut(Workspace& workspace, WindowSystem& window, Command command);
+void close(Workspace& workspace, WindowSystem& window);
+
+void takeInHeldBack(Workspace& workspace, WindowSystem& window) {
+    ++workspace.operationDepth;
+    while (!workspace.heldBack.empty() && !workspace.quitting && window.isOpen()) {
+        const HeldInput held = workspace.heldBack.front();
+        workspace.heldBack.pop_front();
+        switch (held.kind) {
+            case HeldInput::Kind::Change:
+                if (handleEdit(workspace, window)) recalculate(workspace, window);
+                break;
+            case HeldInput::Kind::Command:
+                carryOut(workspace, window, held.command);
+                break;
+            case HeldInput::Kind::Close:
+                close(workspace, window);
+                break;
+            case HeldInput::Kind::Paste:
+                if (boxExists(workspace, held.box))
+                    pasteIntoBox(workspace, window, held.box, window.clipboardText());
+                break;
+        }
+    }
+    workspace.heldBack.clear();
+    --workspace.operationDepth;
+}
+
+void close(Workspace& workspace, WindowSystem& window) {
+    if (!mayClose(workspace, window)) return;
+    workspace.quitting = true;
+    window.endProgram();
+}
+
+// After a new setting only the result is computed anew; the boxes keep
+// their texts.
+void refresh(Workspace& workspace, WindowSystem& window) {
+    window.moveCaretRight(Box::Input, static_cast<int>(workspace.resultText.size()));
+    recalculate(workspace, window);
+    window.focusBox(Box::Input);
+}
+
+void setAngle(Workspace& workspace, WindowSystem& window, AngleMode angle, const char* label) {
+    window.showLabel(Label::Angle, label);
+    settings.angleSetting = angle;
+    refresh(workspace, window);
+}
+
+void setDecimals(Workspace& workspace, WindowSystem& window, const DisplayChoice& choice) {
+    window.showLabel(Label::Decimals, choice.label);
+    settings.displayDecimals = choice.decimals;
+    if (!choice.keepsAccuracy()) settings.accuracy = choice.accuracy;
+    refresh(workspace, window);
+}
+
+void setGrouping(Workspace& workspace, WindowSystem& window, GroupingMode grouping) {
+    settings.groupingSetting = grouping;
+    refresh(workspace, window);
+}
+
+void showVariables(Workspace& workspace, WindowSystem& window) {
+    if (workspace.variablesShown) return;
+    workspace.variablesShown = true;
+    window.applyLayout(layoutFor(true, workspace.popupCount));
+    window.createVariableRows(workspace.xText, workspace.yText, workspace.zText);
+}
+
+void hideVariables(Workspace& workspace, WindowSystem& window) {
+    if (!workspace.variablesShown) return;
+    workspace.xText = window.readBox(Box::X);
+    workspace.yText = window.readBox(Box::Y);
+    workspace.zText = window.readBox(Box::Z);
+    window.destroyVariableRows();
+    workspace.variablesShown = false;
+    window.applyLayout(layoutFor(false, workspace.popupCount));
+}
+
+// With the rows hidden there are no boxes to set, so the stored texts are
+// set: the variables are cleared either way.
+void clearVariables(Workspace& workspace, WindowSystem& window) {
+    if (workspace.variablesShown) {
+        for (Box box : {Box::X, Box::Y, Box::Z}) window.writeBox(box, "0.0");
+    } else {
+        workspace.xText = workspace.yText = workspace.zText = "0.0";
+    }
+    workspace.calculationSaved = false;
+    if (handleEdit(workspace, window)) {
+        recalculate(workspace, window);
+        window.focusBox(Box::Input);
+    }
+}
+
+void askExit(WindowSystem& window) {
+    const Message question{"Reminder",
+                           "Do you want to save present calculation?\r\nIf so manually save "
+                           "after clicking yes.",
+                           Buttons::YesNo, true, true};
+    if (window.showMessage(question) == Answer::No) window.closeWindow();
+}
+
+// Memory Save k and Recall k: commands 70 + 2(k - 1) and 71 + 2(k - 1).
+int memorySlotOf(Command command, Command first) {
+    return (command - first) / 2 + 1;
+}
+
+void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
+    switch (command) {
+        case CommandInstructions:
+            return window.openHelpWindow(HelpTopic::Instructions);
+        case CommandFunctions:
+            return window.openHelpWindow(HelpTopic::Functions);
+        case CommandMenus:
+            return window.openHelpWindow(HelpTopic::Menus);
+        case CommandExit:
+            return askExit(window);
+        case CommandAbout:
+            window.showMessage({AboutCaption, aboutText()});
+            return;
+        case CommandClear:
+            return clearCalculation(workspace, window);
+        case CommandClearSave:
+            return clearSaveCalculation(workspace, window);
+        case CommandRadians:
+            return setAngle(workspace, window, Radians, "Radians");
+        case CommandDegrees:
+            return setAngle(workspace, window, Degrees, "Degrees");
+        case CommandNewCalculation:
+        case CommandClearCalculations:
+            return clearCalculations(workspace, window);
+        case CommandOpen:
+            return openCalculationFile(workspace, window);
+        case CommandSave:
+            saveCalculationFile(workspace, window);
+            return;
+        case CommandSaveAs:
+            saveCalculationFileAs(workspace, window);
+            return;
+        case CommandPrint:
+            return window.printPage(printCalculations(workspace));
+        case CommandShowVariables:
+            return showVariables(workspace, window);
+        case CommandHideVariables:
+            return hideVariables(workspace, window);
+        case CommandClearVariables:
+            return clearVariables(workspace, window);
+        case CommandSaveToX:
+            return saveResultToVariable(workspace, window, Box::X);
+        case CommandSaveToY:
+            return saveResultToVariable(workspace, window, Box::Y);
+        case CommandSaveToZ:
+            return saveResultToVariable(workspace, window, Box::Z);
+        // Copy, Cut and Paste act on the box that has the focus; Cut and
+        // Paste change it as typing does, and then the result is computed
+        // once more.
+        case CommandCopy:
+            return window.copyFromFocusedBox();
+        case CommandCut:
+            window.cutFromFocusedBox();
+            return recalculate(workspace, window);
+        case CommandPaste:
+            window.pasteIntoFocusedBox();
+            return recalculate(workspace, window);
+        case CommandMemorySave1:
+        case CommandMemorySave2:
+        case CommandMemorySave3:
+            return saveToMemory(workspace, memorySlotOf(command, CommandMemorySave1));
+        case CommandMemoryRecall1:
+        case CommandMemoryRecall2:
+        case CommandMemoryRecall3:
+            return recallFromMemory(workspace, window, memorySlotOf(command, CommandMemoryRecall1));
+        case CommandNoGroup:
+            return setGrouping(workspace, window, GroupNone);
+        case CommandCommas:
+            return setGrouping(workspace, window, GroupCommas);
+        case CommandGroupFive:
+            return setGrouping(workspace, window, GroupFive);
+        default:
+            if (const DisplayChoice* choice = displayChoiceOf(command))
+                return setDecimals(workspace, window, *choice);
+            if (command > CommandClearCalculations)
+                recallCalculation(workspace, window, command - CommandClearCalculations);
+            return;
+    }
+}
+
+}  // namespace
+
+void runCommand(Workspace& workspace, WindowSystem& window, Command command) {
+    if (window.messageOpen()) return holdBack(workspace, {HeldInput::Kind::Command, command, {}});
+    runOperation(workspace, window, [&] { carryOut(workspace, window, command); });
+}
+
+void takeBoxChange(Workspace& workspace, WindowSystem& window) {
+    if (window.messageOpen()) {
+        if (!workspace.updatingBoxes) holdBack(workspace, {HeldInput::Kind::Change, {}, {}});
+        return;
+    }
+    runOperation(workspace, window, [&] { handleUserEdit(workspace, window); });
+}
+
+// A paste waits while a message box is open, as other input does: its
+// pops need the change handling at once.
+void takePaste(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
+    if (window.messageOpen()) return holdBack(workspace, {HeldInput::Kind::Paste, {}, box});
+    runOperation(workspace, window,
+                 [&] { pasteIntoBox(workspace, window, box, window.clipboardText()); });
+}
+
+void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
+    runOperation(workspace, window, [&] {
+        pressKey(workspace, window, box, key);
+        if (key != BoxKey::Enter) window.selectAllOfFocusedBox();
+    });
+}
+
+void takeClose(Workspace& workspace, WindowSystem& window) {
+    if (window.messageOpen()) return holdBack(workspace, {HeldInput::Kind::Close, {}, {}});
+    runOperation(workspace, window, [&] { close(workspace, window); });
+}
+
+void startWorkspace(Workspace& workspace, WindowSystem& window) {
+    window.showLabel(Label::Angle, "Degrees");
+    settings.angleSetting = Degrees;
+    window.showLabel(Label::Decimals, StartingDisplayChoice.label);
+    settings.displayDecimals = StartingDisplayChoice.decimals;
+    recalculate(workspace, window);
+    window.focusBox(Box::Input);
+}
+
+void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_view commandLine) {
+    runOperation(workspace, window,
+                 [&] { openFileFromCommandLine(workspace, window, commandLine); });
+}
+
+}  // namespace quillet

@@ -1,0 +1,48 @@
+// Every input the main window hands to the workspace: the commands of the
+// menus, the buttons and the keyboard shortcuts, a box's change, the keys
+// and pastes the boxes hand over, the close box, and the start. The window
+// only maps its messages to these.
+//
+// The workspace runs one operation at a time. Its message boxes have no
+// owner, so while one is open the window still takes typing and clicks; a
+// change then would start a recalculation inside the running one, which
+// shares the program-wide evaluation state. What arrives meanwhile is
+// therefore held back and taken in, in its order, once the operation has
+// ended; changes in a row are taken in once, with the newest texts.
+#pragma once
+
+#include <string_view>
+
+#include "box_input.h"
+#include "commands.h"
+#include "window_system.h"
+#include "workspace.h"
+
+namespace quillet {
+
+// A menu item, a button or a keyboard shortcut. Command numbers that are
+// none of the workspace's do nothing.
+void runCommand(Workspace& workspace, WindowSystem& window, Command command);
+
+// A box's text changed (typing, a cut, a paste the box took itself). The
+// program's own writes, made with updatingBoxes raised, are not changes.
+void takeBoxChange(Workspace& workspace, WindowSystem& window);
+
+// Enter, Tab or Shift+Tab handed over by a box; after Tab the box reached
+// has its text selected, as in every dialog.
+void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
+
+// A paste the box hands over: the clipboard's text, taken in as a paste.
+void takePaste(Workspace& workspace, WindowSystem& window, const BoxRef& box);
+
+// The close box: after the close reminder, the program ends.
+void takeClose(Workspace& workspace, WindowSystem& window);
+
+// The window has just been made: the starting settings and their labels,
+// the first recalculation, the focus in the input box.
+void startWorkspace(Workspace& workspace, WindowSystem& window);
+
+// The calculation file the command line names, opened as one operation.
+void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_view commandLine);
+
+}  // namespace quillet
