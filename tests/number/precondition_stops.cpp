@@ -7,10 +7,10 @@
 
 int main() {
     using namespace quillet::detail;
-    Limbs one, zero;
+    Limbs one, zero, quotient;
     one.limb[0] = 1;
     one.size = 1;
-    const Limbs quotient = divide(one, zero);
+    divide(one, zero, quotient);
     std::printf("divide returned %d limbs\n", quotient.size);
     return 0;
 }
