@@ -302,23 +302,14 @@ inline DecimalNumber toCells(const LimbValue& v) {
     return r;
 }
 
-// The value scaled/10^decimals as it leaves a product or quotient: cut after
-// keep decimals, then trailing zero decimals and leading zero cells dropped.
+// r.mag, scaled by 10^decimals, as it leaves a product or quotient: cut
+// after keep decimals, trailing zero decimals dropped, the digit count set.
 // A zero has no cell in use.
-inline LimbValue canonicalCutValue(const Limbs& scaled, int decimals, int keep, char sign) {
-    LimbValue r;
-    r.mag = scaled;
+inline void finishCut(LimbValue& r, int decimals, int keep) {
     cutDecimals(r.mag, decimals, keep);
-    r.sign = sign;
     r.decimals = decimals;
-    if (r.mag.isZero()) return r;
     const int digits = r.mag.digitCount();
-    r.digitCount = digits > decimals ? digits : decimals;
-    return r;
-}
-
-inline DecimalNumber canonicalCut(const Limbs& scaled, int decimals, int keep, char sign) {
-    return toCells(canonicalCutValue(scaled, decimals, keep, sign));
+    r.digitCount = r.mag.isZero() ? 0 : (digits > decimals ? digits : decimals);
 }
 
 // The product and the quotient on limb values, as operator* and operator/

@@ -16,15 +16,12 @@ namespace detail {
 bool productValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     r.sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
     exactProduct(a.mag, b.mag, r.mag);
-    int decimals = a.decimals + b.decimals;
+    const int decimals = a.decimals + b.decimals;
     const int integerDigits = r.mag.digitCount() - decimals;
     if (integerDigits > CellCount) return false;
     int keep = settings.displayDecimals + 1;
     if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
-    cutDecimals(r.mag, decimals, keep);
-    r.decimals = decimals;
-    const int digits = r.mag.digitCount();
-    r.digitCount = r.mag.isZero() ? 0 : (digits > decimals ? digits : decimals);
+    finishCut(r, decimals, keep);
     return true;
 }
 

@@ -101,11 +101,7 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
         denominator.shiftUp(-s);
         divide(dividend, denominator, r.mag);
     }
-    int decimals = keep;
-    cutDecimals(r.mag, decimals, keep);
-    r.decimals = decimals;
-    const int digits = r.mag.digitCount();
-    r.digitCount = r.mag.isZero() ? 0 : (digits > decimals ? digits : decimals);
+    finishCut(r, keep, keep);
     return true;
 }
 
