@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -570,6 +571,55 @@ TEST(Quillet, EveryExampleOfTheManualPageGivesWhatThePageShows) {
         EXPECT_EQ(asLineFeeds(slurp(out)), example.output);
     }
     std::remove(out.c_str());
+}
+
+// The examples of README.txt, the Windows packages' README: each quillet
+// command run as it stands, its input file the one a "type" example shows.
+TEST(Quillet, EveryExampleOfTheWindowsReadmeGivesWhatItShows) {
+    std::ifstream readme(QUILLET_WINDOWS_README);
+    std::vector<Example> examples;
+    bool inExample = false;  // its output goes on while lines are indented
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("    C:\\> ")) {
+            examples.push_back({line.substr(9), ""});
+            inExample = true;
+        } else if (inExample && line.starts_with("    ")) {
+            examples.back().output += line.substr(4) + "\n";
+        } else {
+            inExample = false;
+        }
+    }
+    ASSERT_FALSE(examples.empty()) << "no examples read from " << QUILLET_WINDOWS_README;
+    const std::string base = ::testing::TempDir() + "/quillet_readme_" + std::to_string(getpid());
+    std::vector<std::pair<std::string, std::string>> files;  // shown by "type NAME"
+    int run = 0;
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.command);
+        if (example.command.starts_with("type ")) {
+            files.push_back({example.command.substr(5), example.output});
+            continue;
+        }
+        ASSERT_TRUE(example.command.starts_with("quillet "));
+        std::string command = program() + example.command.substr(7);
+        const std::size_t redirect = command.find(" < ");
+        if (redirect != std::string::npos) {
+            const std::string name = command.substr(redirect + 3);
+            const auto file = std::find_if(files.begin(), files.end(),
+                                           [&](const auto& f) { return f.first == name; });
+            if (file == files.end()) continue;  // a file of the reader's own
+            const std::string path = base + "_" + name;
+            std::ofstream(path, std::ios::binary) << file->second;
+            command = command.substr(0, redirect) + " < " + path;
+        }
+        const std::string out = base + "_out";
+        const int status = std::system((command + " >" + out).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(asLineFeeds(slurp(out)), example.output);
+        std::remove(out.c_str());
+        ++run;
+    }
+    EXPECT_GT(run, 0);
+    for (const auto& f : files) std::remove((base + "_" + f.first).c_str());
 }
 
 }  // namespace
