@@ -1,12 +1,11 @@
 #include "argument_errors.h"
 
 #include <cstdio>
-#include <string>
 
 namespace quillet::cli {
 
-void printArgumentError(const char* caption, const char* text) {
-    std::string line = std::string(caption) + ": " + text;
+void printArgumentError(const std::string& where, const char* caption, const char* text) {
+    std::string line = "quillet: " + where + caption + ": " + text;
     for (char& c : line)
         if (c == '\n') c = ' ';
     std::fprintf(stderr, "%s\n", line.c_str());

@@ -48,10 +48,17 @@ LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
     result.resultText = workspace.resultText;
     result.isNumber = isNumberText(workspace.resultText);
     const std::string& cleaned = workspace.inputText;
-    const std::size_t full = workspace.fullExpression.size();
+    // The full expression is the entries before this line (a running
+    // column's) and then the line: positions in it less the entries' length
+    // are positions in the cleaned line.
+    std::size_t before = 0;
+    for (const auto& entry : workspace.entries) before += entry.size();
+    const std::size_t full =
+        workspace.fullExpression.size() - std::min(before, workspace.fullExpression.size());
+    const std::size_t used = workspace.expressionUsed - std::min(before, workspace.expressionUsed);
     std::size_t unusedFrom = std::string::npos;  // in the cleaned text
-    if (workspace.expressionUsed < full)
-        unusedFrom = workspace.expressionUsed;
+    if (used < full)
+        unusedFrom = used;
     else if (full < cleaned.size() && !std::strchr("+-*/%^'\\>=", cleaned.back()))
         unusedFrom = full;
     if (unusedFrom != std::string::npos) {

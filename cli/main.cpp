@@ -5,102 +5,157 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "argument_errors.h"
+#include "column.h"
 #include "line_calculation.h"
 #include "line_reader.h"
-#include "log_trace.h"
 #include "options.h"
+#include "output.h"
 #include "settings.h"
 #include "show_file.h"
+#include "trace_output.h"
+#include "version.h"
 #include "workspace.h"
 
 namespace {
 
 using namespace quillet;
 
-// Argument-error message boxes go to standard error as one line; the
-// result goes to standard output, once per calculation.
+// Argument-error message boxes go to standard error as one line, with the
+// place of the line they came from; the result goes to standard output,
+// once per calculation.
 class TerminalDisplay : public ArgumentErrorReporter {
   public:
     void showArgumentError(const char* caption, const char* text) override {
         std::fflush(stdout);  // the results before it come first in a shared log
-        cli::printArgumentError(caption, text);
+        cli::printArgumentError(where, caption, text);
     }
+    std::string where;  // "line 3: ", or empty for an expression argument
 };
 
 // Prints the result of one calculation and says on standard error what
 // was not used and when the result is no number; false in either case.
 bool report(Workspace& workspace, TerminalDisplay& display, const std::string& text,
             const std::string& where) {
+    display.where = where;
+    cli::setTraceContext(where);
     const cli::LineResult result = cli::calculateLine(workspace, display, text);
-    std::printf("%s\n", result.resultText.c_str());
+    cli::writeOutput(result.resultText + "\n");
     if (!result.unused && result.isNumber) return true;
     std::fflush(stdout);  // the result comes before what is said of it in a shared log
     if (result.unused)
-        std::fprintf(stderr, "quillet: %s'%s' not used (the expression ends at column %s)\n",
-                     where.c_str(), result.unused->text.c_str(),
-                     std::to_string(result.unused->column).c_str());
+        cli::sayFailure(where + "'" + result.unused->text +
+                        "' not used (the expression ends at column " +
+                        std::to_string(result.unused->column) + ")");
     if (!result.isNumber)
-        std::fprintf(stderr, "quillet: %sthe result is not a number: %s\n", where.c_str(),
-                     result.resultText.c_str());
-    std::fflush(stderr);
+        cli::sayFailure(where + "the result is not a number: " + result.resultText);
     return false;
 }
 
-}  // namespace
+// What help prints in the interactive session: the few things to know there.
+constexpr const char* InteractiveHelp =
+    "One expression a line, for example 1234.5*3/7 or sqrt2; its result is printed.\n"
+    "+ - * / % ^ ! and the functions sin cos tan asin acos atan sqrt ln log exp\n"
+    "abs hyp(a,b) atwo(y,x), pi and x, y, z; quit or exit (or Ctrl+D) ends.\n"
+    "quillet --help lists the options, man quillet tells the rest.\n";
 
-int main(int argc, char** argv) {
-    // Standard input is read only through std::cin: unsynchronised, it reads
-    // in blocks instead of a character at a time.
-    std::ios::sync_with_stdio(false);
+// The words of the interactive session: a line that is only one of them,
+// blanks around it allowed.
+bool isWord(const std::string& line, const char* word) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return false;
+    const std::size_t last = line.find_last_not_of(" \t");
+    return line.compare(first, last - first + 1, word) == 0;
+}
+
+// Reads the lines of standard input and answers each; the exit status.
+int runLines(Workspace& workspace, TerminalDisplay& display, bool column) {
+    const bool interactive = isatty(0) && isatty(1);
+    if (interactive)
+        cli::writeOutput("Fast Quillet Calculator-" QUILLET_VERSION
+                         ": one expression a line, help tells more, quit ends.\n");
+    cli::LineReader reader(interactive);
+    bool allUsed = true;
+    std::string line;
+    long number = 1;
+    for (; reader.next(line); ++number) {
+        if (interactive && (isWord(line, "quit") || isWord(line, "exit"))) break;
+        if (interactive && isWord(line, "help")) {
+            cli::writeOutput(InteractiveHelp);
+            cli::flushOutput();
+            continue;
+        }
+        if (!cli::isCalculation(line)) {
+            cli::writeOutput("\n");
+        } else {
+            if (column) cli::continueColumn(workspace, line);
+            if (!report(workspace, display, line, "line " + std::to_string(number) + ": "))
+                allUsed = false;
+        }
+        // Results go out when no further line is waiting, so that a program
+        // feeding lines one by one sees each answer, and a batch writes in blocks.
+        if (!reader.hasWaitingInput()) cli::flushOutput();
+    }
+    if (interactive) cli::writeOutput("\n");
+    cli::flushOutput();
+    if (!reader.failure().empty()) {
+        cli::sayFailure(reader.failure());
+        return 1;
+    }
+    return allUsed && !cli::traceFailed() ? 0 : 1;
+}
+
+int runQuillet(int argc, char** argv) {
     std::string error;
     auto options = cli::parseOptions(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "quillet: %s (see quillet --help)\n", error.c_str());
         return 2;
     }
-    if (options->help) {
-        std::fputs(cli::usageText(), stdout);
-        return 0;
+    // Before anything is opened: a closed standard output would be taken by
+    // the next file opened, and every result would go there.
+    if (!cli::standardOutputIsOpen()) {
+        cli::sayFailure("standard output is closed");
+        return 1;
     }
-    if (options->version) {
-        std::puts("quillet 1.0 (Fast Quillet Calculator-1.0)");
+    if (options->help || options->version) {
+        cli::writeOutput(options->help ? std::string(cli::usageText())
+                                       : "quillet " QUILLET_VERSION
+                                         " (Fast Quillet Calculator-" QUILLET_VERSION ")\n");
+        cli::flushOutput();
         return 0;
     }
     settings.displayDecimals = options->displayDecimals;
     settings.accuracy = options->accuracy;
     settings.angleSetting = options->radians ? Radians : Degrees;
     settings.groupingSetting = options->grouping;
-    if (options->traceFile) traceToFile(options->traceFile->c_str());
+    if (options->traceFile && !cli::traceTo(*options->traceFile, error)) {
+        cli::sayFailure(error);
+        return 1;
+    }
 
     Workspace workspace;
     workspace.xText = options->xText;
     workspace.yText = options->yText;
     workspace.zText = options->zText;
-    if (options->showFile) return cli::showCalculationFile(workspace, *options->showFile);
-    TerminalDisplay display;
-
-    if (options->expression) return report(workspace, display, *options->expression, "") ? 0 : 1;
-    const bool interactive = isatty(0) && isatty(1);
-    if (interactive)
-        std::printf("Fast Quillet Calculator-1.0: one expression a line, Ctrl+D ends.\n");
-    cli::LineReader reader(interactive);
-    bool allUsed = true;
-    std::string line;
-    for (long number = 1; reader.next(line); ++number) {
-        if (!cli::isCalculation(line)) {
-            std::printf("\n");
-            continue;
-        }
-        if (!report(workspace, display, line, "line " + std::to_string(number) + ": "))
-            allUsed = false;
-        // Results go out when no further line is waiting, so that a program
-        // feeding lines one by one sees each answer, and a batch writes in blocks.
-        if (std::cin.rdbuf()->in_avail() <= 0) std::fflush(stdout);
+    if (options->showFile) {
+        const int status = cli::showCalculationFile(workspace, *options->showFile);
+        cli::flushOutput();
+        return status != 0 || cli::traceFailed() ? 1 : 0;
     }
-    if (interactive) std::printf("\n");
-    return allUsed ? 0 : 1;
+    TerminalDisplay display;
+    if (options->expression) {
+        const bool used = report(workspace, display, *options->expression, "");
+        cli::flushOutput();
+        return used && !cli::traceFailed() ? 0 : 1;
+    }
+    return runLines(workspace, display, options->column);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runQuillet(argc, argv);
 }

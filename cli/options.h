@@ -11,6 +11,7 @@ struct Options {
     int accuracy = 15;
     bool radians = false;
     int grouping = 0;
+    bool column = false;  // lines kept as the window's adding-machine column
     std::string xText = "0.0", yText = "0.0", zText = "0.0";
     std::optional<std::string> expression;
     std::optional<std::string> traceFile;  // where the logarithm writes its trace

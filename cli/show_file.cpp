@@ -5,6 +5,7 @@
 
 #include "argument_errors.h"
 #include "calculation_file.h"
+#include "output.h"
 #include "printouts.h"
 #include "string_window.h"
 
@@ -26,11 +27,11 @@ class HeadlessWindow : public StringWindow {
     // Argument errors of the evaluation read as in expression mode: one line
     // "Caption: text", the line break shown as a blank.
     void showArgumentError(const char* caption, const char* text) override {
-        printArgumentError(caption, text);
+        printArgumentError("", caption, text);
     }
     void printPage(const Page& page) override {
-        for (const auto& line : page.lines) std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
+        for (const auto& line : page.lines) writeOutput(line + "\n");
+        flushOutput();
     }
 };
 

@@ -1,17 +1,17 @@
 #include "log_trace.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 namespace quillet {
 
 namespace {
 
 LogTraceSink currentSink = nullptr;
-char tracePath[260] = {};
+std::string tracePath;
 
 void writeTraceFile(const char* text, int length) {
-    std::FILE* file = std::fopen(tracePath, "wb");
+    std::FILE* file = std::fopen(tracePath.c_str(), "wb");
     if (!file) return;  // a missing folder: no trace, the result stands
     std::fwrite(text, 1, static_cast<std::size_t>(length), file);
     std::fclose(file);
@@ -32,8 +32,7 @@ void traceToFile(const char* path) {
         currentSink = nullptr;
         return;
     }
-    std::strncpy(tracePath, path, sizeof tracePath - 1);
-    tracePath[sizeof tracePath - 1] = '\0';
+    tracePath = path;
     currentSink = writeTraceFile;
 }
 

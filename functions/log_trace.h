@@ -17,7 +17,7 @@ LogTraceSink logTraceSink();
 
 // Makes the sink write each trace to the file at path (created or emptied,
 // written in one piece, closed); a failed open or write is ignored. nullptr
-// turns the trace off. The path is copied (at most 259 characters).
+// turns the trace off. The path is copied whole.
 void traceToFile(const char* path);
 
 }  // namespace quillet

@@ -6,7 +6,10 @@
 ; README and the licence, a Start menu shortcut, the association of .twk
 ; files ("Tarnwick calculation", opened with FastQuillet.exe "%1"), the
 ; entry in Apps & features, and an uninstaller that takes all of it away.
-; /S installs (and uninstalls) silently.
+; /S installs (and uninstalls) silently. Neither replaces nor removes the
+; programs while one of them runs from the install folder (it waits, and
+; asks when not silent), and the installer does not replace a newer version
+; unless /ALLOWDOWNGRADE is given.
 
 ; A 64-bit installer for the 64-bit program (Windows on x64 only, like it).
 Target amd64-unicode
@@ -36,6 +39,9 @@ VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "FileFunc.nsh"
+!include "WordFunc.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
@@ -55,15 +61,95 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 !macroend
 
+; --- A running program: neither replaced nor removed ---
+; A program that runs cannot be opened for writing (Windows holds its image
+; file), which names exactly the copy in the install folder, not one started
+; from a zip elsewhere. The silent installer and uninstaller wait up to
+; 30 seconds for it to end, then fail with exit code 2; otherwise the user
+; is asked to close it (Retry) or to stop (Cancel).
+!define RUNNING_WAIT_SECONDS 30
+!macro RunningProgramCheck UN
+Function ${UN}IsRunning ; $0: the file; leaves $1 "1" when it runs
+    StrCpy $1 "0"
+    IfFileExists "$0" 0 done
+    ClearErrors
+    FileOpen $2 "$0" a
+    IfErrors 0 +3
+        StrCpy $1 "1"
+        Goto done
+    FileClose $2
+    done:
+FunctionEnd
+
+Function ${UN}WaitWhileProgramsRun
+    StrCpy $3 0
+    check:
+        StrCpy $0 "$INSTDIR\FastQuillet.exe"
+        Call ${UN}IsRunning
+        ${If} $1 != "1"
+            StrCpy $0 "$INSTDIR\quillet.exe"
+            Call ${UN}IsRunning
+        ${EndIf}
+        ${If} $1 != "1"
+            Return
+        ${EndIf}
+        ${If} ${Silent}
+            ${If} $3 >= ${RUNNING_WAIT_SECONDS}
+                SetErrorLevel 2
+                Quit
+            ${EndIf}
+            IntOp $3 $3 + 1
+            Sleep 1000
+            Goto check
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${PRODUCT} is running from $INSTDIR.$\r$\n$\r$\nSave your calculation and close the program (and any quillet.exe in a command window), then choose Retry." \
+            IDRETRY check
+        SetErrorLevel 2
+        Quit
+FunctionEnd
+!macroend
+!insertmacro RunningProgramCheck ""
+!insertmacro RunningProgramCheck "un."
+
+; --- No downgrade unless asked for ---
+; The version installed (the Apps & features entry) newer than this one:
+; refused, with a message, unless /ALLOWDOWNGRADE is on the command line.
+; The silent installer exits with code 3.
+Function RefuseDowngrade
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $0 == ""
+        Return
+    ${EndIf}
+    ${VersionCompare} "$0" "${VERSION}" $1
+    ${If} $1 != "1"
+        Return
+    ${EndIf}
+    ${GetParameters} $2
+    ClearErrors
+    ${GetOptions} "$2" "/ALLOWDOWNGRADE" $3
+    ${IfNot} ${Errors}
+        Return
+    ${EndIf}
+    MessageBox MB_OK|MB_ICONSTOP \
+        "${PRODUCT} $0 is installed, which is newer than ${VERSION}.$\r$\n$\r$\nTo install ${VERSION} in its place, start this installer with /ALLOWDOWNGRADE." \
+        /SD IDOK
+    SetErrorLevel 3
+    Quit
+FunctionEnd
+
 Function .onInit
     SetShellVarContext current
+    Call RefuseDowngrade
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext current
+    Call un.WaitWhileProgramsRun
 FunctionEnd
 
 Section "Install"
+    Call WaitWhileProgramsRun
     SetOutPath "$INSTDIR"
     File "${STAGE}\FastQuillet.exe"
     File "${STAGE}\quillet.exe"

@@ -8,12 +8,19 @@
 #     path and opens a .twk named on its command line; the files, the Start
 #     menu shortcut, the .twk association and the Apps & features entry are
 #     there; the uninstaller (/S) leaves none of them behind;
-#   the .deb installs with dpkg into a scratch root, quillet --version and
-#     man -l of its page work there, and dpkg removes it again.
+#   the installer waits while the installed programs run and refuses to
+#     replace a newer version unless /ALLOWDOWNGRADE is given; the
+#     uninstaller refuses while they run;
+#   the .deb passes lintian --pedantic without a tag, installs with dpkg
+#     into a scratch root, quillet --version and man -l of its page work
+#     there, and dpkg removes it again;
+#   every package says the version of CMakeLists.txt, and the winget and
+#     Scoop manifests name the files just made with their hashes.
 # Prints one line per check; exits 1 when one failed.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
-bash tools/install-deps.sh wine wine64 xvfb fonts-wine binutils-mingw-w64-x86-64 unzip man-db dpkg >/dev/null
+bash tools/install-deps.sh wine wine64 xvfb fonts-wine binutils-mingw-w64-x86-64 unzip man-db dpkg \
+    lintian mandoc icoutils nsis python3-yaml >/dev/null
 version=$(sed -n 's/^project(FastQuilletCalculator VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 arch=$(dpkg --print-architecture)
 zip="dist/FastQuillet-$version-win64.zip"
@@ -79,6 +86,30 @@ for exe in FastQuillet.exe quillet.exe; do
 done
 check "FastQuillet.exe: its manifest makes it DPI aware" \
     manifest_has "$work/zip/FastQuillet.exe" '>true</dpiAware>'
+# One version: the one of CMakeLists.txt, in both version resources, the
+# README of the packages and the top-level README's file names.
+says_version() {
+    resources "$1" | grep -q "VALUE \"ProductVersion\", \"$version\"" &&
+        resources "$1" | grep -q "VALUE \"FileVersion\", \"$version\\(\\.0\\)*\""
+}
+for exe in FastQuillet.exe quillet.exe; do
+    check "$exe: its version resource says $version" says_version "$work/zip/$exe"
+done
+check "README.txt says version $version" \
+    test "$(head -n 1 "$work/zip/README.txt" | tr -d '\r')" = "Fast Quillet Calculator $version"
+readme_package_names() {
+    grep -Eo 'FastQuillet-[0-9.]+-(setup\.exe|win64\.zip)|quillet_[0-9.]+_' README.md | sort -u | tr '\n' ' '
+}
+check "README.md names the packages of version $version and no other" test "$(readme_package_names)" = \
+    "FastQuillet-$version-setup.exe FastQuillet-$version-win64.zip quillet_${version}_ "
+# The icon: every size Windows shows, 16 to 256 pixels.
+icon_sizes() { # the widths of the images of the program's icon group, from the file itself
+    wrestool -x -t 14 "$1" -o "$work/icon.ico" 2>/dev/null &&
+        icotool -l "$work/icon.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n |
+        tr '\n' ' '
+}
+check "FastQuillet.exe: its icon has the images of 16 to 256 pixels" \
+    test "$(icon_sizes "$work/zip/FastQuillet.exe")" = "16 20 24 32 40 48 64 128 256 "
 
 # The first run of run-ui makes the fresh prefix the installer then goes into.
 check "FastQuillet.exe from the zip starts and opens a .twk named on its command line" \
@@ -145,6 +176,62 @@ check "Apps & features: the icon" test "$(reg_value "$uninstall_key" DisplayIcon
 check "Apps & features: the uninstaller" test "$(reg_value "$uninstall_key" UninstallString)" = \
     "\"$(winepath -w "$install_dir/uninstall.exe")\""
 
+# A running program: the installer waits for it (here it ends after a few
+# seconds) and the uninstaller, silent, gives up after its wait with exit 2
+# and leaves everything. quillet.exe reading its input stands for both
+# programs: the installer asks of each file whether it can be written.
+run_installed_quillet() { # keeps the installed quillet.exe running for $1 seconds
+    (sleep "$1") | wine "$installed_quillet" >/dev/null 2>&1 &
+    running_pid=$!
+    sleep 3  # started, its image mapped
+}
+run_installed_quillet 8
+started=$(date +%s)
+wine "$setup" /S >/dev/null 2>&1
+status=$?
+waited=$(($(date +%s) - started))
+wait "$running_pid" 2>/dev/null
+check "the installer waits while quillet.exe runs, then installs (exit $status after ${waited}s)" \
+    test "$status" -eq 0 -a "$waited" -ge 3
+# _?=FOLDER runs the uninstaller for that folder as it is, not from a copy of
+# itself that it starts and leaves, so that its exit code is the
+# uninstall's. NSIS reads it only unquoted, as the command line's end:
+# through cmd, from a copy of the uninstaller at a path without blanks.
+run_installed_quillet 45
+cp "$install_dir/uninstall.exe" "$work/uninstall-in-place.exe"
+wine cmd /c "$(winepath -w "$work/uninstall-in-place.exe") /S _?=$(winepath -w "$install_dir")" \
+    >/dev/null 2>&1
+status=$?
+check "the uninstaller refuses while quillet.exe runs (exit $status)" \
+    test "$status" -eq 2 -a -f "$install_dir/FastQuillet.exe" -a -f "$install_dir/uninstall.exe"
+kill "$running_pid" 2>/dev/null
+wait "$running_pid" 2>/dev/null
+wine taskkill /f /im quillet.exe >/dev/null 2>&1
+sleep 1
+
+# No downgrade: an installer of an older version, made from the same files,
+# is refused over this one (exit 3) unless told; told, it installs, and this
+# version then installs over it again.
+older=0.9
+mkdir -p "$work/older"
+unzip -q "$zip" -d "$work/older/stage"
+makensis -V1 -DVERSION="$older" -DSTAGE="$work/older/stage" \
+    -DICON="$PWD/shell/icon/fast_quillet.ico" -DSIZE_KB=1 \
+    -DOUTFILE="$work/older/setup-$older.exe" packaging/installer.nsi >/dev/null
+installed_version() { reg_value "$uninstall_key" DisplayVersion; }
+wine "$work/older/setup-$older.exe" /S >/dev/null 2>&1
+status=$?
+check "an older installer is refused over $version (exit $status)" \
+    test "$status" -eq 3 -a "$(installed_version)" = "$version"
+wine "$work/older/setup-$older.exe" /S /ALLOWDOWNGRADE >/dev/null 2>&1
+status=$?
+check "with /ALLOWDOWNGRADE the older version installs (exit $status)" \
+    test "$status" -eq 0 -a "$(installed_version)" = "$older"
+wine "$setup" /S >/dev/null 2>&1
+status=$?
+check "this version installs over the older one (exit $status)" \
+    test "$status" -eq 0 -a "$(installed_version)" = "$version"
+
 wine "$(winepath -w "$install_dir/uninstall.exe")" /S >/dev/null 2>&1
 wineserver -w  # the uninstaller runs on from a copy of itself
 check "uninstalled: no installed file or folder left" test ! -e "$install_dir"
@@ -154,6 +241,10 @@ for key in "$classes\\.twk" "$classes\\FastQuillet.twk" "$uninstall_key"; do
 done
 
 # --- the Debian package ---
+# Every tag lintian knows, pedantic and informational ones included; a tag
+# that must stay is overridden in debian/ with its reason.
+lintian_tags=$(lintian --pedantic -I -E --fail-on none "$deb" 2>/dev/null)
+check "lintian --pedantic: no tag${lintian_tags:+: $lintian_tags}" test -z "$lintian_tags"
 root="$work/debroot"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
@@ -171,9 +262,22 @@ check "man -l shows the manual page" bash -c \
     "man -l '$page' 2>/dev/null | grep -q '^QUILLET(1)' && man -l '$page' | grep -q -- '--show FILE'"
 check "the manual page has no formatting warnings" bash -c \
     "test -z \"\$(MANWIDTH=80 man --warnings -l '$page' 2>&1 >/dev/null)\""
+check "mandoc -T lint finds nothing in the manual page" bash -c \
+    "test -z \"\$(mandoc -T lint -W warning '$page' 2>&1)\""
+check "the manual page says version $version" bash -c \
+    "MANWIDTH=80 man -l '$page' 2>/dev/null | tail -n 1 | grep -q 'quillet $version'"
+check "the .deb's changelog is at version $version" bash -c \
+    "zcat '$root/usr/share/doc/quillet/changelog.gz' | head -n 1 | grep -q '^quillet ($version)'"
+check "the .deb holds md5sums of its files" bash -c \
+    "dpkg-deb -I '$deb' md5sums | grep -q ' usr/bin/quillet\$'"
 check "the .deb removes cleanly" bash -c \
     "dpkg --root='$root' --force-not-root --log=/dev/null -r quillet >/dev/null &&
      test ! -e '$root/usr/bin/quillet' && test ! -e '$page'"
+
+# --- the manifests ---
+manifest_checks=$(python3 tools/check_manifests.py dist "$version" 2>&1)
+echo "$manifest_checks" | grep -v '^[0-9]* failed$'
+failures=$((failures + $(echo "$manifest_checks" | grep -c '^FAILED')))
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]

@@ -16,20 +16,26 @@ void addProblem(CalculationFileContents& contents, std::size_t& unnamed, std::st
         ++unnamed;
 }
 
-// A file whose every line feed follows a carriage return was converted by
-// an editor; it reads as if the carriage returns were not there. Otherwise
-// carriage returns are text like any other.
-std::string withoutConvertedLineEnds(std::string_view text) {
-    bool converted = text.find('\n') != std::string_view::npos;
-    for (std::size_t i = 0; converted && i < text.size(); ++i)
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) converted = false;
-    if (!converted) return std::string(text);
+// The file's text with every line ended by one line feed: a text editor
+// may have written carriage return and line feed (Windows) or a carriage
+// return alone (old Macintosh), and each of them ends a line as a line
+// feed does. Boxes hold no line breaks, so no carriage return is text.
+std::string withLineFeeds(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            plain += text[i];
+        } else {
+            plain += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        }
+    }
     return plain;
 }
+
+// A UTF-8 byte order mark, which some editors put before the text.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The N of "Quillet Calculator N": one blank and one to nine digits; -1 if
 // the header line holds anything else.
@@ -53,9 +59,10 @@ bool isText(std::string_view record) {
 
 CalculationFileContents parseCalculationFile(std::string_view fileText) {
     CalculationFileContents contents;
+    if (fileText.starts_with(ByteOrderMark)) fileText.remove_prefix(ByteOrderMark.size());
     if (!fileText.starts_with(CalculationFileHeader)) return contents;
     contents.hasHeader = true;
-    const std::string text = withoutConvertedLineEnds(fileText);
+    const std::string text = withLineFeeds(fileText);
     std::size_t unnamed = 0;
 
     const std::size_t headerEnd = text.find("\n\n");

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the program's icon and writes fast_quillet.ico (16, 32 and 48 pixels).
+"""Draws the program's icon and writes fast_quillet.ico (16 to 256 pixels).
 
 The icon is a small calculator: a blue body with rounded corners, the pale
 yellow display of the main window with a quill stroke across it, and a
-three-by-three grid of light-blue keys. Run it again after changing the
+three-by-three grid of light-blue keys. Each size is drawn anew from the
+drawing, so the large ones are as sharp as the small; the 256-pixel image
+is stored as PNG, as Windows takes it. Run it again after changing the
 drawing; the .ico beside it is what the build uses.
 """
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 BODY = (40, 70, 140)
@@ -46,14 +49,13 @@ def colour_at(u, v):
     return BODY
 
 
-def image(size):
-    """One icon image: BITMAPINFOHEADER, bottom-up BGRA pixels, AND mask."""
+def pixels_of(size):
+    """The image's rows, top first: (r, g, b, a) per pixel, 4x4 samples each."""
     samples = 4
-    pixels = bytearray()
-    mask = bytearray()
-    row_bytes = ((size + 31) // 32) * 4
-    for y in reversed(range(size)):
-        mask_row = bytearray(row_bytes)
+    n = samples * samples
+    rows = []
+    for y in range(size):
+        row = []
         for x in range(size):
             r = g = b = a = 0
             for sy in range(samples):
@@ -62,11 +64,21 @@ def image(size):
                                   (y + (sy + 0.5) / samples) / size)
                     if c:
                         r += c[0]; g += c[1]; b += c[2]; a += 1
-            n = samples * samples
-            if a:
-                pixels += bytes((b // a, g // a, r // a, 255 * a // n))
-            else:
-                pixels += bytes(4)
+            row.append((r // a, g // a, b // a, 255 * a // n) if a else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def image(size):
+    """One icon image: BITMAPINFOHEADER, bottom-up BGRA pixels, AND mask."""
+    pixels = bytearray()
+    mask = bytearray()
+    row_bytes = ((size + 31) // 32) * 4
+    for row in reversed(pixels_of(size)):
+        mask_row = bytearray(row_bytes)
+        for x, (r, g, b, a) in enumerate(row):
+            pixels += bytes((b, g, r, a))
+            if not a:
                 mask_row[x // 8] |= 0x80 >> (x % 8)
         mask += mask_row
     header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0,
@@ -74,13 +86,30 @@ def image(size):
     return header + bytes(pixels) + bytes(mask)
 
 
+def png(size):
+    """One icon image as a PNG file: 8-bit RGBA, no time or text chunks."""
+    raw = bytearray()
+    for row in pixels_of(size):
+        raw.append(0)  # filter: none
+        for pixel in row:
+            raw += bytes(pixel)
+
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))
+    return (b'\x89PNG\r\n\x1a\n' +
+            chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+
+
 def main():
-    sizes = (16, 32, 48)
-    images = [image(s) for s in sizes]
+    sizes = (16, 20, 24, 32, 40, 48, 64, 128, 256)
+    images = [png(s) if s >= 256 else image(s) for s in sizes]
     out = bytearray(struct.pack('<HHH', 0, 1, len(sizes)))
     offset = 6 + 16 * len(sizes)
     for size, data in zip(sizes, images):
-        out += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(data), offset)
+        # A width and height of 0 in the directory mean 256.
+        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
     for data in images:
         out += data

@@ -1,16 +1,23 @@
 // The quillet command line, run as a user runs it.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "version.h"
 
 namespace {
 
@@ -30,6 +37,15 @@ std::string asLineFeeds(std::string text) {
     return out;
 }
 
+// A message that ends in the system's reason ("No such file or directory"):
+// on Windows the C library words its reasons otherwise, so there only the
+// text before the reason is compared.
+std::string withoutWindowsReason(std::string message) {
+    if (!std::getenv("QUILLET_COMMAND")) return message;
+    const std::size_t reason = message.rfind(": ");
+    return reason == std::string::npos ? message : message.substr(0, reason + 2);
+}
+
 struct Outcome {
     int status;
     std::string out, err;
@@ -42,15 +58,18 @@ std::string slurp(const std::string& path) {
 
 // Runs quillet with shell-quoted arguments and optional standard input;
 // with oneLog, standard error goes into the same file as standard output.
-Outcome quillet(const std::string& args, const std::string& input = "", bool oneLog = false) {
+// output, when given, is the redirection of standard output in place of a
+// file that is read back (">/dev/full", ">&-"); the outcome's out is then empty.
+Outcome quillet(const std::string& args, const std::string& input = "", bool oneLog = false,
+                const std::string& output = "") {
     // Files of this process's own: CTest runs the cases side by side.
     static int calls = 0;
     std::string base = ::testing::TempDir() + "/quillet_" + std::to_string(getpid()) + "_" +
                        std::to_string(++calls);
     std::string in = base + "_in", out = base + "_out", err = base + "_err";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command =
-        program() + " " + args + " <" + in + " >" + out + (oneLog ? " 2>&1" : " 2>" + err);
+    std::string command = program() + " " + args + " <" + in + " " +
+                          (output.empty() ? ">" + out : output) + (oneLog ? " 2>&1" : " 2>" + err);
     int status = std::system(command.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, asLineFeeds(slurp(out)),
                     asLineFeeds(slurp(err))};
@@ -133,7 +152,7 @@ TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
          "quillet: line 3: the result is not a number: Infinity\n",
          1},
         {__LINE__, "ln0", "", "ERROR Logarithim\n",
-         "Natural Log Error: The argument must be positive.\n"
+         "quillet: Natural Log Error: The argument must be positive.\n"
          "quillet: the result is not a number: ERROR Logarithim\n",
          1},
         {__LINE__, "-d20 1/3", "", ".33333333333333333333\n", "", 0},
@@ -144,6 +163,20 @@ TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
         {__LINE__, "--grouping=5 --radians 's(pi/2)*1234567'", "", "12 34567\n", "", 0},
         {__LINE__, "-d20 -", "2/3\n1/3\n", ".66666666666666666667\n.33333333333333333333\n", "", 0},
         {__LINE__, "- -d0", "8/2\n", "4\n", "", 0},
+        // short options grouped, a value attached to the last or following it
+        {__LINE__, "-rd20 'atan(1)*4'", "", "3.14159265358979323846\n", "", 0},
+        {__LINE__, "-rd 20 'atan(1)*4'", "", "3.14159265358979323846\n", "", 0},
+        {__LINE__, "-rgcommas '1234567*1'", "", "1,234,567\n", "", 0},
+        {__LINE__, "-md0 -", "1/3\n+2/3\n", "0\n1\n", "", 0},
+        {__LINE__, "-rm", "atan(1)*4\n-3\n", "3.1415926536\n.1415926536\n", "", 0},
+        // what only looks like a group is an expression, as before
+        {__LINE__, "-r5", "", "-5\n", "", 0},
+        {__LINE__, "-x*2", "", "0\n", "", 0},
+        // every message names its line, argument errors of functions too
+        {__LINE__, "", "1\nsqrt(-4)\n", "1\nERROR Square Root\n",
+         "quillet: line 2: Square Root Error: The argument must be positive.\n"
+         "quillet: line 2: the result is not a number: ERROR Square Root\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "line " << c.line);
@@ -158,11 +191,13 @@ TEST(Quillet, ResultsAndArgumentErrorsKeepTheirOrderInOneLog) {
     Outcome r = quillet("", "1+1\nasin2\n2+2\nacos3\n3+3\n", true);
     EXPECT_EQ(r.out,
               "2\n"
-              "Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
+              "quillet: line 2: Inverse sine Error: The argument must be between -1 and +1 for "
+              "inverse sine.\n"
               "ERROR Inverse Trig\n"
               "quillet: line 2: the result is not a number: ERROR Inverse Trig\n"
               "4\n"
-              "Inverse cosine Error: The argument must be between -1 and +1 for inverse cosine.\n"
+              "quillet: line 4: Inverse cosine Error: The argument must be between -1 and +1 for "
+              "inverse cosine.\n"
               "ERROR Inverse Trig\n"
               "quillet: line 4: the result is not a number: ERROR Inverse Trig\n"
               "6\n");
@@ -215,9 +250,12 @@ TEST(Quillet, TakesLinesEndedByCarriageReturnAndLineFeed) {
 }
 
 TEST(Quillet, BadUsageExitsWithTwoAndAReason) {
-    for (const char* args :
-         {"-d 7 1", "-g tabs 1", "-q 1", "--verbose", "1 2", "-d", "-d7 1", "--decimals=7 1",
-          "--decimals", "--radians=1", "--color=red", "- 1", "1 -", "- -", "--show=x 1"}) {
+    for (const char* args : {"-d 7 1",     "-g tabs 1",   "-q 1",        "--verbose",
+                             "1 2",        "-d",          "-d7 1",       "--decimals=7 1",
+                             "--decimals", "--radians=1", "--color=red", "- 1",
+                             "1 -",        "- -",         "--show=x 1",  "-rq 1",
+                             "-rd",        "-rdx 1",      "-rd7 1",      "--column=1",
+                             "-m --show x"}) {
         Outcome r = quillet(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
@@ -232,11 +270,208 @@ TEST(Quillet, WritesTheLogarithmsTraceOnlyWhenAsked) {
     EXPECT_EQ(written.out, ".6931471806\n");
     EXPECT_EQ(slurp(trace).rfind("Accuracy=15\nN=1\nn=-2\n\nx=", 0), 0u) << slurp(trace);
     std::remove(trace.c_str());
-    // A folder that does not exist: the trace is dropped, the result stands.
-    Outcome dropped = quillet("--trace /nonexistent-folder/trace.txt ln2");
-    EXPECT_EQ(dropped.status, 0);
-    EXPECT_EQ(dropped.out, ".6931471806\n");
-    EXPECT_EQ(dropped.err, "");
+}
+
+// A trace file that cannot be written is said before anything is
+// calculated; one that fails at its write is said and fails the run.
+TEST(Quillet, SaysATraceFileThatCannotBeWritten) {
+    const std::string folder = ::testing::TempDir();
+    const struct {
+        int line;
+        std::string path, out, err;
+    } cases[] = {
+        {__LINE__, "/nonexistent-folder/trace.txt", "",
+         "quillet: cannot write the trace to /nonexistent-folder/trace.txt: No such file or "
+         "directory\n"},
+        {__LINE__, folder, "",
+         "quillet: cannot write the trace to " + folder + ": Is a directory\n"},
+        {__LINE__, "/dev/full", ".6931471806\n",
+         "quillet: cannot write the trace to /dev/full: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet("--trace " + c.path + " ln2");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(withoutWindowsReason(r.err), withoutWindowsReason(c.err));
+    }
+    // A path that is not written never appears: the probe leaves no file.
+    const std::string unused = folder + "/quillet_untraced_" + std::to_string(getpid());
+    EXPECT_EQ(quillet("--trace " + unused + " 1+1").status, 0);
+    EXPECT_NE(access(unused.c_str(), F_OK), 0);
+}
+
+// A path of more than 259 characters is taken whole: the trace goes to it,
+// and a file named by its first 259 characters keeps its text.
+TEST(Quillet, TakesALongTracePathWhole) {
+    if (std::getenv("QUILLET_COMMAND")) GTEST_SKIP() << "long paths on Windows need the wide calls";
+    const std::string folder = ::testing::TempDir() + "/quillet_long_" + std::to_string(getpid()) +
+                               "_" + std::string(150, 'd');
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string path = folder + "/" + std::string(200, 't');
+    ASSERT_GT(path.size(), 300u);
+    const std::string cut = path.substr(0, 259);
+    std::ofstream(cut) << "keep";
+    Outcome r = quillet("--trace " + path + " ln2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ".6931471806\n");
+    EXPECT_EQ(slurp(path).rfind("Accuracy=15\n", 0), 0u);
+    EXPECT_EQ(slurp(cut), "keep");
+    std::remove(path.c_str());
+    std::remove(cut.c_str());
+    rmdir(folder.c_str());
+}
+
+// Output that cannot be written and input that cannot be read are said,
+// and the run fails, as bc's does.
+TEST(Quillet, SaysOutputThatCannotBeWrittenAndInputThatCannotBeRead) {
+    const std::string file = ::testing::TempDir() + "/quillet_show_" + std::to_string(getpid());
+    std::ofstream(file) << "Quillet Calculator 1\n\n12\n+5=17\nSaved: t\n\n";
+    const std::string full = "quillet: cannot write to standard output: No space left on device\n";
+    // A closed descriptor: on Windows the C library opens one in its place,
+    // whose writes fail.
+    const std::string closed =
+        std::getenv("QUILLET_COMMAND")
+            ? "quillet: cannot write to standard output: Bad file descriptor\n"
+            : "quillet: standard output is closed\n";
+    const struct {
+        int line;
+        std::string args, input, output, err;
+    } cases[] = {
+        {__LINE__, "1+1", "", ">/dev/full", full},
+        {__LINE__, "--help", "", ">/dev/full", full},
+        {__LINE__, "--version", "", ">/dev/full", full},
+        {__LINE__, "--show " + file, "", ">/dev/full", full},
+        {__LINE__, "", "1+1\n2+2\n", ">/dev/full", full},
+        {__LINE__, "1+1", "", ">&-", closed},
+        {__LINE__, "", "1+1\n", ">&-", closed},
+        {__LINE__, "--help", "", ">&-", closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet(c.args, c.input, false, c.output);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(withoutWindowsReason(r.err), withoutWindowsReason(c.err));
+    }
+    std::remove(file.c_str());
+    // Standard input a folder: read() fails.
+    Outcome folder = quillet("-", "", false, "</ >/dev/null");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(withoutWindowsReason(folder.err),
+              withoutWindowsReason("quillet: cannot read standard input: Is a directory\n"));
+}
+
+// A line ends with LF, CR LF or a lone CR; a UTF-8 byte order mark before
+// the first line is skipped; UTF-16 is refused, not read as stray lines.
+TEST(Quillet, ReadsEveryKindOfLineEndAndAByteOrderMark) {
+    const std::string refused =
+        "quillet: line 1: the input is UTF-16 text (or holds NUL bytes); quillet reads UTF-8 or "
+        "single-byte text\n";
+    const struct {
+        int line;
+        std::string input, out, err;
+        int status;
+    } cases[] = {
+        {__LINE__, "1+1\r2+2\r", "2\n4\n", "", 0},
+        {__LINE__, "10\r20\r30\n", "10\n20\n30\n", "", 0},
+        {__LINE__, "1\r\n\r2\n\n3", "1\n\n2\n\n3\n", "", 0},
+        {__LINE__, "1\r\r\n2", "1\n\n2\n", "", 0},
+        {__LINE__, "5\r1)\r", "5\n1\n",
+         "quillet: line 2: ')' not used (the expression ends at column 2)\n", 1},
+        {__LINE__,
+         "\xEF\xBB\xBF"
+         "1+1\n2*3\n",
+         "2\n6\n", "", 0},
+        {__LINE__,
+         "\xEF\xBB\xBF"
+         "7\r\n",
+         "7\n", "", 0},
+        {__LINE__, "\xEF\xBB\xBF", "", "", 0},
+        {__LINE__,
+         "2\n\xEF\xBB\xBF"
+         "3\n",
+         "2\n0\n",  // a mark after the first line is no mark but text
+         "quillet: line 2: '\xEF\xBB\xBF"
+         "3' not used (the expression ends at column 1)\n",
+         1},
+        {__LINE__,
+         std::string("\xFF\xFE"
+                     "1\0+\0"
+                     "1\0\n\0",
+                     10),
+         "", refused, 1},
+        {__LINE__,
+         std::string("\xFE\xFF\0"
+                     "1\0+\0"
+                     "1\0\n",
+                     10),
+         "", refused, 1},
+        {__LINE__,
+         std::string("1\0+\0"
+                     "1\0\n\0",
+                     8),
+         "", refused, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet("", c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+// --show reads a calculation file that an editor saved with a byte order
+// mark and carriage returns as the window's File > Open does.
+TEST(Quillet, ShowsAFileWithAByteOrderMarkAndCarriageReturns) {
+    const std::string file = ::testing::TempDir() + "/quillet_bom_" + std::to_string(getpid());
+    for (const char* text :
+         {"\xEF\xBB\xBFQuillet Calculator 1\r\n\r\n12\r\n+5=17\r\nSaved: t\r\n\r\n",
+          "Quillet Calculator 1\r\r12\r+5=17\rSaved: t\r\r"}) {
+        std::ofstream(file, std::ios::binary) << text;
+        Outcome r = quillet("--show " + file);
+        EXPECT_EQ(r.status, 0) << text;
+        EXPECT_NE(r.out.find("12\n+5=17\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "") << text;
+    }
+    std::remove(file.c_str());
+}
+
+// --column keeps a running total as the window's column does: the window's
+// own examples (12, +5, -3 is 14), a line without a sign starting anew.
+TEST(Quillet, KeepsARunningTotalAsTheWindowsColumn) {
+    const struct {
+        int line;
+        std::string args, input, out, err;
+        int status;
+    } cases[] = {
+        {__LINE__, "--column", "12\n+5\n-3\n", "12\n17\n14\n", "", 0},
+        {__LINE__, "-m", "12\n+5\n", "12\n17\n", "", 0},
+        {__LINE__, "-m", "12\n+5\n-3\n7\n+1\n", "12\n17\n14\n7\n8\n", "", 0},
+        {__LINE__, "-m", "-12\n+5\n", "-12\n-7\n", "", 0},
+        {__LINE__, "-m", "+5\n+5\n", "5\n10\n", "", 0},
+        {__LINE__, "-m", "12\n\n# a note\n+5\n", "12\n\n\n17\n", "", 0},
+        {__LINE__, "-m", "2*3\n+1\n*2\n", "6\n7\n0\n", "", 0},
+        {__LINE__, "-m -d20", "1/3\n+1/3\n+1/3\n",
+         ".33333333333333333333\n.66666666666666666667\n1\n", "", 0},
+        {__LINE__, "-m -g commas", "999999\n+1\n", "999,999\n1,000,000\n", "", 0},
+        {__LINE__, "-m", "12\r+5 \r\n - 3\r", "12\n17\n14\n", "", 0},
+        {__LINE__, "-m", "5/0\n+1\n1\n", "ERROR Divide by Zero\nERROR Divide by Zero\n1\n",
+         "quillet: line 1: the result is not a number: ERROR Divide by Zero\n"
+         "quillet: line 2: the result is not a number: ERROR Divide by Zero\n",
+         1},
+        {__LINE__, "-m", "12\n+5)\n", "12\n17\n",
+         "quillet: line 2: ')' not used (the expression ends at column 3)\n", 1},
+        // without the option every line stands alone
+        {__LINE__, "", "12\n+5\n-3\n", "12\n5\n-3\n", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet(c.args, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
 }
 
 TEST(Quillet, HelpAndVersion) {
@@ -245,7 +480,146 @@ TEST(Quillet, HelpAndVersion) {
     EXPECT_NE(help.out.find("usage: quillet"), std::string::npos);
     Outcome version = quillet("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("1.0"), std::string::npos);
+    EXPECT_EQ(version.out,
+              "quillet " QUILLET_VERSION " (Fast Quillet Calculator-" QUILLET_VERSION ")\n");
+    EXPECT_NE(help.out.find("-m, --column"), std::string::npos);
+}
+
+// Reads from fd until text has come or ten seconds pass without a byte;
+// everything read.
+std::string readUntil(int fd, const std::string& text) {
+    std::string got;
+    pollfd p{fd, POLLIN, 0};
+    char c = 0;
+    while (got.find(text) == std::string::npos && poll(&p, 1, 10000) == 1 && read(fd, &c, 1) == 1)
+        got += c;
+    return got;
+}
+
+// On a terminal: help prints the short help, quit and exit end the session.
+TEST(Quillet, EndsTheInteractiveSessionByQuitOrExitAndHelps) {
+    for (const char* word : {"quit", "exit", "  exit  "}) {
+        SCOPED_TRACE(word);
+        int terminal = -1;
+        const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(QUILLET_BINARY, QUILLET_BINARY, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        EXPECT_NE(readUntil(terminal, "> ").find("Fast Quillet Calculator-" QUILLET_VERSION),
+                  std::string::npos);
+        ASSERT_EQ(write(terminal, "1+1\r", 4), 4);
+        EXPECT_NE(readUntil(terminal, "\n2\r\n").find("\n2\r\n"), std::string::npos);
+        ASSERT_EQ(write(terminal, "help\r", 5), 5);
+        EXPECT_NE(readUntil(terminal, "quit or exit").find("quit or exit"), std::string::npos);
+        const std::string line = std::string(word) + "\r";
+        ASSERT_EQ(write(terminal, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        int status = -1;
+        for (int tries = 0; tries < 100 && waitpid(child, &status, WNOHANG) == 0; ++tries) {
+            readUntil(terminal, "\x01");  // drains what it writes; at most ten seconds a try
+        }
+        if (!WIFEXITED(status)) kill(child, SIGKILL), waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        close(terminal);
+    }
+}
+
+// The EXAMPLES of the manual page, each command run as it stands (quillet
+// being the program under test) and its output compared with the page's.
+struct Example {
+    std::string command, output;
+};
+
+std::vector<Example> manualExamples() {
+    std::ifstream page(QUILLET_MANUAL);
+    std::vector<Example> examples;
+    bool inExamples = false, inText = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH")) inExamples = line == ".SH EXAMPLES";
+        if (!inExamples) continue;
+        if (line == ".nf" || line == ".fi") {
+            inText = line == ".nf";
+            continue;
+        }
+        if (!inText) continue;
+        // The roff escapes the page uses, as man shows them.
+        for (const auto& [escape, shown] :
+             {std::pair{R"(\-)", "-"}, {R"(\(aq)", "'"}, {R"(\&)", ""}, {R"(\e)", "\\"}}) {
+            for (std::size_t at; (at = line.find(escape)) != std::string::npos;)
+                line.replace(at, std::strlen(escape), shown);
+        }
+        if (line.starts_with("$ "))
+            examples.push_back({line.substr(2), ""});
+        else if (!examples.empty())
+            examples.back().output += line + "\n";
+    }
+    return examples;
+}
+
+TEST(Quillet, EveryExampleOfTheManualPageGivesWhatThePageShows) {
+    const std::vector<Example> examples = manualExamples();
+    ASSERT_FALSE(examples.empty()) << "no EXAMPLES read from " << QUILLET_MANUAL;
+    const std::string out = ::testing::TempDir() + "/quillet_example_" + std::to_string(getpid());
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.command);
+        // quillet where a command starts: first, or after a pipe.
+        const std::string command = std::regex_replace(
+            example.command, std::regex(R"((^|\| )quillet( |$))"), "$1" + program() + "$2");
+        const int status = std::system((command + " >" + out).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(asLineFeeds(slurp(out)), example.output);
+    }
+    std::remove(out.c_str());
+}
+
+// The examples of README.txt, the Windows packages' README: each quillet
+// command run as it stands, its input file the one a "type" example shows.
+TEST(Quillet, EveryExampleOfTheWindowsReadmeGivesWhatItShows) {
+    std::ifstream readme(QUILLET_WINDOWS_README);
+    std::vector<Example> examples;
+    bool inExample = false;  // its output goes on while lines are indented
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("    C:\\> ")) {
+            examples.push_back({line.substr(9), ""});
+            inExample = true;
+        } else if (inExample && line.starts_with("    ")) {
+            examples.back().output += line.substr(4) + "\n";
+        } else {
+            inExample = false;
+        }
+    }
+    ASSERT_FALSE(examples.empty()) << "no examples read from " << QUILLET_WINDOWS_README;
+    const std::string base = ::testing::TempDir() + "/quillet_readme_" + std::to_string(getpid());
+    std::vector<std::pair<std::string, std::string>> files;  // shown by "type NAME"
+    int run = 0;
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.command);
+        if (example.command.starts_with("type ")) {
+            files.push_back({example.command.substr(5), example.output});
+            continue;
+        }
+        ASSERT_TRUE(example.command.starts_with("quillet "));
+        std::string command = program() + example.command.substr(7);
+        const std::size_t redirect = command.find(" < ");
+        if (redirect != std::string::npos) {
+            const std::string name = command.substr(redirect + 3);
+            const auto file = std::find_if(files.begin(), files.end(),
+                                           [&](const auto& f) { return f.first == name; });
+            if (file == files.end()) continue;  // a file of the reader's own
+            const std::string path = base + "_" + name;
+            std::ofstream(path, std::ios::binary) << file->second;
+            command = command.substr(0, redirect) + " < " + path;
+        }
+        const std::string out = base + "_out";
+        const int status = std::system((command + " >" + out).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(asLineFeeds(slurp(out)), example.output);
+        std::remove(out.c_str());
+        ++run;
+    }
+    EXPECT_GT(run, 0);
+    for (const auto& f : files) std::remove((base + "_" + f.first).c_str());
 }
 
 }  // namespace

@@ -46,13 +46,13 @@ TEST_F(FileTest, ShowWritesArgumentErrorsAsOneCaptionAndTextLine) {
         const char* stderrText;
     };
     const Case cases[] = {
-        {"sqrt(0-4)", "Square Root Error: The argument must be positive.\n"},
+        {"sqrt(0-4)", "quillet: Square Root Error: The argument must be positive.\n"},
         {"50!",
-         "Factorial Error: The input to the factorial function must  be positive and not "
+         "quillet: Factorial Error: The input to the factorial function must  be positive and not "
          "greater than 49.\n"},
         {"asin2+log0",
-         "Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
-         "Base 10 Log Error: The argument must be positive.\n"},
+         "quillet: Inverse sine Error: The argument must be between -1 and +1 for inverse sine.\n"
+         "quillet: Base 10 Log Error: The argument must be positive.\n"},
         {"12+5", ""},
     };
     for (const Case& c : cases) {

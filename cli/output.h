@@ -1,0 +1,23 @@
+// Standard output as quillet writes it: a failed write (a full disk, a
+// closed pipe end, a closed descriptor) is said on standard error and ends
+// the program with status 1, as bc does, so that no result is lost unseen.
+#pragma once
+
+#include <string>
+
+namespace quillet::cli {
+
+// False when the program was started with standard output closed; it is
+// then said, and the caller ends with status 1 before calculating.
+bool standardOutputIsOpen();
+
+// Writes text to standard output (buffered).
+void writeOutput(const std::string& text);
+
+// Sends what is buffered; a failed write ends the program as above.
+void flushOutput();
+
+// Says a failure on standard error as "quillet: " and the text.
+void sayFailure(const std::string& text);
+
+}  // namespace quillet::cli
