@@ -274,6 +274,11 @@ Selection Win32WindowSystem::selectionOf(const BoxRef& box) {
     return {from, to};
 }
 
+void Win32WindowSystem::selectInBox(const BoxRef& box, Selection selection) {
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_SETSEL, selection.from, static_cast<LPARAM>(selection.to));
+}
+
 void Win32WindowSystem::replaceSelection(const BoxRef& box, const std::string& text) {
     if (HWND window = boxWindow(box))
         SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
@@ -288,7 +293,8 @@ Answer Win32WindowSystem::showMessage(const Message& message) {
     int answer;
     {
         ModalLoop modal(modalDepth_);
-        answer = MessageBoxA(nullptr, message.text.c_str(), message.caption.c_str(), style);
+        HWND owner = message.ownedByWindow ? controls_.main : nullptr;
+        answer = MessageBoxA(owner, message.text.c_str(), message.caption.c_str(), style);
     }
     switch (answer) {
         case IDYES:

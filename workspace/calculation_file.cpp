@@ -148,8 +148,10 @@ bool saveCalculationFile(Workspace& workspace, WindowSystem& window) {
 
 bool mayClose(Workspace& workspace, WindowSystem& window) {
     if (workspace.calculationSaved) return true;
+    // Enter saves: the default answer keeps the work. The question belongs
+    // to the calculator's window and stands over it.
     switch (window.showMessage({"Reminder", "Do you want to save present calculation?",
-                                Buttons::YesNoCancel, true, true})) {
+                                Buttons::YesNoCancel, true, false, true})) {
         case Answer::No:
             return true;
         case Answer::Yes:

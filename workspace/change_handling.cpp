@@ -19,6 +19,27 @@ int parenthesisDepth(const std::string& text) {
                             std::count(text.begin(), text.end(), ')'));
 }
 
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// A sign typed after the sign alone in the input box (the operator a pop
+// left there, or Enter's +) makes one sign by the rule of double signs: +-
+// and -+ are -, ++ and -- are +. So a column typed line by line gives the
+// entries a paste of its lines gives, and never an entry that is a sign.
+void combineSigns(Workspace& workspace, WindowSystem& window) {
+    const std::string& input = workspace.inputText;
+    if (input.size() != 2 || !isSign(input[0]) || !isSign(input[1])) return;
+    const std::string sign(1, input[0] == input[1] ? '+' : '-');
+    {
+        UpdatingBoxes quiet(workspace);
+        window.writeBox(Box::Input, sign);
+    }
+    window.moveCaretRight(Box::Input, 1);
+    window.dropSelection(Box::Input);
+    workspace.inputText = sign;
+}
+
 }  // namespace
 
 bool popsEntry(const std::string& input, int popupCount) {
@@ -57,6 +78,7 @@ bool handleEdit(Workspace& workspace, WindowSystem& window) {
         workspace.zText = withinBoxLimit(window.readBox(Box::Z));
     }
     workspace.inputText = cleanInput(working);
+    combineSigns(workspace, window);
     const int depth = parenthesisDepth(workspace.inputText);
     popEntry(workspace, window);
     // Popup texts are taken as the boxes hold them, but a control character

@@ -67,6 +67,7 @@ class StringWindow : public WindowSystem {
     }
     void focusPopupBox(int k) override;
     Selection selectionOf(const BoxRef& box) override;
+    void selectInBox(const BoxRef& box, Selection selection) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
     void createVariableRows(const std::string& x, const std::string& y,
                             const std::string& z) override;

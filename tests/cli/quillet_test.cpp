@@ -113,10 +113,11 @@ TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
         {__LINE__, "", sum + "\n", "300045300\n", "", 0},
         {__LINE__, "", sum + "+,5\n", "300045300\n",
          "quillet: line 1: ',5' not used (the expression ends at column 3003)\n", 1},
-        {__LINE__, "'1,234,000+1'", "", "1\n",
-         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
-        {__LINE__, "-g commas '1,234,000+1'", "", "1\n",
-         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
+        // commas between groups of three are read; other commas end the number
+        {__LINE__, "'1,234,000+1'", "", "1234001\n", "", 0},
+        {__LINE__, "-g commas '1,234,000+1'", "", "1,234,001\n", "", 0},
+        {__LINE__, "'1,2345+1'", "", "1\n",
+         "quillet: ',2345+1' not used (the expression ends at column 2)\n", 1},
         {__LINE__, "", "12+5\n1 + 2)+5\n7*3 , 5  \n2*(3+4))\n5#\n", "17\n3\n21\n14\n5\n",
          "quillet: line 2: ')+5' not used (the expression ends at column 6)\n"
          "quillet: line 3: ', 5' not used (the expression ends at column 5)\n"

@@ -280,7 +280,7 @@ const ReadCase readCases[] = {
      "Quillet Calculator 2\n\n\xe9t\xe9=1\n\n4\xb5+1=2\n\n",
      {"\xe9t\xe9=1"},
      {},
-     "4\xb5+1",
+     "4+1",  // read as the input box reads it: no character outside ASCII
      nullptr},
     {__LINE__,
      "Quillet Calculator 2\n\n1=1\rSaved: t\n\n2=2\n\n",
@@ -472,6 +472,8 @@ TEST_F(FileTest, TheCloseReminderQuitsOnlyWhenNothingIsLost) {
     const CloseCase cases[] = {
         {__LINE__, true, false, {}, {}, true, false},
         {__LINE__, false, false, {Answer::No}, {}, true, false},
+        // with no answer given, the default button: Yes, through the dialog
+        {__LINE__, false, false, {}, {good}, true, true},
         {__LINE__, false, false, {Answer::Cancel}, {}, false, false},
         {__LINE__, false, true, {Answer::Yes}, {}, true, true},
         {__LINE__, false, false, {Answer::Yes}, {std::nullopt}, false, false},
@@ -496,7 +498,9 @@ TEST_F(FileTest, TheCloseReminderQuitsOnlyWhenNothingIsLost) {
             EXPECT_EQ(reminder.text, "Do you want to save present calculation?");
             EXPECT_EQ(reminder.buttons, Buttons::YesNoCancel);
             EXPECT_TRUE(reminder.errorIcon);
-            EXPECT_TRUE(reminder.secondButtonDefault);
+            // Enter answers Yes, and the question stands over the window.
+            EXPECT_FALSE(reminder.secondButtonDefault);
+            EXPECT_TRUE(reminder.ownedByWindow);
         } else {
             EXPECT_TRUE(win.messages.empty());
         }
