@@ -81,6 +81,7 @@ class Win32WindowSystem : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override;
+    std::string documentsFolder() override;
     FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override;
     void openHelpWindow(HelpTopic topic) override;

@@ -23,21 +23,27 @@ bool isSign(char c) {
     return c == '+' || c == '-';
 }
 
-// A sign typed after the sign alone in the input box (the operator a pop
-// left there, or Enter's +) makes one sign by the rule of double signs: +-
-// and -+ are -, ++ and -- are +. So a column typed line by line gives the
-// entries a paste of its lines gives, and never an entry that is a sign.
-void combineSigns(Workspace& workspace, WindowSystem& window) {
-    const std::string& input = workspace.inputText;
-    if (input.size() != 2 || !isSign(input[0]) || !isSign(input[1])) return;
-    const std::string sign(1, input[0] == input[1] ? '+' : '-');
+// A sign typed right after a sign at the end of the input box (the operator
+// a pop left there, or Enter's +) makes one sign by the rule of double
+// signs: +- and -+ are -, ++ and -- are +. So a column typed line by line
+// gives the boxes a paste of its lines gives, and never an entry that is a
+// sign alone.
+void combineSigns(Workspace& workspace, WindowSystem& window, const std::string& typed) {
+    std::string& input = workspace.inputText;
+    const std::size_t n = input.size(), t = typed.size();
+    if (n < 2 || !isSign(input[n - 2]) || !isSign(input[n - 1])) return;
+    // Only as typed, the two signs the box's last characters.
+    if (t < 2 || typed.compare(t - 2, 2, input, n - 2, 2) != 0) return;
+    const char sign = input[n - 2] == input[n - 1] ? '+' : '-';
+    const std::string box = typed.substr(0, t - 2) + sign;
     {
         UpdatingBoxes quiet(workspace);
-        window.writeBox(Box::Input, sign);
+        window.writeBox(Box::Input, box);
     }
-    window.moveCaretRight(Box::Input, 1);
+    window.moveCaretRight(Box::Input, static_cast<int>(box.size()));
     window.dropSelection(Box::Input);
-    workspace.inputText = sign;
+    input.resize(n - 2);
+    input += sign;
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ bool handleEdit(Workspace& workspace, WindowSystem& window) {
         workspace.zText = withinBoxLimit(window.readBox(Box::Z));
     }
     workspace.inputText = cleanInput(working);
-    combineSigns(workspace, window);
+    combineSigns(workspace, window, working);
     const int depth = parenthesisDepth(workspace.inputText);
     popEntry(workspace, window);
     // Popup texts are taken as the boxes hold them, but a control character

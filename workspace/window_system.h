@@ -157,7 +157,10 @@ class FileWindow {
     // File dialogs start at startPath; nothing comes back when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
+    // The label at the top of the window and the window's title name the file.
     virtual void showFileName(const std::string& fileName) = 0;
+    // The user's Documents folder, where the first file dialog starts.
+    virtual std::string documentsFolder() = 0;
     // The files that Open and Save read and write.
     virtual FileSystem& files() = 0;
 };

@@ -22,8 +22,10 @@ inline constexpr int BoxTextLimit = 1000;
 inline constexpr int BoxCharacterLimit = BoxTextLimit - 1;
 inline constexpr int MemorySlotCount = 3;
 inline constexpr int SavedCalculationLimit = 30;
-// Where the file dialogs start, and the extension of calculation files.
+// The calculation file's name the first dialog offers, and the extension
+// of calculation files.
 inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
+inline constexpr const char* DefaultCalculationName = "Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
 
 // The main window's typing, commands, pastes and its close box that arrive
@@ -52,7 +54,7 @@ struct Workspace : CalculationTexts {
     std::array<std::string, MemorySlotCount> memorySlots;
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
-    std::string dialogPath = DefaultCalculationFile;
+    std::string dialogPath;  // the path the last file dialog closed with; empty before
 
     // The input the window hands over runs one operation at a time; what
     // arrives while one has a message box open waits here.

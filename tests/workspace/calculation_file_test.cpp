@@ -397,9 +397,12 @@ TEST_F(FileTest, WritingCreatesOneMissingFolderLevel) {
 }
 
 TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
+    window.documents = "C:\\Users\\me\\Documents";
     type("6*7");
     EXPECT_FALSE(saveCalculationFile(workspace, window));  // the dialog is cancelled
-    EXPECT_EQ(window.dialogStartPaths, (Texts{"C:\\Tarnwick\\Qlet.twk"}));
+    // The first dialog starts in the user's Documents, never in the
+    // program's folder (the current one when started from the Start menu).
+    EXPECT_EQ(window.dialogStartPaths, (Texts{"C:\\Users\\me\\Documents\\Qlet.twk"}));
     EXPECT_EQ(workspace.fileName, "");
     EXPECT_FALSE(workspace.calculationSaved);
 
