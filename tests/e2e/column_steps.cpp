@@ -92,8 +92,8 @@ std::string ScriptRun::expectShown(const std::string& rest) {
     std::string error;
     std::optional<std::string> seen;
     if (waitFor([&] {
-            HWND control = name == "file" ? TargetProgram::descendantWithId(
-                                                program_.mainWindow(), 16, "Static")
+            HWND control = name == "file" ? TargetProgram::descendantWithId(program_.mainWindow(),
+                                                                            16, "Static")
                                           : boxNamed(name, error);
             if (!control) return false;
             program_.sync();

@@ -28,18 +28,18 @@ const ReadCase readCases[] = {
     {__LINE__, "1,234,567.89", "1234567.89"},
     {__LINE__, "-1,000,000,000,000,000", "-1000000000000000"},
     {__LINE__, "1,000+2,500+", "1000+2500+"},
-    {__LINE__, "1,234.567 891 2", "1234.5678912"},          // the Commas display
+    {__LINE__, "1,234.567 891 2", "1234.5678912"},                 // the Commas display
     {__LINE__, "12345 67890.12345 6789", "1234567890.123456789"},  // Group-5
     // not the calculator's style: the comma stays, and ends the number
-    {__LINE__, "1234,567", "1234,567"},      // four digits before it
-    {__LINE__, "1,23", "1,23"},              // two after it
-    {__LINE__, "1,2345", "1,2345"},          // four after it
-    {__LINE__, "0,500", "0,500"},            // a first group does not begin with 0
-    {__LINE__, "1.234,567", "1.234,567"},    // after the point
-    {__LINE__, ",123", ",123"},              // no digits before it
-    {__LINE__, "1,234,56", "1234,56"},       // the first group is read, the short one not
-    {__LINE__, "12,34,567", "12,34567"},     // groups of two are not the style
-    {__LINE__, "1,", "1,"},                  // being typed: nothing yet
+    {__LINE__, "1234,567", "1234,567"},    // four digits before it
+    {__LINE__, "1,23", "1,23"},            // two after it
+    {__LINE__, "1,2345", "1,2345"},        // four after it
+    {__LINE__, "0,500", "0,500"},          // a first group does not begin with 0
+    {__LINE__, "1.234,567", "1.234,567"},  // after the point
+    {__LINE__, ",123", ",123"},            // no digits before it
+    {__LINE__, "1,234,56", "1234,56"},     // the first group is read, the short one not
+    {__LINE__, "12,34,567", "12,34567"},   // groups of two are not the style
+    {__LINE__, "1,", "1,"},                // being typed: nothing yet
     {__LINE__, "1,00", "1,00"},
     // the arguments of hyp and atwo, and their short names
     {__LINE__, "hyp(3,4)", "hyp(3,4)"},
@@ -62,17 +62,53 @@ const ReadCase readCases[] = {
     // currency signs are nothing; a minus sign or dash is a minus
     {__LINE__, "$1,200.00", "1200.00"},
     {__LINE__, "-$45", "-45"},
-    {__LINE__, "\xE2\x82\xAC" "1200.00", "1200.00"},  // the euro in UTF-8
-    {__LINE__, "\xC2\xA3" "5+\xC2\xA5" "7", "5+7"},     // pound and yen in UTF-8
-    {__LINE__, "\x80" "1200+\xA3" "5+\xA5" "7", "1200+5+7"},  // the same in Windows-1252
-    {__LINE__, "\xE2\x88\x92" "45.10", "-45.10"},        // U+2212
-    {__LINE__, "\xE2\x80\x93" "5", "-5"},                // an en dash
-    {__LINE__, "\xE2\x80\x94" "5", "-5"},                // an em dash
-    {__LINE__, "\xEF\xBC\x8D" "5", "-5"},                // a fullwidth hyphen-minus
-    {__LINE__, "\xE2\x82\xAC\xE2\x88\x92" "5", "-5"},
-    {__LINE__, "\xE2\x88\x91" "5", "5"},                 // another sign of U+22xx: nothing
-    {__LINE__, "1\xC2\xA0" "234", "1234"},               // a no-break space
-    {__LINE__, "\xE2\x88" "5", "5"},                    // a cut sequence: nothing
+    {__LINE__,
+     "\xE2\x82\xAC"
+     "1200.00",
+     "1200.00"},  // the euro in UTF-8
+    {__LINE__,
+     "\xC2\xA3"
+     "5+\xC2\xA5"
+     "7",
+     "5+7"},  // pound and yen in UTF-8
+    {__LINE__,
+     "\x80"
+     "1200+\xA3"
+     "5+\xA5"
+     "7",
+     "1200+5+7"},  // the same in Windows-1252
+    {__LINE__,
+     "\xE2\x88\x92"
+     "45.10",
+     "-45.10"},  // U+2212
+    {__LINE__,
+     "\xE2\x80\x93"
+     "5",
+     "-5"},  // an en dash
+    {__LINE__,
+     "\xE2\x80\x94"
+     "5",
+     "-5"},  // an em dash
+    {__LINE__,
+     "\xEF\xBC\x8D"
+     "5",
+     "-5"},  // a fullwidth hyphen-minus
+    {__LINE__,
+     "\xE2\x82\xAC\xE2\x88\x92"
+     "5",
+     "-5"},
+    {__LINE__,
+     "\xE2\x88\x91"
+     "5",
+     "5"},  // another sign of U+22xx: nothing
+    {__LINE__,
+     "1\xC2\xA0"
+     "234",
+     "1234"},  // a no-break space
+    {__LINE__,
+     "\xE2\x88"
+     "5",
+     "5"},  // a cut sequence: nothing
     // the rest is as before
     {__LINE__, "1 2 3+", "123+"},
     {__LINE__, "sinus30", "sins30"},
@@ -89,7 +125,10 @@ TEST(NumberReading, ReadsNumbersAsPeopleWriteThem) {
 // Where each kept character came from, for quillet's report of unused text.
 TEST(NumberReading, GivesWhereEachKeptCharacterStood) {
     std::vector<std::size_t> sources;
-    EXPECT_EQ(cleanInput("$1,234 \xE2\x88\x92" "5", &sources), "1234-5");
+    EXPECT_EQ(cleanInput("$1,234 \xE2\x88\x92"
+                         "5",
+                         &sources),
+              "1234-5");
     EXPECT_EQ(sources, (std::vector<std::size_t>{1, 3, 4, 5, 7, 10}));
 }
 
@@ -164,9 +203,9 @@ TEST_F(WorkspaceTest, EveryShownResultPastedBackGivesTheSameValue) {
             for (GroupingMode grouping : groupings) {
                 settings.groupingSetting = grouping;
                 const std::string shown = resultFor(expression);
-                SCOPED_TRACE(::testing::Message() << expression << " at " << decimals
-                                                  << " decimals, grouping " << grouping << ": "
-                                                  << shown);
+                SCOPED_TRACE(::testing::Message()
+                             << expression << " at " << decimals << " decimals, grouping "
+                             << grouping << ": " << shown);
                 ASSERT_EQ(resultOfPasting(shown), shown);
                 settings.groupingSetting = GroupNone;
                 ASSERT_EQ(resultOfPasting(shown), plain);
