@@ -130,20 +130,20 @@ BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards) 
 }
 
 Span amountOf(const std::string& line) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) return {0, line.size()};
-    // Fields from the last one back: the first that holds a digit.
-    std::size_t end = line.size();
+    if (line.find('\t') == std::string::npos) return {0, line.size()};
+    // The fields, then from the last one back the first that holds a digit.
+    std::vector<Span> fields;
+    std::size_t from = 0;
     for (;;) {
-        const std::size_t before = line.rfind('\t', end == 0 ? 0 : end - 1);
-        const std::size_t from = before == std::string::npos ? 0 : before + 1;
-        if (std::any_of(line.begin() + static_cast<std::ptrdiff_t>(from),
-                        line.begin() + static_cast<std::ptrdiff_t>(end),
-                        [](char c) { return c >= '0' && c <= '9'; }))
-            return {from, end};
-        if (before == std::string::npos) return {0, line.size()};
-        end = before;
+        const std::size_t tab = line.find('\t', from);
+        fields.push_back({from, tab == std::string::npos ? line.size() : tab});
+        if (tab == std::string::npos) break;
+        from = tab + 1;
     }
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+        for (std::size_t i = field->from; i < field->to; ++i)
+            if (line[i] >= '0' && line[i] <= '9') return *field;
+    return {0, line.size()};
 }
 
 void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {

@@ -261,6 +261,29 @@ TEST_F(WorkspaceTest, TypingAColumnWithEnterIsPastingIt) {
     }
 }
 
+// The amount of a pasted line: its last tab-divided field with a digit.
+TEST(NumberReading, TakesTheAmountOfALabelledLine) {
+    const struct {
+        std::string line;
+        std::size_t from, to;
+    } cases[] = {
+        {"12", 0, 2},
+        {"Rent\t$1200.00", 5, 13},
+        {"Rent\t1200\tpaid", 5, 9},
+        {"2024-01-05\tRent\t1200", 16, 20},
+        {"\t5", 1, 2},
+        {"5\t", 0, 1},
+        {"\t", 0, 1},  // no digit anywhere: the line whole
+        {"a\tb\t", 0, 4},
+        {"\t\t\t7\t\t", 3, 4},
+    };
+    for (const auto& c : cases) {
+        const Span amount = amountOf(c.line);
+        EXPECT_EQ(amount.from, c.from) << c.line;
+        EXPECT_EQ(amount.to, c.to) << c.line;
+    }
+}
+
 TEST_F(WorkspaceTest, EnterMakesTheInputAnEntry) {
     window.press(BoxKey::Enter);  // nothing on an empty input
     EXPECT_EQ(workspace.popupCount, 0);
