@@ -32,18 +32,21 @@ void combineSigns(Workspace& workspace, WindowSystem& window, const std::string&
     std::string& input = workspace.inputText;
     const std::size_t n = input.size(), t = typed.size();
     if (n < 2 || !isSign(input[n - 2]) || !isSign(input[n - 1])) return;
-    // Only as typed, the two signs the box's last characters.
-    if (t < 2 || typed.compare(t - 2, 2, input, n - 2, 2) != 0) return;
     const char sign = input[n - 2] == input[n - 1] ? '+' : '-';
-    const std::string box = typed.substr(0, t - 2) + sign;
+    input.resize(n - 2);
+    input += sign;
+    // The box keeps what was typed before the signs where they are its last
+    // characters; else (a blank between them, a minus sign of another
+    // program) it takes the text as it is read.
+    // (Signs at the box's end are the last two that cleaning kept.)
+    const bool typedLast = t >= 2 && isSign(typed[t - 2]) && isSign(typed[t - 1]);
+    const std::string box = typedLast ? typed.substr(0, t - 2) + sign : input;
     {
         UpdatingBoxes quiet(workspace);
         window.writeBox(Box::Input, box);
     }
     window.moveCaretRight(Box::Input, static_cast<int>(box.size()));
     window.dropSelection(Box::Input);
-    input.resize(n - 2);
-    input += sign;
 }
 
 }  // namespace

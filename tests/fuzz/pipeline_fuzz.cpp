@@ -36,10 +36,9 @@ namespace {
 std::string withoutUnusable(std::string text) {
     if (text.size() > 999) text.resize(999);
     std::string kept = readAsABox(text);
-    const std::size_t n = kept.size(), t = text.size();
+    const std::size_t n = kept.size();
     auto sign = [](char c) { return c == '+' || c == '-'; };
-    if (n >= 2 && sign(kept[n - 2]) && sign(kept[n - 1]) && t >= 2 &&
-        text.compare(t - 2, 2, kept, n - 2, 2) == 0)
+    if (n >= 2 && sign(kept[n - 2]) && sign(kept[n - 1]))
         kept.replace(n - 2, 2, 1, kept[n - 2] == kept[n - 1] ? '+' : '-');
     return kept;
 }

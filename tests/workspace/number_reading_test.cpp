@@ -309,6 +309,14 @@ TEST_F(WorkspaceTest, EnterMakesTheInputAnEntry) {
     EXPECT_EQ(window.text(Box::Input), "+3");
     EXPECT_EQ(workspace.resultText, "10");
 
+    // Two signs read at the end, not typed there: the box takes the text read.
+    for (const char* pasted : {"(1+ -", "(1+\xE2\x88\x92"}) {
+        window.select(Box::Input, 0, window.text(Box::Input).size());
+        window.replaceSelection({Box::Input}, pasted);
+        EXPECT_EQ(window.text(Box::Input), "(1-");
+        EXPECT_EQ(workspace.popupCount, 2);
+    }
+
     // Unbalanced, Enter is a + typed: it waits in the box as typing it does.
     window.replaceText(Box::Input, "+(1");
     window.press(BoxKey::Enter);
