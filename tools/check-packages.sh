@@ -66,7 +66,7 @@ names_both_systems() {
 names_the_licence() { resources "$1" | grep -q 'VALUE "LegalCopyright", ".*MIT License'; }
 imports_only_windows() {
     ! x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p' |
-        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|msvcrt.dll'
+        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|msvcrt.dll'
 }
 for exe in FastQuillet.exe quillet.exe; do
     file="$work/zip/$exe"
