@@ -116,6 +116,9 @@ for f in FastQuillet.exe quillet.exe README.txt LICENSE.txt uninstall.exe; do
     check "installed: $f" test -f "$install_dir/$f"
 done
 check "installed: the Start menu shortcut" test -f "$shortcut"
+check "the Start menu shortcut starts in the user's Documents" bash -c \
+    'case "$(python3 tests/e2e/packages/shortcut_start_folder.py "$1")" in *\\Documents) ;; *) exit 1 ;; esac' \
+    _ "$shortcut"
 installed_quillet="$(winepath -w "$install_dir/quillet.exe")"
 check "the installed quillet.exe computes" \
     test "$(wine "$installed_quillet" "12+5-3" | tr -d '\r')" = "14"
