@@ -6,6 +6,7 @@
 #include <random>
 
 #include "box_input.h"
+#include "run_command.h"
 #include "workspace_fixture.h"
 
 namespace quillet::fake {
@@ -359,6 +360,22 @@ TEST_F(WorkspaceTest, CorrectingAnEntryKeepsItAnEntry) {
     EXPECT_EQ(workspace.fullExpression, "100*2+300");
     window.replacePopupText(2, "(100)");
     EXPECT_EQ(workspace.fullExpression, "(100)*2+300");
+}
+
+// The x, y and z boxes read numbers as the input box does.
+TEST_F(WorkspaceTest, VariableBoxesReadNumbersAsTheInputDoes) {
+    settings.groupingSetting = GroupCommas;
+    runCommand(workspace, window, CommandShowVariables);
+    type("1234567*3");
+    EXPECT_EQ(workspace.resultText, "3,703,701");
+    runCommand(workspace, window, CommandSaveToX);
+    EXPECT_EQ(window.text(Box::X), "3703701");  // saved without its grouping
+    window.replaceText(Box::X, "3,703,701");    // or written with it
+    window.replaceText(Box::Input, "x*2");
+    EXPECT_EQ(workspace.resultText, "7,407,402");
+    window.replaceText(Box::Y, "$1,000");
+    window.replaceText(Box::Input, "y*2");
+    EXPECT_EQ(workspace.resultText, "2,000");
 }
 
 }  // namespace
