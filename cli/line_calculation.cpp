@@ -4,20 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "box_input.h"
+
 namespace quillet::cli {
 
 namespace {
-
-// The positions in line of the characters that cleaning kept, in their
-// order. Cleaning deletes a character for what it is, never for where it
-// stands, so walking both texts side by side finds each kept one.
-std::vector<std::size_t> keptPositions(const std::string& line, const std::string& cleaned) {
-    std::vector<std::size_t> positions;
-    positions.reserve(cleaned.size());
-    for (std::size_t i = 0; i < line.size() && positions.size() < cleaned.size(); ++i)
-        if (line[i] == cleaned[positions.size()]) positions.push_back(i);
-    return positions;
-}
 
 bool isNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
@@ -38,9 +29,14 @@ bool isCalculation(const std::string& line) {
 
 LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
                          const std::string& line) {
-    workspace.inputText = cleanInput(line);
+    // A line reads as a pasted line does: its amount, cleaned as the input
+    // box cleans it.
+    const Span amount = amountOf(line);
+    std::vector<std::size_t> kept;
+    workspace.inputText = cleanInput(line.substr(amount.from, amount.to - amount.from), &kept);
+    for (std::size_t& position : kept) position += amount.from;
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    const Calculation calculation = calculate(workspace, errors);
+    const Calculation calculation = calculateWorkspace(workspace, errors);
     workspace.resultText = calculation.resultText;
     workspace.expressionUsed = calculation.expressionUsed;
 
@@ -62,7 +58,7 @@ LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
     else if (full < cleaned.size() && !std::strchr("+-*/%^'\\>=", cleaned.back()))
         unusedFrom = full;
     if (unusedFrom != std::string::npos) {
-        const std::size_t at = keptPositions(line, cleaned)[unusedFrom];
+        const std::size_t at = kept[unusedFrom];
         std::string text = line.substr(at);
         while (!text.empty() && isBlank(text.back())) text.pop_back();
         result.unused = UnusedText{text, at + 1};

@@ -20,8 +20,9 @@ struct LineResult {
     std::optional<UnusedText> unused;
 };
 
-// Cleans the line as the input box does, joins it into the full expression
-// and recalculates. The text is unused from the first token the evaluator
+// Reads the line as a line pasted into the input box reads (its amount, see
+// amountOf), cleans it as the input box does, joins it into the full
+// expression and recalculates. The text is unused from the first token the evaluator
 // could not use, or else from the one trailing character the full
 // expression drops, unless that is an operator (12+ is 12, as in the
 // window's column). Characters that cleaning deletes are never named.

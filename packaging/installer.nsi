@@ -157,6 +157,8 @@ Section "Install"
     File "${STAGE}\LICENSE.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
+    ; The shortcut starts in the user's Documents, not in the program's folder.
+    SetOutPath "$DOCUMENTS"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\FastQuillet.exe" "" \
         "$INSTDIR\FastQuillet.exe" 0
 

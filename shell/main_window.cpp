@@ -102,7 +102,8 @@ void MainWindow::onCreate() {
     controls.decimalsLabel =
         createControl("STATIC", "Floating", LabelStyle, {495, 55, 90, 20}, ControlDecimalsLabel);
     controls.fileLabel =
-        createControl("STATIC", workspace_.fileName.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER,
+        createControl("STATIC", workspace_.fileName.c_str(),
+                      WS_CHILD | WS_VISIBLE | WS_BORDER | SS_PATHELLIPSIS | SS_NOPREFIX,
                       {0, 0, 600, 20}, ControlFileLabel);
     controls.input = createControl("EDIT", "", BoxStyle, layout.inputBox, ControlInputBox);
     controls.result =

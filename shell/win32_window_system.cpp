@@ -1,5 +1,8 @@
 #include "win32_window_system.h"
 
+#include <shlobj.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "box_subclass.h"
@@ -7,6 +10,7 @@
 #include "help_windows.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "result_font.h"
 #include "screen_scale.h"
 #include "timestamp.h"
 #include "workspace.h"
@@ -33,6 +37,37 @@ std::string textOf(HWND window) {
     char buffer[BoxTextLimit] = {};
     GetWindowTextA(window, buffer, BoxTextLimit);
     return buffer;
+}
+
+// A message box that belongs to the main window stands centred over it
+// (Windows centres it on the screen), within the screen's work area: the
+// box is moved as it is activated, before it is first painted.
+HWND centringOwner = nullptr;
+HHOOK centringHook = nullptr;
+
+LRESULT CALLBACK centreOverOwner(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && centringOwner) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        RECT boxRect{}, ownerRect{};
+        GetWindowRect(box, &boxRect);
+        GetWindowRect(centringOwner, &ownerRect);
+        const long width = boxRect.right - boxRect.left, height = boxRect.bottom - boxRect.top;
+        long left = (ownerRect.left + ownerRect.right - width) / 2;
+        long top = (ownerRect.top + ownerRect.bottom - height) / 2;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoA(MonitorFromWindow(centringOwner, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT& work = monitor.rcWork;
+            left = std::max(work.left, std::min(left, work.right - width));
+            top = std::max(work.top, std::min(top, work.bottom - height));
+        }
+        SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        centringOwner = nullptr;
+        UnhookWindowsHookEx(centringHook);
+        centringHook = nullptr;
+        return 0;
+    }
+    return CallNextHookEx(centringHook, code, wParam, lParam);
 }
 
 // The local time of Windows' own time zone, whatever the C runtime's TZ says.
@@ -111,10 +146,47 @@ void Win32WindowSystem::openHelpWindow(HelpTopic topic) {
     shell::openHelpWindow(kind, instance_, controls_.main);
 }
 
-// The clipboard's plain text; empty when it holds none.
+namespace {
+
+// The clipboard's Unicode text in the system code page: a minus sign or a
+// dash (which the code page may lack) as '-', and characters the code page
+// has no byte for left out (no expression could use them).
+std::string fromUnicode(const wchar_t* text, SIZE_T length) {
+    std::string bytes;
+    for (SIZE_T i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (meansMinus(static_cast<char32_t>(c))) {
+            bytes += '-';
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) continue;  // a half of a pair: outside every code page
+        char converted[8];
+        BOOL lacking = FALSE;
+        const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &c, 1, converted,
+                                             sizeof converted, nullptr, &lacking);
+        if (size > 0 && !lacking) bytes.append(converted, static_cast<std::size_t>(size));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// The clipboard's plain text; empty when it holds none. Its Unicode form is
+// read when there is one, so that a minus sign the code page lacks is kept.
 std::string Win32WindowSystem::clipboardText() {
     std::string text;
     if (!OpenClipboard(controls_.main)) return text;
+    if (HANDLE wide = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(wide))) {
+            const SIZE_T size = GlobalSize(wide) / sizeof(wchar_t);
+            SIZE_T length = 0;
+            while (length < size && units[length] != L'\0') ++length;
+            text = fromUnicode(units, length);
+            GlobalUnlock(wide);
+            CloseClipboard();
+            return text;
+        }
+    }
     if (HANDLE data = GetClipboardData(CF_TEXT)) {
         if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
             const SIZE_T size = GlobalSize(data);
@@ -208,7 +280,10 @@ void Win32WindowSystem::writeBox(Box box, const std::string& text) {
     SetWindowTextA(window, text.c_str());
     // The result box shows "Please Wait!" through a long recalculation, so
     // it is painted now rather than when the message loop next runs.
-    if (box == Box::Result) UpdateWindow(window);
+    if (box == Box::Result) {
+        fitResultFont(window);
+        UpdateWindow(window);
+    }
 }
 
 std::string Win32WindowSystem::readPopupBox(int k) {
@@ -274,6 +349,11 @@ Selection Win32WindowSystem::selectionOf(const BoxRef& box) {
     return {from, to};
 }
 
+void Win32WindowSystem::selectInBox(const BoxRef& box, Selection selection) {
+    if (HWND window = boxWindow(box))
+        SendMessageA(window, EM_SETSEL, selection.from, static_cast<LPARAM>(selection.to));
+}
+
 void Win32WindowSystem::replaceSelection(const BoxRef& box, const std::string& text) {
     if (HWND window = boxWindow(box))
         SendMessageA(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
@@ -288,7 +368,18 @@ Answer Win32WindowSystem::showMessage(const Message& message) {
     int answer;
     {
         ModalLoop modal(modalDepth_);
-        answer = MessageBoxA(nullptr, message.text.c_str(), message.caption.c_str(), style);
+        HWND owner = message.ownedByWindow ? controls_.main : nullptr;
+        if (owner && !centringHook) {
+            centringOwner = owner;
+            centringHook =
+                SetWindowsHookExA(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId());
+        }
+        answer = MessageBoxA(owner, message.text.c_str(), message.caption.c_str(), style);
+        if (centringHook) {
+            UnhookWindowsHookEx(centringHook);
+            centringHook = nullptr;
+            centringOwner = nullptr;
+        }
     }
     switch (answer) {
         case IDYES:
@@ -378,8 +469,21 @@ std::optional<std::string> Win32WindowSystem::chooseSaveFile(const std::string& 
     return runFileDialog(startPath, true);
 }
 
+// The label elides the middle of a long path (its style), keeping the file's
+// name whole; the title names the file.
 void Win32WindowSystem::showFileName(const std::string& fileName) {
     SendMessageA(controls_.fileLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+    const std::size_t slash = fileName.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const std::string title = name.empty() ? MainWindowTitle : name + " - " + MainWindowTitle;
+    SetWindowTextA(controls_.main, title.c_str());
+}
+
+std::string Win32WindowSystem::documentsFolder() {
+    char folder[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+        return {};
+    return folder;
 }
 
 void Win32WindowSystem::printPage(const Page& page) {

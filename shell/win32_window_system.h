@@ -59,6 +59,7 @@ class Win32WindowSystem : public WindowSystem {
     void focusBox(Box box) override;
     void focusPopupBox(int k) override;
     Selection selectionOf(const BoxRef& box) override;
+    void selectInBox(const BoxRef& box, Selection selection) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
     void createVariableRows(const std::string& x, const std::string& y,
                             const std::string& z) override;
@@ -80,6 +81,7 @@ class Win32WindowSystem : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override;
+    std::string documentsFolder() override;
     FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override;
     void openHelpWindow(HelpTopic topic) override;

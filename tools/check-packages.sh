@@ -73,7 +73,7 @@ names_both_systems() {
 names_the_licence() { resources "$1" | grep -q 'VALUE "LegalCopyright", ".*MIT License'; }
 imports_only_windows() {
     ! x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p' |
-        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|msvcrt.dll'
+        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|msvcrt.dll'
 }
 for exe in FastQuillet.exe quillet.exe; do
     file="$work/zip/$exe"
@@ -147,6 +147,9 @@ for f in FastQuillet.exe quillet.exe README.txt LICENSE.txt uninstall.exe; do
     check "installed: $f" test -f "$install_dir/$f"
 done
 check "installed: the Start menu shortcut" test -f "$shortcut"
+check "the Start menu shortcut starts in the user's Documents" bash -c \
+    'case "$(python3 tests/e2e/packages/shortcut_start_folder.py "$1")" in *\\Documents) ;; *) exit 1 ;; esac' \
+    _ "$shortcut"
 installed_quillet="$(winepath -w "$install_dir/quillet.exe")"
 check "the installed quillet.exe computes" \
     test "$(wine "$installed_quillet" "12+5-3" | tr -d '\r')" = "14"

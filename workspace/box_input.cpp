@@ -19,23 +19,36 @@ std::string textOf(WindowSystem& window, const BoxRef& box) {
     return box.isPopup() ? window.readPopupBox(box.popup) : window.readBox(box.box);
 }
 
-// The lines of a pasted text, without control characters and the blanks at
-// their ends; empty lines and lone signs are left out.
-std::vector<std::string> linesOf(const std::string& text) {
+struct PastedLines {
     std::vector<std::string> lines;
+    bool brokenAfterLast = false;  // a line break follows the last line
+};
+
+// The lines of a pasted text, each its amount (see amountOf), without
+// control characters and the blanks at their ends; empty lines and lone
+// signs are left out.
+PastedLines linesOf(const std::string& text) {
+    PastedLines pasted;
+    std::vector<std::string>& lines = pasted.lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\n\r", start);
         if (end == std::string::npos) end = text.size();
-        std::string line = withoutControlCharacters(text.substr(start, end - start));
+        const std::string whole = text.substr(start, end - start);
+        const Span amount = amountOf(whole);
+        std::string line =
+            withoutControlCharacters(whole.substr(amount.from, amount.to - amount.from));
         const std::size_t first = line.find_first_not_of(' ');
         // A sign alone on its line joins nothing.
         if (first != std::string::npos)
             line = line.substr(first, line.find_last_not_of(' ') - first + 1);
-        if (first != std::string::npos && line != "+" && line != "-") lines.push_back(line);
+        if (first != std::string::npos && line != "+" && line != "-") {
+            lines.push_back(line);
+            pasted.brokenAfterLast = end < text.size();
+        }
         start = end + 1;
     }
-    return lines;
+    return pasted;
 }
 
 bool beginsWithSign(const std::string& line) {
@@ -54,6 +67,28 @@ std::vector<std::string> typedPieces(const std::vector<std::string>& lines) {
             pieces.push_back(beginsWithSign(lines[i + 1]) ? lines[i + 1].substr(0, 1) : "+");
     }
     return pieces;
+}
+
+// The selection Tab gives a popup box: its text after the leading sign, so
+// that a correction typed over it keeps the entry's operator.
+Selection afterLeadingSign(const std::string& text) {
+    std::size_t from = text.find_first_not_of(' ');
+    if (from == std::string::npos) from = 0;
+    if (from < text.size() && (text[from] == '+' || text[from] == '-'))
+        ++from;
+    else
+        from = 0;
+    return {from, text.size()};
+}
+
+// Enter in the input box: the input becomes an entry, as a line break of a
+// paste makes it, by a + typed at its end. Nothing happens on an empty input.
+void enterInput(WindowSystem& window) {
+    const BoxRef input{Box::Input};
+    const std::string text = window.readBox(Box::Input);
+    if (cleanInput(text).empty()) return;
+    window.selectInBox(input, {text.size(), text.size()});
+    window.replaceSelection(input, "+");
 }
 
 // Whether the pieces typed into the input box keep it within the box limit
@@ -94,26 +129,59 @@ BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards) 
     return order[backwards ? (index + count - 1) % count : (index + 1) % count];
 }
 
+Span amountOf(const std::string& line) {
+    if (line.find('\t') == std::string::npos) return {0, line.size()};
+    // The fields, then from the last one back the first that holds a digit.
+    std::vector<Span> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', from);
+        fields.push_back({from, tab == std::string::npos ? line.size() : tab});
+        if (tab == std::string::npos) break;
+        from = tab + 1;
+    }
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+        for (std::size_t i = field->from; i < field->to; ++i)
+            if (line[i] >= '0' && line[i] <= '9') return *field;
+    return {0, line.size()};
+}
+
 void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
-    if (key == BoxKey::Enter) return;
+    if (key == BoxKey::Enter) {
+        if (box == BoxRef{Box::Input}) return enterInput(window);
+        if (box.isPopup()) {
+            window.focusBox(Box::Input);
+            const std::size_t end = window.readBox(Box::Input).size();
+            window.selectInBox({Box::Input}, {end, end});
+        }
+        return;
+    }
     const BoxRef next = boxAfter(workspace, box, key == BoxKey::ShiftTab);
-    if (next.isPopup())
+    if (next.isPopup()) {
         window.focusPopupBox(next.popup);
-    else
+        window.selectInBox(next, afterLeadingSign(window.readPopupBox(next.popup)));
+    } else {
         window.focusBox(next.box);
+        window.selectAllOfFocusedBox();
+    }
 }
 
 void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
                   const std::string& text) {
     if (!box.isPopup() && box.box == Box::Result) return;
-    const std::vector<std::string> pieces = typedPieces(linesOf(text));
+    const PastedLines pasted = linesOf(text);
+    std::vector<std::string> pieces = typedPieces(pasted.lines);
     if (pieces.empty()) return;
+    const bool inputBox = !box.isPopup() && box.box == Box::Input;
+    // Into the input box a line break after the last line makes it an entry
+    // as well, as Enter does.
+    if (inputBox && pasted.brokenAfterLast) pieces.push_back("+");
     const std::string before = textOf(window, box);
     Selection selection = window.selectionOf(box);
     selection.to = std::min(selection.to, before.size());
     selection.from = std::min(selection.from, selection.to);
 
-    const bool column = !box.isPopup() && box.box == Box::Input && pieces.size() > 1;
+    const bool column = inputBox && pieces.size() > 1;
     if (column) {
         if (!columnFits(workspace, before, selection, pieces)) return sayTooLong(window);
         for (const auto& piece : pieces) window.replaceSelection(box, piece);

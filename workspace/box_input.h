@@ -18,18 +18,30 @@ enum class BoxKey { Enter, Tab, ShiftTab };
 // Shift+Tab to the input box.
 BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards);
 
-// A key pressed in a box. Enter inserts nothing (a box holds one line);
-// Tab and Shift+Tab move the focus. The box itself takes none of these keys.
+// A key pressed in a box; the box itself takes none of these keys. Enter in
+// the input box makes its text an entry, as a + typed at its end (nothing on
+// an empty input); in a popup box it moves to the end of the input box;
+// elsewhere it does nothing. Tab and Shift+Tab move the focus and select the
+// text of the box reached: in a popup box the text after its leading sign.
 void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
 
-// Text pasted into a box, replacing its selection. Control characters are
-// left out and a text of several lines is a column: into the input box each
-// non-empty line goes in as its own entry, as if it were typed followed by
-// a + (a line that begins with + or - keeps its own sign), so the popping
-// and its nine-box limit work as for typing; into any other box the lines
-// join in the same way into one text. A paste that would leave a box with
-// more than BoxCharacterLimit characters is refused whole with a message.
-// Nothing goes into the result box.
+// The part of a pasted line that is its amount: a line of fields divided by
+// tabs (a label, a tab, an amount, as a spreadsheet gives its rows) gives
+// its last field that holds a digit; any other line is its amount whole.
+struct Span {
+    std::size_t from = 0, to = 0;
+};
+Span amountOf(const std::string& line);
+
+// Text pasted into a box, replacing its selection. Each line is its amount,
+// control characters are left out and a text of several lines is a column:
+// into the input box each non-empty line goes in as its own entry, as if it
+// were typed followed by a + (a line that begins with + or - keeps its own
+// sign), so the popping and its nine-box limit work as for typing; a line
+// break after the last line makes it an entry too, as Enter does. Into any
+// other box the lines join in the same way into one text. A paste that
+// would leave a box with more than BoxCharacterLimit characters is refused
+// whole with a message. Nothing goes into the result box.
 void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
                   const std::string& text);
 

@@ -108,8 +108,19 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
     return FileReadResult::Read;
 }
 
+std::string dialogStartPath(const Workspace& workspace, FileWindow& window) {
+    if (!workspace.fileName.empty()) return workspace.fileName;
+    if (!workspace.dialogPath.empty()) return workspace.dialogPath;
+    std::string folder = window.documentsFolder();
+    if (folder.empty()) return DefaultCalculationName;
+    const bool slashes =
+        folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
+    if (folder.back() != '\\' && folder.back() != '/') folder += slashes ? '/' : '\\';
+    return folder + DefaultCalculationName;
+}
+
 void openCalculationFile(Workspace& workspace, WindowSystem& window) {
-    const auto path = window.chooseOpenFile(workspace.dialogPath);
+    const auto path = window.chooseOpenFile(dialogStartPath(workspace, window));
     if (!path) return;
     openChosenFile(workspace, window, *path);
 }
@@ -128,7 +139,7 @@ void openChosenFile(Workspace& workspace, WindowSystem& window, const std::strin
 }
 
 bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window) {
-    const auto path = window.chooseSaveFile(workspace.dialogPath);
+    const auto path = window.chooseSaveFile(dialogStartPath(workspace, window));
     if (!path) return false;
     workspace.dialogPath = *path;
     // Saving onto a folder, FIFO or device is refused before the name is taken.
@@ -148,8 +159,10 @@ bool saveCalculationFile(Workspace& workspace, WindowSystem& window) {
 
 bool mayClose(Workspace& workspace, WindowSystem& window) {
     if (workspace.calculationSaved) return true;
+    // Enter saves: the default answer keeps the work. The question belongs
+    // to the calculator's window and stands over it.
     switch (window.showMessage({"Reminder", "Do you want to save present calculation?",
-                                Buttons::YesNoCancel, true, true})) {
+                                Buttons::YesNoCancel, true, false, true})) {
         case Answer::No:
             return true;
         case Answer::Yes:

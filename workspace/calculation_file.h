@@ -61,6 +61,12 @@ enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation 
 FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
                                    const std::string& path);
 
+// Where a file dialog starts: at the present file, else at the path the last
+// dialog closed with, else at Qlet.twk in the user's Documents folder (never
+// in the program's own folder, which the Start menu's shortcut may make the
+// current one).
+std::string dialogStartPath(const Workspace& workspace, FileWindow& window);
+
 // File > Open: the dialog, then the read. The file name becomes the chosen
 // one when it was read, or when nothing at all is there yet (Save creates
 // the file).

@@ -19,6 +19,36 @@ int parenthesisDepth(const std::string& text) {
                             std::count(text.begin(), text.end(), ')'));
 }
 
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// A sign typed right after a sign at the end of the input box (the operator
+// a pop left there, or Enter's +) makes one sign by the rule of double
+// signs: +- and -+ are -, ++ and -- are +. So a column typed line by line
+// gives the boxes a paste of its lines gives, and never an entry that is a
+// sign alone.
+void combineSigns(Workspace& workspace, WindowSystem& window, const std::string& typed) {
+    std::string& input = workspace.inputText;
+    const std::size_t n = input.size(), t = typed.size();
+    if (n < 2 || !isSign(input[n - 2]) || !isSign(input[n - 1])) return;
+    const char sign = input[n - 2] == input[n - 1] ? '+' : '-';
+    input.resize(n - 2);
+    input += sign;
+    // The box keeps what was typed before the signs where they are its last
+    // characters; else (a blank between them, a minus sign of another
+    // program) it takes the text as it is read.
+    // (Signs at the box's end are the last two that cleaning kept.)
+    const bool typedLast = t >= 2 && isSign(typed[t - 2]) && isSign(typed[t - 1]);
+    const std::string box = typedLast ? typed.substr(0, t - 2) + sign : input;
+    {
+        UpdatingBoxes quiet(workspace);
+        window.writeBox(Box::Input, box);
+    }
+    window.moveCaretRight(Box::Input, static_cast<int>(box.size()));
+    window.dropSelection(Box::Input);
+}
+
 }  // namespace
 
 bool popsEntry(const std::string& input, int popupCount) {
@@ -57,6 +87,7 @@ bool handleEdit(Workspace& workspace, WindowSystem& window) {
         workspace.zText = withinBoxLimit(window.readBox(Box::Z));
     }
     workspace.inputText = cleanInput(working);
+    combineSigns(workspace, window, working);
     const int depth = parenthesisDepth(workspace.inputText);
     popEntry(workspace, window);
     // Popup texts are taken as the boxes hold them, but a control character

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -39,6 +40,13 @@ std::size_t nameBeingTyped(const std::string& text) {
     return beginsFunctionName(letters) ? letters.size() : 0;
 }
 
+// A number, a name, a variable or a parenthesis: what stands after an
+// operator.
+bool beginsOperand(const std::string& text) {
+    return !text.empty() &&
+           (std::isalnum(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == '(');
+}
+
 // Drops the last character unless it can end an operand.
 void dropUnfinishedEnd(std::string& text) {
     if (!text.empty() && (text.back() == '\0' || !std::strchr("0123456789.ixyzXYZ!)", text.back())))
@@ -50,8 +58,15 @@ void dropUnfinishedEnd(std::string& text) {
 std::string buildFullExpression(const std::vector<std::string>& entries,
                                 const std::string& inputText) {
     std::string full;
-    for (const auto& entry : entries) full += entry;
-    full += inputText;
+    auto join = [&](const std::string& text) {
+        // An entry below the first whose leading operator was taken away
+        // (a correction typed over it, a Backspace) still adds: without an
+        // operator its digits would run into the entry above.
+        if (!full.empty() && beginsOperand(text)) full += '+';
+        full += text;
+    };
+    for (const auto& entry : entries) join(cleanInput(entry));
+    join(inputText);
     dropUnfinishedEnd(full);
     // A name without its argument would be computed on nothing and could
     // raise an argument's message box while the user is still typing: the

@@ -32,20 +32,21 @@ const char* const InstructionsBasics =
     "opened again later or printed, all from the File menu.\r\n"
     "\r\n"
     "The calculator is made for adding up columns of numbers. Type a number and then\r\n"
-    "+ or -: the number pops up into a box above the input box, and the input box\r\n"
-    "keeps the sign for the next number. Up to 10 expressions can be entered this\r\n"
-    "way, in nine popup boxes and the input box, and the answer is always shown in\r\n"
-    "the lowest, grey box. Subtraction works in the same way.\r\n"
+    "+ or -, or Enter for +: the number pops up into a box above the input box, and\r\n"
+    "the input box keeps the sign for the next number. Up to 10 expressions can be\r\n"
+    "entered this way, in nine popup boxes and the input box, and the answer is\r\n"
+    "always shown in the lowest, grey box. Subtraction works in the same way. A\r\n"
+    "column pasted from the clipboard goes in alike, each line an entry.\r\n"
     "\r\n"
-    "Double signs are understood: +- and -+ mean -, while ++ and -- mean +. Popping\r\n"
-    "up several operators in a row, however, gives wrong answers.\r\n"
+    "Double signs are understood: +- and -+ mean -, while ++ and -- mean +. A sign\r\n"
+    "typed after the sign at the end of the input box is joined with it so.\r\n"
     "\r\n"
     "\r\n";
 
 const char* const InstructionsColumns =
     "The entered expressions stay in view, and any box can be changed by clicking\r\n"
-    "into it. Keep the leading operator of a box when you change it: without it the\r\n"
-    "numbers of two boxes run together into one.\r\n"
+    "into it. Tab selects a box's number after its sign, so what you type keeps the\r\n"
+    "sign; a box that has lost its sign is added as if a + stood before it.\r\n"
     "\r\n"
     "The Clear button empties the input box and all the popup boxes. The Clear/Save\r\n"
     "button moves the answer into the input box, so that the next calculation goes\r\n"
@@ -55,8 +56,12 @@ const char* const InstructionsColumns =
     "* and / can be used as well, but they do not pop up. While parentheses are\r\n"
     "open, nothing pops up and nothing is calculated until they are balanced again.\r\n"
     "A + or - at the end of the input makes a new popup box. \"pi\" stands for\r\n"
-    "3.14159..., to 62 decimals. Blanks and other characters that no expression can\r\n"
-    "use are taken out as you type.\r\n"
+    "3.14159..., to 62 decimals. Blanks, currency signs and other characters that no\r\n"
+    "expression can use are taken out as you type; a pasted minus sign or dash is a\r\n"
+    "-. Numbers may have commas between groups of three figures, as 'Commas' shows\r\n"
+    "them (1,234,567.89), or the spaces of 'Group-5'; in hyp(x,y) and atwo(y,x) the\r\n"
+    "first comma parts the two values. A pasted line of a label, a tab and an\r\n"
+    "amount gives the amount.\r\n"
     "\r\n"
     "The Display menu offers 10 to 50 decimal places, shown without trailing zeros.\r\n"
     "'Commas' puts a comma every three figures left of the decimal point and a space\r\n"
@@ -142,7 +147,7 @@ const std::vector<std::string>& menuInstructionLines() {
         "\tOpen:\t\tReads a calculation file: its saved calculations and",
         "\t\t\tthe calculation that was present when it was saved.",
         "\tSave:\t\tWrites the calculations to the file named at the top of",
-        "\t\t\tthe window, or else to the default file C:\\Tarnwick\\Qlet.twk.",
+        "\t\t\tthe window, or else to a file you choose: Qlet.twk in Documents first.",
         "\t\t\tThe folder and the file are created when needed, and an",
         "\t\t\texisting file is overwritten. The files are text that a",
         "\t\t\ttext editor can open, but change them with care, or the",

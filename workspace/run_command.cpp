@@ -250,10 +250,7 @@ void takePaste(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
 }
 
 void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
-    runOperation(workspace, window, [&] {
-        pressKey(workspace, window, box, key);
-        if (key != BoxKey::Enter) window.selectAllOfFocusedBox();
-    });
+    runOperation(workspace, window, [&] { pressKey(workspace, window, box, key); });
 }
 
 void takeClose(Workspace& workspace, WindowSystem& window) {

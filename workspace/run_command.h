@@ -28,8 +28,7 @@ void runCommand(Workspace& workspace, WindowSystem& window, Command command);
 // program's own writes, made with updatingBoxes raised, are not changes.
 void takeBoxChange(Workspace& workspace, WindowSystem& window);
 
-// Enter, Tab or Shift+Tab handed over by a box; after Tab the box reached
-// has its text selected, as in every dialog.
+// Enter, Tab or Shift+Tab handed over by a box (see pressKey).
 void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
 
 // A paste the box hands over: the clipboard's text, taken in as a paste.

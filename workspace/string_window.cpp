@@ -134,6 +134,13 @@ Selection StringWindow::selectionOf(const BoxRef& which) {
     return {std::min(b->caret, b->anchor), std::max(b->caret, b->anchor)};
 }
 
+void StringWindow::selectInBox(const BoxRef& which, Selection selection) {
+    EditBox* b = boxOrNull(which);
+    if (!b) return;
+    b->anchor = std::min(selection.from, b->text.size());
+    b->caret = std::min(selection.to, b->text.size());
+}
+
 void StringWindow::replaceSelection(const BoxRef& which, const std::string& text) {
     EditBox* b = boxOrNull(which);
     if (!b) return;

@@ -67,6 +67,7 @@ class StringWindow : public WindowSystem {
     }
     void focusPopupBox(int k) override;
     Selection selectionOf(const BoxRef& box) override;
+    void selectInBox(const BoxRef& box, Selection selection) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
     void createVariableRows(const std::string& x, const std::string& y,
                             const std::string& z) override;
@@ -93,6 +94,7 @@ class StringWindow : public WindowSystem {
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override { fileNameLabel = fileName; }
     FileSystem& files() override { return *fileSystem; }
+    std::string documentsFolder() override { return documents; }
 
     void printPage(const Page& page) override { printed.push_back(page); }
 
@@ -111,6 +113,7 @@ class StringWindow : public WindowSystem {
     std::deque<std::optional<std::string>> openDialogAnswers, saveDialogAnswers;
     std::vector<std::string> dialogStartPaths;
     std::string fileNameLabel;
+    std::string documents;  // the Documents folder the window gives
     std::vector<Page> printed;
     std::optional<Layout> layout;
     std::vector<Rect> popupRects;  // where each popup box was created

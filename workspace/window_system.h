@@ -37,14 +37,17 @@ struct Selection {
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
-// A message box without owner window. With an error icon and the second
-// button as default it is a question the user must think about.
+// A message box, without owner window unless ownedByWindow: then it
+// belongs to the main window, stands centred over it and keeps it waiting.
+// With an error icon and the second button as default it is a question the
+// user must think about.
 struct Message {
     std::string caption;
     std::string text;  // '\n' breaks a line
     Buttons buttons = Buttons::Ok;
     bool errorIcon = false;
     bool secondButtonDefault = false;
+    bool ownedByWindow = false;
 };
 
 // One printout: lines drawn top down under each other, line 0 first, going
@@ -93,6 +96,8 @@ class BoxWindow {
     // the box's selection (or goes in at the caret) and the change is
     // reported as typing reports it, so the change handling follows.
     virtual Selection selectionOf(const BoxRef& box) = 0;
+    // Selects the characters from .. to of the box (the caret at to).
+    virtual void selectInBox(const BoxRef& box, Selection selection) = 0;
     virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
 
     // The x, y and z rows (labels, boxes and the Save to buttons), created
@@ -152,7 +157,10 @@ class FileWindow {
     // File dialogs start at startPath; nothing comes back when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
+    // The label at the top of the window and the window's title name the file.
     virtual void showFileName(const std::string& fileName) = 0;
+    // The user's Documents folder, where the first file dialog starts.
+    virtual std::string documentsFolder() = 0;
     // The files that Open and Save read and write.
     virtual FileSystem& files() = 0;
 };

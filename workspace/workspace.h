@@ -22,8 +22,10 @@ inline constexpr int BoxTextLimit = 1000;
 inline constexpr int BoxCharacterLimit = BoxTextLimit - 1;
 inline constexpr int MemorySlotCount = 3;
 inline constexpr int SavedCalculationLimit = 30;
-// Where the file dialogs start, and the extension of calculation files.
+// The calculation file's name the first dialog offers, and the extension
+// of calculation files.
 inline constexpr const char* DefaultCalculationFile = "C:\\Tarnwick\\Qlet.twk";
+inline constexpr const char* DefaultCalculationName = "Qlet.twk";
 inline constexpr const char* CalculationFileExtension = "twk";
 
 // The main window's typing, commands, pastes and its close box that arrive
@@ -52,7 +54,7 @@ struct Workspace : CalculationTexts {
     std::array<std::string, MemorySlotCount> memorySlots;
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
-    std::string dialogPath = DefaultCalculationFile;
+    std::string dialogPath;  // the path the last file dialog closed with; empty before
 
     // The input the window hands over runs one operation at a time; what
     // arrives while one has a message box open waits here.
@@ -63,16 +65,31 @@ struct Workspace : CalculationTexts {
 
 class WindowSystem;
 
-// Deletes the characters no expression can use: blanks, control characters
-// (tabs and line breaks among them), the lowercase letters d f j k m u v, and
-// the uppercase letters other than T X Y Z.
+// Reads a box's text as an expression: deletes the characters no
+// expression can use (blanks, control characters, the lowercase letters
+// d f j k m u v, the uppercase letters other than T X Y Z, the dollar sign
+// and every character outside ASCII, the other currency signs among them),
+// reads a minus sign or dash written in UTF-8 as '-', and takes out the
+// commas that group digits in threes. A comma is such a separator when
+// exactly three digits follow it and the digits before it are the first
+// group of a number (one to three digits, not beginning with 0, not after a
+// point) or a group of three after another separator; the first comma inside
+// the parentheses of hyp or atwo (h, hy, aT) always divides their arguments.
+// With sources, each kept character's position in text is given.
 std::string cleanInput(const std::string& text);
+std::string cleanInput(const std::string& text, std::vector<std::size_t>* sources);
+
+// The Unicode characters read as a minus: the minus sign and the dashes.
+bool meansMinus(char32_t codePoint);
 
 // The text without its control characters (bytes 0 to 31 and 127).
 std::string withoutControlCharacters(const std::string& text);
 bool isControlCharacter(char c);
 
-// The entries and the input joined, one trailing character dropped unless it
+// The entries (each read as cleanInput reads it) and the cleaned input
+// joined; an entry or input after the first text that begins with an operand
+// rather than an operator joins as if a + stood before it. One trailing
+// character is dropped unless it
 // can end an operand (a digit, '.', i, x, y, z, X, Y, Z, '!' or ')'). Then,
 // while a function name is being typed (the text ends in letters that begin
 // a function name, standing as a name of their own), those letters are
@@ -96,6 +113,10 @@ bool handleEdit(Workspace& workspace, WindowSystem& window);
 void popEntry(Workspace& workspace, WindowSystem& window);
 
 inline constexpr const char* PleaseWaitText = "Please Wait!";
+
+// The calculation of the workspace's texts: x, y and z read as cleanInput
+// reads a box, and fullExpression.
+Calculation calculateWorkspace(const Workspace& workspace, ArgumentErrorReporter& errors);
 
 // Computes the result anew: "Please Wait!" in the result box while the
 // calculation runs (its argument errors shown as message boxes meanwhile),

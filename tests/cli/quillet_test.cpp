@@ -132,10 +132,11 @@ TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
         {__LINE__, "", sum + "\n", "300045300\n", "", 0},
         {__LINE__, "", sum + "+,5\n", "300045300\n",
          "quillet: line 1: ',5' not used (the expression ends at column 3003)\n", 1},
-        {__LINE__, "'1,234,000+1'", "", "1\n",
-         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
-        {__LINE__, "-g commas '1,234,000+1'", "", "1\n",
-         "quillet: ',234,000+1' not used (the expression ends at column 2)\n", 1},
+        // commas between groups of three are read; other commas end the number
+        {__LINE__, "'1,234,000+1'", "", "1234001\n", "", 0},
+        {__LINE__, "-g commas '1,234,000+1'", "", "1,234,001\n", "", 0},
+        {__LINE__, "'1,2345+1'", "", "1\n",
+         "quillet: ',2345+1' not used (the expression ends at column 2)\n", 1},
         {__LINE__, "", "12+5\n1 + 2)+5\n7*3 , 5  \n2*(3+4))\n5#\n", "17\n3\n21\n14\n5\n",
          "quillet: line 2: ')+5' not used (the expression ends at column 6)\n"
          "quillet: line 3: ', 5' not used (the expression ends at column 5)\n"
@@ -181,6 +182,52 @@ TEST(Quillet, SaysWhatWasNotUsedAndExitsByIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "line " << c.line);
         Outcome r = quillet(c.args, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+// A line reads as a line pasted into the input box: thousands separators,
+// currency signs, a minus sign or dash in UTF-8, a label before a tab.
+TEST(Quillet, ReadsLinesAsPastedLinesRead) {
+    const struct {
+        int line;
+        std::string args, input, out, err;
+        int status;
+    } cases[] = {
+        {__LINE__, "", "1,234.56+789.00+45.10\n", "2068.66\n", "", 0},
+        {__LINE__, "", "1,000+2,500\n", "3500\n", "", 0},
+        {__LINE__, "", "Rent\t$1200.00\nFood\t$345.50\nPhone\t$49.99\n", "1200\n345.5\n49.99\n", "",
+         0},
+        {__LINE__, "",
+         "\xE2\x82\xAC"
+         "1200.00+\xE2\x88\x92"
+         "45.10+300\n",
+         "1454.9\n", "", 0},
+        {__LINE__, "",
+         "\xC2\xA3"
+         "5-\xC2\xA5"
+         "2\n\xE2\x80\x93"
+         "7\n",
+         "3\n-7\n", "", 0},
+        {__LINE__, "-g commas", "1234567*3\n3,703,701\n", "3,703,701\n3,703,701\n", "", 0},
+        {__LINE__, "-g 5", "37 03701/1\n", "37 03701\n", "", 0},
+        {__LINE__, "", "hyp(3,4)\natwo(1,000)\nhyp(1,000,2)\n", "5\n90\n1\n",
+         "quillet: line 3: '2)' not used (the expression ends at column 11)\n", 1},
+        // what is not read is named where the line has it
+        {__LINE__, "", "$1,2345+1\n", "1\n",
+         "quillet: line 1: ',2345+1' not used (the expression ends at column 3)\n", 1},
+        {__LINE__, "", "Rent\t$1,2345\n", "1\n",
+         "quillet: line 1: ',2345' not used (the expression ends at column 8)\n", 1},
+        {__LINE__, "",
+         "\xE2\x88\x92"
+         "5)\n",
+         "-5\n", "quillet: line 1: ')' not used (the expression ends at column 5)\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        Outcome r = quillet(c.args + " -", c.input);
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);

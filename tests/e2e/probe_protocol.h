@@ -10,7 +10,13 @@
 
 namespace uiprobe {
 
-enum Request : LONG { RequestNone = 0, RequestMenu = 1, RequestScroll = 2, RequestLabels = 3 };
+enum Request : LONG {
+    RequestNone = 0,
+    RequestMenu = 1,
+    RequestScroll = 2,
+    RequestLabels = 3,
+    RequestShown = 4,
+};
 
 struct SharedBlock {
     volatile LONG request;   // a Request, set by the driver
@@ -20,8 +26,8 @@ struct SharedBlock {
     char reply[16384];       // item texts joined by '|', separators as '-'; or
                              // "POS MIN MAX" of a scroll bar; or the labels and
                              // buttons whose text does not fit, one a line as
-                             // "TEXT|NEEDED|HAS", empty when all fit; "!why" on
-                             // failure
+                             // "TEXT|NEEDED|HAS", empty when all fit; or the
+                             // text a control shows; "!why" on failure
 };
 
 inline std::string objectName(const char* kind, DWORD processId) {

@@ -7,11 +7,17 @@ namespace {
 constexpr char WorkMarker[] = "{work}";
 constexpr std::size_t WorkMarkerLength = sizeof WorkMarker - 1;
 
-std::string workOnLinux, workOnWindows;
+constexpr char DocumentsMarker[] = "{documents}";
+constexpr std::size_t DocumentsMarkerLength = sizeof DocumentsMarker - 1;
+
+std::string workOnLinux, workOnWindows, documents;
 
 std::string replaced(std::string text, const std::string& by) {
     for (std::size_t at = 0; (at = text.find(WorkMarker, at)) != std::string::npos; at += by.size())
         text.replace(at, WorkMarkerLength, by);
+    for (std::size_t at = 0; (at = text.find(DocumentsMarker, at)) != std::string::npos;
+         at += documents.size())
+        text.replace(at, DocumentsMarkerLength, documents);
     return text;
 }
 
@@ -22,6 +28,10 @@ void setWorkFolder(const std::string& linuxPath) {
     workOnWindows = "Z:" + linuxPath;
     for (char& c : workOnWindows)
         if (c == '/') c = '\\';
+}
+
+void setDocumentsFolder(const std::string& windowsPath) {
+    documents = windowsPath;
 }
 
 std::string withWorkFolder(const std::string& text) {
@@ -39,6 +49,11 @@ std::string unescape(const std::string& text) {
         if (text.compare(i, WorkMarkerLength, WorkMarker) == 0) {
             out += workOnWindows;
             i += WorkMarkerLength - 1;
+            continue;
+        }
+        if (text.compare(i, DocumentsMarkerLength, DocumentsMarker) == 0) {
+            out += documents;
+            i += DocumentsMarkerLength - 1;
             continue;
         }
         if (text[i] == '\\' && i + 1 < text.size()) {

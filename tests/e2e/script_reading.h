@@ -19,6 +19,8 @@ bool readScript(const std::string& path, std::vector<Step>& steps, std::string& 
 // program sees it through drive Z). In a script "{work}" stands for it: as
 // the program sees it in TEXTs and paths, as Linux has it in unix commands.
 void setWorkFolder(const std::string& linuxPath);
+// The user's Documents folder in the prefix, for "{documents}".
+void setDocumentsFolder(const std::string& windowsPath);
 // The text with "{work}" as the program sees the folder (Z:\tmp\...), or as
 // Linux has it (/tmp/...).
 std::string withWorkFolder(const std::string& text);

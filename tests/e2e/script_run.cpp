@@ -55,11 +55,13 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
 }
 
 std::string ScriptRun::strayDialog(const Step& step) {
-    if (step.verb == "expect-message" || step.verb == "answer" || step.verb == "expect-exit")
+    if (step.verb == "expect-message" || step.verb == "answer" || step.verb == "answer-key" ||
+        step.verb == "expect-message-over-window" || step.verb == "expect-exit")
         return {};
     program_.sync();
     if (awaited_ && !IsWindow(awaited_)) awaited_ = nullptr;
-    const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel";
+    const bool fileStep =
+        step.verb == "dialog-file" || step.verb == "dialog-cancel" || step.verb == "dialog-ok";
     const bool patient = step.verb == "wait" || step.verb == "screenshot";
     for (HWND dialog : program_.dialogs()) {
         if (dialog == awaited_) continue;
@@ -115,6 +117,11 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "set-clipboard")
         return setClipboardText(unescape(step.rest)) ? "" : "cannot set the clipboard";
     if (verb == "set-clipboard-repeat") return setClipboardRepeated(step.rest);
+    if (verb == "set-clipboard-unicode") return setClipboardUnicode(unescape(step.rest));
+    if (verb == "answer-key") return answerKey(step.rest);
+    if (verb == "expect-message-over-window") return expectMessageOverWindow();
+    if (verb == "expect-shown") return expectShown(step.rest);
+    if (verb == "dialog-ok") return dialogOk();
     if (verb == "expect-menu") return expectMenu(step.rest);
     if (verb == "screenshot") return screenshot(step.rest);
     if (verb == "expect-painted") return expectPainted(step.rest);

@@ -110,6 +110,15 @@ class ScriptRun {
     // the last.
     std::string expectClipboardLines(const Step& step);
 
+    // column_steps.cpp: the clipboard's Unicode text (the script's UTF-8), a
+    // message box answered with the keyboard and where it stands, a box's
+    // text as the screen shows it
+    static std::string setClipboardUnicode(const std::string& text);
+    std::string answerKey(const std::string& name);
+    std::string expectMessageOverWindow();
+    std::string expectShown(const std::string& rest);
+    std::string dialogOk();
+
     // screen_steps.cpp: The steps that look at the screen
     // "FILE.png", or "FILE.png | WINDOW" for another window of the program.
     std::string screenshot(const std::string& rest);

@@ -38,6 +38,19 @@ bool setClipboardText(const std::string& text) {
     return set;
 }
 
+bool setClipboardUtf8(const std::string& text) {
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    if (units <= 0 || !OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(units) * sizeof(wchar_t));
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, static_cast<wchar_t*>(GlobalLock(memory)),
+                        units);
+    GlobalUnlock(memory);
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    return set;
+}
+
 bool ProgramEnvironment::set(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == 0 || equals == std::string::npos) return false;

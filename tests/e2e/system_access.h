@@ -15,6 +15,8 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // The clipboard's text; empty when it holds none, nothing when it cannot be read.
 std::optional<std::string> clipboardText();
 bool setClipboardText(const std::string& text);
+// The clipboard's Unicode text, from UTF-8.
+bool setClipboardUtf8(const std::string& text);
 
 // Changes the caption and menu heights of the window system for a while.
 class FrameMetrics {

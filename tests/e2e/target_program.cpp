@@ -256,6 +256,10 @@ std::optional<std::string> TargetProgram::labelsThatDoNotFit() {
     return ask(uiprobe::RequestLabels, 0);
 }
 
+std::optional<std::string> TargetProgram::shownText(HWND control) {
+    return ask(uiprobe::RequestShown, static_cast<LONG>(reinterpret_cast<LONG_PTR>(control)));
+}
+
 std::optional<std::string> TargetProgram::ask(LONG request, LONG argument) {
     if (!shared_ || hasExited()) return std::nullopt;
     shared_->argument = argument;

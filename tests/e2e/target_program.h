@@ -59,6 +59,8 @@ class TargetProgram {
     // The main window's labels and buttons whose text does not fit them, one
     // a line as "TEXT|NEEDED|HAS"; empty when all fit.
     std::optional<std::string> labelsThatDoNotFit();
+    // The text the control shows on the screen (see the probe's shownText).
+    std::optional<std::string> shownText(HWND control);
 
   private:
     // One request to the probe and its reply.

@@ -15,6 +15,10 @@
 // plays one (its steps in the *_steps.cpp files, the windows they act on
 // found by finding_windows.cpp), target_program.* is the program under
 // test, printouts.* reads the PDF printer's output.
+#include <windows.h>
+// after windows.h, which it builds on
+#include <shlobj.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,6 +50,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     setWorkFolder(work);
+    char documents[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents) == S_OK)
+        setDocumentsFolder(documents);
     int passed = 0, failed = 0;
     for (const std::string& path : scripts) {
         const std::size_t slash = path.find_last_of("\\/");

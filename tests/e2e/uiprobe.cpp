@@ -119,6 +119,54 @@ std::string labelsThatDoNotFit() {
     return reply;
 }
 
+// The text a control shows on the screen: a label that elides a path, its
+// text as drawn; an edit box, its text when every character stands inside
+// its formatting rectangle on the first line, else where it is cut.
+std::string shownText(HWND control) {
+    if (!IsWindow(control)) return "!no such window";
+    char text[1024] = {};
+    GetWindowTextA(control, text, sizeof text - 8);
+    const int length = lstrlenA(text);
+    char className[32] = {};
+    GetClassNameA(control, className, sizeof className);
+    HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    std::string reply;
+    if (lstrcmpiA(className, "Static") == 0) {
+        RECT client{};
+        GetClientRect(control, &client);
+        UINT format = DT_SINGLELINE | DT_NOPREFIX;
+        if ((GetWindowLongA(control, GWL_STYLE) & SS_ELLIPSISMASK) == SS_PATHELLIPSIS)
+            format |= DT_PATH_ELLIPSIS | DT_MODIFYSTRING;
+        DrawTextA(dc, text, -1, &client, format | DT_CALCRECT);
+        reply = text;
+    } else if (length == 0) {
+        reply = "";
+    } else {
+        RECT room{};
+        SendMessageA(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        const LRESULT first = SendMessageA(control, EM_POSFROMCHAR, 0, 0);
+        const LRESULT last = SendMessageA(control, EM_POSFROMCHAR, length - 1, 0);
+        SIZE lastSize{};
+        GetTextExtentPoint32A(dc, text + length - 1, 1, &lastSize);
+        const int firstX = static_cast<short>(LOWORD(first)),
+                  firstY = static_cast<short>(HIWORD(first));
+        const int lastX = static_cast<short>(LOWORD(last)),
+                  lastY = static_cast<short>(HIWORD(last));
+        if (firstX >= room.left && lastX + lastSize.cx <= room.right && firstY == lastY &&
+            firstY >= room.top && firstY < room.bottom)
+            reply = text;
+        else
+            reply = "cut: from " + std::to_string(firstX) + "," + std::to_string(firstY) + " to " +
+                    std::to_string(lastX + lastSize.cx) + "," + std::to_string(lastY) + " in " +
+                    std::to_string(room.left) + ".." + std::to_string(room.right);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return reply;
+}
+
 DWORD WINAPI serve(void*) {
     const DWORD processId = GetCurrentProcessId();
     HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE,
@@ -152,6 +200,8 @@ DWORD WINAPI serve(void*) {
         if (shared->request == uiprobe::RequestMenu) reply = menuItems(shared->argument);
         if (shared->request == uiprobe::RequestScroll) reply = scrollState(shared->argument);
         if (shared->request == uiprobe::RequestLabels) reply = labelsThatDoNotFit();
+        if (shared->request == uiprobe::RequestShown)
+            reply = shownText(reinterpret_cast<HWND>(static_cast<LONG_PTR>(shared->argument)));
         lstrcpynA(shared->reply, reply.c_str(), sizeof shared->reply);
         shared->request = uiprobe::RequestNone;
         SetEvent(replyEvent);

@@ -75,9 +75,7 @@ struct Snapshot {
 };
 
 std::string joined(const Workspace& ws) {
-    std::string full;
-    for (const auto& e : ws.entries) full += e;
-    return asFullExpression(full + ws.inputText);
+    return joinedColumn(ws.entries, ws.inputText);
 }
 
 bool isRecord(const std::string& record) {

@@ -69,13 +69,7 @@ bool isControl(char c) {
 }
 
 std::string withoutUnusable(const std::string& text) {
-    std::string kept;
-    for (char c : limited(text)) {
-        const bool lower = c != '\0' && std::strchr("dfjkmuv", c) != nullptr;
-        const bool upper = c >= 'A' && c <= 'Z' && c != 'T' && c != 'X' && c != 'Y' && c != 'Z';
-        if (c != ' ' && !isControl(c) && !lower && !upper) kept += c;
-    }
-    return kept;
+    return readAsABox(limited(text));
 }
 
 std::string withoutControls(const std::string& text) {
@@ -103,13 +97,13 @@ void checkWorkspace(const Workspace& ws, const FuzzWindow& window, const Setting
     FUZZ_CHECK(ws.inputText == withoutUnusable(window.text(Box::Input)), "input \"%s\"",
                ws.inputText.c_str());
 
-    std::string full;
+    std::vector<std::string> entries;
     for (int k = count; k >= 1; --k) {
         const std::string entry = withoutControls(limited(window.popup(k).text));
         FUZZ_CHECK(ws.entries[count - k] == entry, "popup box %d", k);
-        full += entry;
+        entries.push_back(entry);
     }
-    full = asFullExpression(full + ws.inputText);
+    const std::string full = joinedColumn(entries, ws.inputText);
     FUZZ_CHECK(ws.fullExpression == full, "full expression \"%s\", joined \"%s\"",
                ws.fullExpression.c_str(), full.c_str());
 

@@ -30,26 +30,22 @@ using namespace quillet::fuzz;
 
 namespace {
 
-// The typed text as the workspace keeps it: at most 999 characters, without
-// blanks, control characters, the lowercase letters d f j k m u v and the
-// uppercase letters other than T, X, Y and Z.
+// The typed text as the workspace keeps it: at most 999 characters, read as
+// a box is read; two signs typed at its end made one (+- and -+ are -, ++
+// and -- are +).
 std::string withoutUnusable(std::string text) {
     if (text.size() > 999) text.resize(999);
-    std::string kept;
-    for (char c : text) {
-        const bool lower = std::strchr("dfjkmuv", c) != nullptr && c != '\0';
-        const bool upper = c >= 'A' && c <= 'Z' && c != 'T' && c != 'X' && c != 'Y' && c != 'Z';
-        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
-        if (c != ' ' && !control && !lower && !upper) kept += c;
-    }
+    std::string kept = readAsABox(text);
+    const std::size_t n = kept.size();
+    auto sign = [](char c) { return c == '+' || c == '-'; };
+    if (n >= 2 && sign(kept[n - 2]) && sign(kept[n - 1]))
+        kept.replace(n - 2, 2, 1, kept[n - 2] == kept[n - 1] ? '+' : '-');
     return kept;
 }
 
 // Entries and input joined as the full expression.
 std::string joined(const std::vector<std::string>& entries, const std::string& input) {
-    std::string full;
-    for (const auto& e : entries) full += e;
-    return asFullExpression(full + input);
+    return joinedColumn(entries, input);
 }
 
 int depthOf(const std::string& text) {

@@ -73,8 +73,9 @@ TEST_F(WorkspaceTest, TabAndShiftTabMoveTheFocusAndInsertNothing) {
     EXPECT_EQ(nameOf(window.focusedBox()), "input");
     window.press(BoxKey::ShiftTab);
     EXPECT_EQ(nameOf(window.focusedBox()), "popup 1");
+    // Enter in a popup box goes back to the input box, changing nothing
     window.press(BoxKey::Enter);
-    EXPECT_EQ(nameOf(window.focusedBox()), "popup 1");
+    EXPECT_EQ(nameOf(window.focusedBox()), "input");
     EXPECT_EQ(window.text(Box::Input), "+5");
     EXPECT_EQ(window.popupText(1), "12");
     EXPECT_EQ(workspace.resultText, "17");
@@ -91,13 +92,17 @@ struct PasteCase {
 
 const PasteCase pasteCases[] = {
     {__LINE__, "", "12\n5\n-3", {"12", "+5"}, "-3", "14"},
-    {__LINE__, "", "12\r\n5\r\n-3\r\n", {"12", "+5"}, "-3", "14"},
-    {__LINE__, "", "12\n\n  5 \n\t-3\n\n", {"12", "+5"}, "-3", "14"},
-    {__LINE__, "", "-12\n+5\n-", {"-12"}, "+5", "-7"},    // a lone sign joins nothing
-    {__LINE__, "", "1\t000\n2", {"1000"}, "+2", "1002"},  // tabs go as blanks do
+    // a line break after the last line makes it an entry too, as Enter does
+    {__LINE__, "", "12\r\n5\r\n-3\r\n", {"12", "+5", "-3"}, "+", "14"},
+    {__LINE__, "", "12\n\n  5 \n\t-3\n\n", {"12", "+5", "-3"}, "+", "14"},
+    {__LINE__, "", "-12\n+5\n-", {"-12", "+5"}, "+", "-7"},  // a lone sign joins nothing
+    {__LINE__, "", "-12\n+5", {"-12"}, "+5", "-7"},
+    // a line of fields divided by tabs gives its amount: the last field with a digit
+    {__LINE__, "", "1\t000\n2", {"000"}, "+2", "2"},
+    {__LINE__, "", "Rent\t$1,200.00\nFood\t345.50", {"1200.00"}, "+345.50", "1545.5"},
     {__LINE__, "", "7", {}, "7", "7"},
-    {__LINE__, "", "7\n", {}, "7", "7"},
-    {__LINE__, "", "(1+\n2)\n3", {"(1++2)"}, "+3", "6"},  // pops once balanced
+    {__LINE__, "", "7\n", {"7"}, "+", "7"},
+    {__LINE__, "", "(1+\n2)\n3", {"(1+2)"}, "+3", "6"},  // pops once balanced
     {__LINE__, "100-", "1\n2", {"100", "-1"}, "+2", "101"},
     {__LINE__,
      "",
@@ -131,10 +136,17 @@ TEST_F(WorkspaceTest, APastedColumnGivesOneEntryALine) {
 TEST_F(WorkspaceTest, APasteGoesInAtTheCaretOverTheSelection) {
     type("1+9");  // pops 1, input +9
     window.select(Box::Input, 1, 2);
-    window.putTextOnClipboard("20\n");
+    window.putTextOnClipboard("20");
     window.pasteIntoFocusedBox();
     EXPECT_EQ(window.text(Box::Input), "+20");
     EXPECT_EQ(workspace.resultText, "21");
+    // with a line break after it, the line becomes an entry
+    window.select(Box::Input, 1, 3);
+    window.putTextOnClipboard("30\r\n");
+    window.pasteIntoFocusedBox();
+    EXPECT_EQ(workspace.entries, (Texts{"1", "+30"}));
+    EXPECT_EQ(window.text(Box::Input), "+");
+    EXPECT_EQ(workspace.resultText, "31");
 }
 
 TEST_F(WorkspaceTest, SeveralLinesIntoOtherBoxesJoinIntoOneText) {

@@ -280,7 +280,7 @@ const ReadCase readCases[] = {
      "Quillet Calculator 2\n\n\xe9t\xe9=1\n\n4\xb5+1=2\n\n",
      {"\xe9t\xe9=1"},
      {},
-     "4\xb5+1",
+     "4+1",  // read as the input box reads it: no character outside ASCII
      nullptr},
     // a carriage return alone ends a line, as CR LF and LF do, in any mix
     {__LINE__,
@@ -423,9 +423,12 @@ TEST_F(FileTest, WritingCreatesOneMissingFolderLevel) {
 }
 
 TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
+    window.documents = "C:\\Users\\me\\Documents";
     type("6*7");
     EXPECT_FALSE(saveCalculationFile(workspace, window));  // the dialog is cancelled
-    EXPECT_EQ(window.dialogStartPaths, (Texts{"C:\\Tarnwick\\Qlet.twk"}));
+    // The first dialog starts in the user's Documents, never in the
+    // program's folder (the current one when started from the Start menu).
+    EXPECT_EQ(window.dialogStartPaths, (Texts{"C:\\Users\\me\\Documents\\Qlet.twk"}));
     EXPECT_EQ(workspace.fileName, "");
     EXPECT_FALSE(workspace.calculationSaved);
 
@@ -498,6 +501,8 @@ TEST_F(FileTest, TheCloseReminderQuitsOnlyWhenNothingIsLost) {
     const CloseCase cases[] = {
         {__LINE__, true, false, {}, {}, true, false},
         {__LINE__, false, false, {Answer::No}, {}, true, false},
+        // with no answer given, the default button: Yes, through the dialog
+        {__LINE__, false, false, {}, {good}, true, true},
         {__LINE__, false, false, {Answer::Cancel}, {}, false, false},
         {__LINE__, false, true, {Answer::Yes}, {}, true, true},
         {__LINE__, false, false, {Answer::Yes}, {std::nullopt}, false, false},
@@ -522,7 +527,9 @@ TEST_F(FileTest, TheCloseReminderQuitsOnlyWhenNothingIsLost) {
             EXPECT_EQ(reminder.text, "Do you want to save present calculation?");
             EXPECT_EQ(reminder.buttons, Buttons::YesNoCancel);
             EXPECT_TRUE(reminder.errorIcon);
-            EXPECT_TRUE(reminder.secondButtonDefault);
+            // Enter answers Yes, and the question stands over the window.
+            EXPECT_FALSE(reminder.secondButtonDefault);
+            EXPECT_TRUE(reminder.ownedByWindow);
         } else {
             EXPECT_TRUE(win.messages.empty());
         }

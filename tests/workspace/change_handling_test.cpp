@@ -145,11 +145,17 @@ TEST_F(WorkspaceTest, EditingAPopupBoxRecomputesWithItsText) {
     EXPECT_FALSE(workspace.calculationSaved);
 }
 
-TEST_F(WorkspaceTest, PopupTextsAreNotCleaned) {
+// A popup box keeps its text as the user wrote it; the full expression
+// reads it as the input box is read.
+TEST_F(WorkspaceTest, PopupTextsAreKeptAndReadAsTheInputIs) {
     type("12+5");
     window.replacePopupText(1, "1 2");
     EXPECT_EQ(workspace.entries, (Texts{"1 2"}));
-    EXPECT_EQ(workspace.fullExpression, "1 2+5");
+    EXPECT_EQ(workspace.fullExpression, "12+5");
+    window.replacePopupText(1, "$1,200");
+    EXPECT_EQ(workspace.entries, (Texts{"$1,200"}));
+    EXPECT_EQ(workspace.fullExpression, "1200+5");
+    EXPECT_EQ(workspace.resultText, "1205");
 }
 
 TEST_F(WorkspaceTest, VariableBoxesAreReadOnlyWhileShown) {

@@ -171,7 +171,7 @@ TEST(MenuInstructions, HasItsSectionsAtTheirLines) {
     EXPECT_NE(lines[24].find("Ctrl+c, x or v"), std::string::npos);
     bool namesDefaultFile = false;
     for (std::size_t i = 8; i <= 22; ++i)
-        namesDefaultFile |= lines[i].find("C:\\Tarnwick\\Qlet.twk") != std::string::npos;
+        namesDefaultFile |= lines[i].find("Qlet.twk in Documents") != std::string::npos;
     EXPECT_TRUE(namesDefaultFile);
     for (const auto& line : lines) EXPECT_TRUE(plainAscii(line)) << line;
 }
