@@ -15,6 +15,8 @@
 // plays one (its steps in the *_steps.cpp files, the windows they act on
 // found by finding_windows.cpp), target_program.* is the program under
 // test, printouts.* reads the PDF printer's output.
+#include <windows.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     setWorkFolder(work);
+    // The accessibility steps talk to the program's controls through COM.
+    CoInitialize(nullptr);
     int passed = 0, failed = 0;
     for (const std::string& path : scripts) {
         const std::size_t slash = path.find_last_of("\\/");
