@@ -85,8 +85,13 @@ int main(int argc, char** argv) {
 
     if (options->expression) return report(workspace, display, *options->expression, "") ? 0 : 1;
     const bool interactive = isatty(0) && isatty(1);
+#ifdef _WIN32
+    constexpr const char* EndOfInput = "Ctrl+Z then Enter";
+#else
+    constexpr const char* EndOfInput = "Ctrl+D";
+#endif
     if (interactive)
-        std::printf("Fast Quillet Calculator-1.0: one expression a line, Ctrl+D ends.\n");
+        std::printf("Fast Quillet Calculator-1.0: one expression a line, %s ends.\n", EndOfInput);
     cli::LineReader reader(interactive);
     bool allUsed = true;
     std::string line;

@@ -246,6 +246,16 @@ TEST(Quillet, HelpAndVersion) {
     Outcome version = quillet("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("1.0"), std::string::npos);
+    // Windows' /? asks for the help there; elsewhere it is an expression.
+    Outcome asked = quillet("'/?'");
+    if (std::getenv("QUILLET_COMMAND")) {
+        EXPECT_EQ(asked.status, 0);
+        EXPECT_EQ(asked.out, help.out);
+        EXPECT_EQ(asked.err, "");
+    } else {
+        EXPECT_EQ(asked.status, 1);
+        EXPECT_EQ(asked.out, "ERROR Divide by Zero\n");
+    }
 }
 
 }  // namespace
