@@ -54,11 +54,18 @@ bool report(Workspace& workspace, TerminalDisplay& display, const std::string& t
     return false;
 }
 
+// The key that ends a terminal's input, as the system's own shell names it.
+#ifdef _WIN32
+#define EndOfInput "Ctrl+Z then Enter"
+#else
+#define EndOfInput "Ctrl+D"
+#endif
+
 // What help prints in the interactive session: the few things to know there.
 constexpr const char* InteractiveHelp =
     "One expression a line, for example 1234.5*3/7 or sqrt2; its result is printed.\n"
     "+ - * / % ^ ! and the functions sin cos tan asin acos atan sqrt ln log exp\n"
-    "abs hyp(a,b) atwo(y,x), pi and x, y, z; quit or exit (or Ctrl+D) ends.\n"
+    "abs hyp(a,b) atwo(y,x), pi and x, y, z; quit or exit (or " EndOfInput ") ends.\n"
     "quillet --help lists the options, man quillet tells the rest.\n";
 
 // The words of the interactive session: a line that is only one of them,
@@ -75,7 +82,7 @@ int runLines(Workspace& workspace, TerminalDisplay& display, bool column) {
     const bool interactive = isatty(0) && isatty(1);
     if (interactive)
         cli::writeOutput("Fast Quillet Calculator-" QUILLET_VERSION
-                         ": one expression a line, help tells more, quit ends.\n");
+                         ": one expression a line, help tells more, quit or " EndOfInput " ends.\n");
     cli::LineReader reader(interactive);
     bool allUsed = true;
     std::string line;

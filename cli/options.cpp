@@ -158,6 +158,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                 return std::nullopt;
             }
             std::string v;
+#ifdef _WIN32
+            // Windows' own way of asking a program for its help.
+            if (name == "/?") {
+                options.help = true;
+                continue;
+            }
+#endif
             if (name == "--help" || name == "-h") {
                 options.help = true;
             } else if (name == "--version") {

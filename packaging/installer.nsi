@@ -6,10 +6,13 @@
 ; README and the licence, a Start menu shortcut, the association of .twk
 ; files ("Tarnwick calculation", opened with FastQuillet.exe "%1"), the
 ; entry in Apps & features, and an uninstaller that takes all of it away.
-; /S installs (and uninstalls) silently. Neither replaces nor removes the
-; programs while one of them runs from the install folder (it waits, and
-; asks when not silent), and the installer does not replace a newer version
-; unless /ALLOWDOWNGRADE is given.
+; quillet.exe is registered under App Paths, and a page offers to add the
+; program's folder to the user's PATH, so that quillet runs by its name in
+; a command prompt. /S installs (and uninstalls) silently; /PATH with it
+; adds the folder to the PATH. Neither installer nor uninstaller replaces
+; or removes the programs while one of them runs from the install folder
+; (it waits, and asks when not silent), and the installer does not replace
+; a newer version unless /ALLOWDOWNGRADE is given.
 
 ; A 64-bit installer for the 64-bit program (Windows on x64 only, like it).
 Target amd64-unicode
@@ -50,6 +53,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
+Page custom PathPage PathPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -182,6 +186,142 @@ Section "Install"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+;;; quillet by its name: App Paths, and the user's PATH when asked.
+
+!include "LogicLib.nsh"
+!include "nsDialogs.nsh"
+!include "FileFunc.nsh"
+!include "WordFunc.nsh"
+
+!define APP_PATHS "Software\Microsoft\Windows\CurrentVersion\App Paths\quillet.exe"
+!define ENVIRONMENT "Environment"
+; The longest PATH read whole: a longer one may come back cut.
+!define /math PATH_READ_WHOLE ${NSIS_MAX_STRLEN} - 2
+
+Var AddToPath      ; 1 when the folder goes on the PATH
+Var PathCheckbox
+
+; The page that offers the PATH; silent installs take /PATH instead.
+Function PathPage
+    !insertmacro MUI_HEADER_TEXT "Command line" "Where quillet.exe is found"
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateLabel} 0 0 100% 36u "quillet.exe, the calculator's command line, runs by its name from \
+        the Run box and from Start. To type $\"quillet$\" in a command prompt or a batch file too, \
+        its folder must be on your PATH."
+    Pop $0
+    ${NSD_CreateCheckbox} 0 44u 100% 12u "&Add $INSTDIR to my PATH"
+    Pop $PathCheckbox
+    ${If} $AddToPath == 1
+        ${NSD_Check} $PathCheckbox
+    ${EndIf}
+    nsDialogs::Show
+FunctionEnd
+
+Function PathPageLeave
+    ${NSD_GetState} $PathCheckbox $0
+    ${If} $0 == ${BST_CHECKED}
+        StrCpy $AddToPath 1
+    ${Else}
+        StrCpy $AddToPath 0
+    ${EndIf}
+FunctionEnd
+
+; The user's PATH into $0 and its length into $1. A value too long for
+; the installer's strings reads as nothing (with the error flag): its
+; length is then given as the longest, so that it is never written back.
+!macro ReadUserPath
+    ClearErrors
+    ReadRegStr $0 HKCU "${ENVIRONMENT}" "Path"
+    StrLen $1 $0
+    ${If} ${Errors}
+        ; No value at all, or one too long: the names of the values tell.
+        StrCpy $2 0
+        ${Do}
+            EnumRegValue $3 HKCU "${ENVIRONMENT}" $2
+            ${IfThen} $3 == "" ${|} ${ExitDo} ${|}
+            ${If} $3 == "Path"
+                StrCpy $1 ${NSIS_MAX_STRLEN}
+                ${ExitDo}
+            ${EndIf}
+            IntOp $2 $2 + 1
+        ${Loop}
+    ${EndIf}
+!macroend
+
+; Tells running programs (Explorer, new command prompts) that the
+; environment changed.
+!macro NotifyEnvironmentChanged
+    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+!macroend
+
+Section "-App Paths and PATH"
+    WriteRegStr HKCU "${APP_PATHS}" "" "$INSTDIR\quillet.exe"
+    WriteRegStr HKCU "${APP_PATHS}" "Path" "$INSTDIR"
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/PATH" $1
+    ${IfNot} ${Errors}
+        StrCpy $AddToPath 1
+    ${EndIf}
+    ${If} $AddToPath != 1
+        Return
+    ${EndIf}
+    ; The user's own PATH, one folder more. A value as long as the
+    ; installer's strings may have been cut when read, and is not written
+    ; back.
+    !insertmacro ReadUserPath
+    StrLen $2 $INSTDIR
+    IntOp $1 $1 + $2
+    ${If} $1 > ${PATH_READ_WHOLE}
+        DetailPrint "Your PATH is too long to change here: add $INSTDIR to it yourself."
+        ${IfNot} ${Silent}
+            MessageBox MB_OK|MB_ICONEXCLAMATION "Your PATH is too long for the installer to \
+                change it safely. To run quillet by its name, add this folder to it yourself:$\r$\n$INSTDIR"
+        ${EndIf}
+        Return
+    ${EndIf}
+    ${WordFind} ";$0;" ";$INSTDIR;" "E+1{" $1
+    ${IfNot} ${Errors}
+        DetailPrint "$INSTDIR is on your PATH already."
+        Return
+    ${EndIf}
+    ${If} $0 == ""
+        StrCpy $0 "$INSTDIR"
+    ${Else}
+        StrCpy $0 "$0;$INSTDIR"
+    ${EndIf}
+    WriteRegExpandStr HKCU "${ENVIRONMENT}" "Path" $0
+    ; The uninstaller takes it off again.
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "AddedToPath" 1
+    DetailPrint "Added $INSTDIR to your PATH."
+    !insertmacro NotifyEnvironmentChanged
+SectionEnd
+
+; Runs before "Uninstall", which removes the key that says whether the
+; folder was added to the PATH.
+Section "-un.App Paths and PATH"
+    DeleteRegKey HKCU "${APP_PATHS}"
+    ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "AddedToPath"
+    ${If} $0 != 1
+        Return
+    ${EndIf}
+    !insertmacro ReadUserPath
+    ${If} $1 > ${PATH_READ_WHOLE}
+        DetailPrint "Your PATH is too long to change here: take $INSTDIR off it yourself."
+        Return
+    ${EndIf}
+    ; Every ;INSTDIR; of ;PATH; becomes ;, then the two added ; go.
+    ${un.WordReplace} ";$0;" ";$INSTDIR;" ";" "+" $0
+    StrCpy $0 $0 -1 1
+    ${If} $0 == ""
+        DeleteRegValue HKCU "${ENVIRONMENT}" "Path"
+    ${Else}
+        WriteRegExpandStr HKCU "${ENVIRONMENT}" "Path" $0
+    ${EndIf}
+    !insertmacro NotifyEnvironmentChanged
 SectionEnd
 
 Section "Uninstall"

@@ -1,4 +1,5 @@
-// The window classes, the title and the resources of the shell. Command
+// The window classes, the title, the boxes' names for screen readers and
+// the resources of the shell. Command
 // numbers and control ids are the workspace's (commands.h there).
 #pragma once
 
@@ -11,6 +12,11 @@ inline constexpr const char* InstructionsWindowClass = "InsWin";
 inline constexpr const char* FunctionsWindowClass = "FuncWin";
 inline constexpr const char* MenusWindowClass = "MenuWin";
 inline constexpr const char* MainWindowTitle = "Fast Quillet Calculator-1.0";
+
+// What screen readers call the boxes that have no label on the screen.
+inline constexpr const char* InputBoxName = "Input";
+inline constexpr const char* ResultBoxName = "Result";
+inline constexpr const char* PopupBoxName = "Entry";
 
 // The program's icon resource.
 inline constexpr int IconResource = 101;

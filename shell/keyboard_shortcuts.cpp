@@ -13,6 +13,7 @@ ACCEL Shortcuts[] = {
     {Ctrl, 'S', CommandSave},
     {Ctrl, 'P', CommandPrint},
     {FVIRTKEY, VK_F1, CommandInstructions},
+    {Ctrl, VK_RETURN, CommandClearSave},
 };
 
 }  // namespace

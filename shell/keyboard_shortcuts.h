@@ -1,6 +1,7 @@
 // The keys a Windows user presses by habit in the main window: Ctrl+O
-// Open, Ctrl+S Save, Ctrl+P Print, F1 the instructions window. Alt+F4 is
-// the system's own and closes the window as its close box does.
+// Open, Ctrl+S Save, Ctrl+P Print, F1 the instructions window, and
+// Ctrl+Enter Clear/Save. Alt+F4 is the system's own and closes the window
+// as its close box does.
 #pragma once
 
 #include <windows.h>

@@ -105,12 +105,16 @@ void MainWindow::onCreate() {
         createControl("STATIC", workspace_.fileName.c_str(),
                       WS_CHILD | WS_VISIBLE | WS_BORDER | SS_PATHELLIPSIS | SS_NOPREFIX,
                       {0, 0, 600, 20}, ControlFileLabel);
+    createNameLabel(window_, instance_, InputBoxName);
     controls.input = createControl("EDIT", "", BoxStyle, layout.inputBox, ControlInputBox);
+    createNameLabel(window_, instance_, ResultBoxName);
     controls.result =
         createControl("EDIT", "", BoxStyle | ES_READONLY, layout.resultBox, ControlResultBox);
     windows_.attach(instance_, controls);
     subclassBox(controls.input);
     subclassBox(controls.result);
+    subclassButton(controls.clearSave);
+    subclassButton(controls.clear);
 
     buildMenuBar(window_);
     startWorkspace(workspace_, windows_);
@@ -127,14 +131,18 @@ void MainWindow::onPaint() {
     EndPaint(window_, &paint);
 }
 
-// Enter, Tab and pastes that a box hands over.
-void MainWindow::onBoxRequest(WPARAM request, HWND box) {
-    const auto which = windows_.boxOf(box);
-    if (!which) return;
-    if (request == BoxRequestPaste) return takePaste(workspace_, windows_, *which);
+// Enter, Tab, Esc, copies and pastes that a box or a button hands over.
+void MainWindow::onBoxRequest(WPARAM request, HWND control) {
+    if (request == BoxRequestEscape) return takeEscape(workspace_, windows_);
     const BoxKey key = request == BoxRequestTab        ? BoxKey::Tab
                        : request == BoxRequestShiftTab ? BoxKey::ShiftTab
                                                        : BoxKey::Enter;
+    if (const auto button = windows_.buttonOf(control))
+        return takeButtonKey(workspace_, windows_, *button, key);
+    const auto which = windows_.boxOf(control);
+    if (!which) return;
+    if (request == BoxRequestPaste) return takePaste(workspace_, windows_, *which);
+    if (request == BoxRequestCopy) return takeCopy(workspace_, windows_, *which);
     takeBoxKey(workspace_, windows_, *which, key);
 }
 

@@ -25,7 +25,7 @@ class MainWindow : public WindowObject {
 
     void onCreate();
     void onPaint();
-    void onBoxRequest(WPARAM request, HWND box);
+    void onBoxRequest(WPARAM request, HWND control);
     HWND createControl(const char* className, const char* text, DWORD style, const Rect& rect,
                        int id);
 

@@ -9,7 +9,8 @@ namespace quillet::shell {
 namespace {
 
 // One line of the menu tree: a menu title (command -1) starts a menu; a
-// null text is a separator.
+// null text is a separator. An item's keyboard shortcut follows a tab, and
+// the menu shows it at the right.
 struct MenuLine {
     const char* text;
     int command;
@@ -21,12 +22,12 @@ constexpr MenuLine Separator = {nullptr, 0};
 constexpr MenuLine MenuTable[] = {
     {"&File", MenuTitle},
     {"&New Calculation", CommandNewCalculation},
-    {"&Open", CommandOpen},
+    {"&Open\tCtrl+O", CommandOpen},
     Separator,
-    {"&Save ", CommandSave},
+    {"&Save \tCtrl+S", CommandSave},
     {"Save &As...", CommandSaveAs},
     Separator,
-    {"&Print", CommandPrint},
+    {"&Print\tCtrl+P", CommandPrint},
     Separator,
     {"E&xit", CommandExit},
 
@@ -34,6 +35,8 @@ constexpr MenuLine MenuTable[] = {
     {"&Copy...Ctrl+C", CommandCopy},
     {"C&ut.....Ctrl+X", CommandCut},
     {"&Paste..Ctrl+V", CommandPaste},
+    Separator,
+    {"Clear/&Save\tCtrl+Enter", CommandClearSave},
 
     {"&Memory", MenuTitle},
     {"&Save 1", CommandMemorySave1},
@@ -68,7 +71,7 @@ constexpr MenuLine MenuTable[] = {
     {"&Clear Variables", CommandClearVariables},
 
     {"&Help", MenuTitle},
-    {"&Instructions", CommandInstructions},
+    {"&Instructions\tF1", CommandInstructions},
     {"&Functions", CommandFunctions},
     {"&Menus", CommandMenus},
     Separator,

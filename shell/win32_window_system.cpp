@@ -89,35 +89,52 @@ HWND createControl(HWND parent, HINSTANCE instance, const char* className, const
     return control;
 }
 
+HWND createNameLabel(HWND parent, HINSTANCE instance, const char* name) {
+    return CreateWindowExA(0, "STATIC", name, WS_CHILD, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlNameLabel)),
+                           instance, nullptr);
+}
+
+// Each label is made before its box, so that screen readers name the box
+// after it.
 void Win32WindowSystem::createVariableRows(const std::string& x, const std::string& y,
                                            const std::string& z) {
     auto create = [&](const char* className, const char* text, DWORD style, const Rect& rect,
                       int id) {
         return createControl(controls_.main, instance_, className, text, style, rect, id);
     };
-    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlXBox);
     const HWND xLabel = create("STATIC", "x", LabelStyle, {15, 30, 15, 20}, ControlXLabel);
-    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlYBox);
+    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlXBox);
     const HWND yLabel = create("STATIC", "y", LabelStyle, {15, 55, 15, 20}, ControlYLabel);
-    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
+    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlYBox);
     const HWND zLabel = create("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlZLabel);
+    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
     for (HWND box : {controls_.x, controls_.y, controls_.z}) subclassBox(box);
     constexpr DWORD SaveToStyle = WS_CHILD | WS_VISIBLE;
+    controls_.saveToX =
+        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlSaveToX);
+    controls_.saveToY =
+        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlSaveToY);
+    controls_.saveToZ =
+        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlSaveToZ);
+    for (HWND button : {controls_.saveToX, controls_.saveToY, controls_.saveToZ})
+        subclassButton(button);
     variableRows_ = {
-        controls_.x,
         xLabel,
-        controls_.y,
+        controls_.x,
         yLabel,
-        controls_.z,
+        controls_.y,
         zLabel,
-        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlSaveToX),
-        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlSaveToY),
-        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlSaveToZ),
+        controls_.z,
+        controls_.saveToX,
+        controls_.saveToY,
+        controls_.saveToZ,
     };
 }
 
 void Win32WindowSystem::destroyVariableRows() {
     controls_.x = controls_.y = controls_.z = nullptr;
+    controls_.saveToX = controls_.saveToY = controls_.saveToZ = nullptr;
     for (HWND control : variableRows_) DestroyWindow(control);
     variableRows_.clear();
 }
@@ -261,6 +278,30 @@ HWND Win32WindowSystem::boxWindow(const BoxRef& box) const {
     return popupBoxes_[box.popup - 1];
 }
 
+HWND Win32WindowSystem::buttonWindow(Button button) const {
+    switch (button) {
+        case Button::SaveToX:
+            return controls_.saveToX;
+        case Button::SaveToY:
+            return controls_.saveToY;
+        case Button::SaveToZ:
+            return controls_.saveToZ;
+        case Button::ClearSave:
+            return controls_.clearSave;
+        case Button::Clear:
+            return controls_.clear;
+    }
+    return nullptr;
+}
+
+std::optional<Button> Win32WindowSystem::buttonOf(HWND window) const {
+    if (!window) return std::nullopt;
+    for (Button button :
+         {Button::SaveToX, Button::SaveToY, Button::SaveToZ, Button::ClearSave, Button::Clear})
+        if (buttonWindow(button) == window) return button;
+    return std::nullopt;
+}
+
 std::optional<BoxRef> Win32WindowSystem::boxOf(HWND window) const {
     if (!window) return std::nullopt;
     for (Box box : {Box::Input, Box::Result, Box::X, Box::Y, Box::Z})
@@ -278,11 +319,16 @@ void Win32WindowSystem::writeBox(Box box, const std::string& text) {
     HWND window = boxWindow(box);
     if (!window) return;
     SetWindowTextA(window, text.c_str());
+    if (box != Box::Result) return;
     // The result box shows "Please Wait!" through a long recalculation, so
     // it is painted now rather than when the message loop next runs.
-    if (box == Box::Result) {
-        fitResultFont(window);
-        UpdateWindow(window);
+    fitResultFont(window);
+    UpdateWindow(window);
+    // Screen readers are told of each new result (the box tells of none by
+    // itself); the wait between two results is no news.
+    if (text != PleaseWaitText && text != announcedResult_) {
+        announcedResult_ = text;
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 
@@ -298,6 +344,7 @@ void Win32WindowSystem::writePopupBox(int k, const std::string& text) {
 
 void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
     const Rect place = scaled(rect);
+    popupNames_.push_back(createNameLabel(controls_.main, instance_, PopupBoxName));
     HWND box = CreateWindowExA(
         0, "EDIT", "", BoxStyle, place.left, place.top, place.width, place.height, controls_.main,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
@@ -311,6 +358,8 @@ void Win32WindowSystem::destroyPopupBoxes() {
     for (HWND box : popupBoxes_)
         if (box) DestroyWindow(box);
     popupBoxes_.clear();
+    for (HWND label : popupNames_) DestroyWindow(label);
+    popupNames_.clear();
 }
 
 void Win32WindowSystem::applyLayout(const Layout& layout) {
@@ -339,6 +388,10 @@ void Win32WindowSystem::focusBox(Box box) {
 
 void Win32WindowSystem::focusPopupBox(int k) {
     if (HWND window = boxWindow(BoxRef::popupBox(k))) SetFocus(window);
+}
+
+void Win32WindowSystem::focusButton(Button button) {
+    if (HWND window = buttonWindow(button)) SetFocus(window);
 }
 
 Selection Win32WindowSystem::selectionOf(const BoxRef& box) {

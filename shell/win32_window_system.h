@@ -25,6 +25,7 @@ class Win32WindowSystem : public WindowSystem {
         HWND input = nullptr, result = nullptr;
         // The variable rows, present while they are shown.
         HWND x = nullptr, y = nullptr, z = nullptr;
+        HWND saveToX = nullptr, saveToY = nullptr, saveToZ = nullptr;
     };
 
     // Ties the window system to the created controls, fills the record both
@@ -46,6 +47,8 @@ class Win32WindowSystem : public WindowSystem {
 
     // The box a window handle stands for, if it is one of the boxes.
     std::optional<BoxRef> boxOf(HWND window) const;
+    // The button a window handle stands for, if it is one the keyboard reaches.
+    std::optional<Button> buttonOf(HWND window) const;
 
     std::string readBox(Box box) override;
     void writeBox(Box box, const std::string& text) override;
@@ -58,6 +61,7 @@ class Win32WindowSystem : public WindowSystem {
     void dropSelection(Box box) override;
     void focusBox(Box box) override;
     void focusPopupBox(int k) override;
+    void focusButton(Button button) override;
     Selection selectionOf(const BoxRef& box) override;
     void selectInBox(const BoxRef& box, Selection selection) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
@@ -92,6 +96,7 @@ class Win32WindowSystem : public WindowSystem {
   private:
     HWND boxWindow(Box box) const;
     HWND boxWindow(const BoxRef& box) const;
+    HWND buttonWindow(Button button) const;
     std::optional<std::string> runFileDialog(const std::string& startPath, bool save);
 
     // Counts the modal loops open around a call.
@@ -109,9 +114,11 @@ class Win32WindowSystem : public WindowSystem {
     HINSTANCE instance_ = nullptr;
     Controls controls_;
     std::vector<HWND> popupBoxes_;    // popup box k at index k - 1
+    std::vector<HWND> popupNames_;    // the hidden label that names each popup box
     std::vector<HWND> variableRows_;  // the boxes, labels and Save to buttons
     int frameHeight_ = 0;
     int modalDepth_ = 0;
+    std::string announcedResult_;  // the result last announced to screen readers
     OPENFILENAMEA fileDialog_{};
     char dialogPath_[512] = {};
 };
@@ -120,6 +127,10 @@ class Win32WindowSystem : public WindowSystem {
 // screen's, in the controls' font.
 HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
                    DWORD style, const Rect& rect, int id);
+
+// A label that is never shown, created just before a box that has no label
+// on the screen: screen readers name a box after the label before it.
+HWND createNameLabel(HWND parent, HINSTANCE instance, const char* name);
 
 // The style of every box of the column and of the variable rows.
 inline constexpr DWORD BoxStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP |

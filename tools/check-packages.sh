@@ -7,7 +7,9 @@
 #     administrator rights; the installed program starts from its installed
 #     path and opens a .twk named on its command line; the files, the Start
 #     menu shortcut, the .twk association and the Apps & features entry are
-#     there; the uninstaller (/S) leaves none of them behind;
+#     there; the uninstaller (/S) leaves none of them behind; quillet.exe
+#     is under App Paths, /S /PATH puts its folder on the user's PATH (plain
+#     /S does not) and the uninstaller takes it off again;
 #   the installer waits while the installed programs run and refuses to
 #     replace a newer version unless /ALLOWDOWNGRADE is given; the
 #     uninstaller refuses while they run;
@@ -242,6 +244,43 @@ check "uninstalled: no Start menu shortcut" test ! -e "$shortcut"
 for key in "$classes\\.twk" "$classes\\FastQuillet.twk" "$uninstall_key"; do
     check "uninstalled: no key $key" bash -c "! wine reg query '$key' >/dev/null 2>&1"
 done
+
+# --- quillet.exe by its name: App Paths, and the PATH on request ---
+app_paths='HKCU\Software\Microsoft\Windows\CurrentVersion\App Paths\quillet.exe'
+environment='HKCU\Environment'
+wine reg add "$environment" /v Path /t REG_EXPAND_SZ /d 'C:\tools' /f >/dev/null 2>&1
+wine "$(winepath -w "$setup")" /S >/dev/null 2>&1
+wineserver -w
+installed_quillet=$(winepath -w "$install_dir/quillet.exe")
+installed_folder=$(winepath -w "$install_dir")
+check "App Paths: quillet.exe is the installed one" \
+    test "$(reg_value "$app_paths")" = "$installed_quillet"
+check "App Paths: its folder" test "$(reg_value "$app_paths" Path)" = "$installed_folder"
+check "a silent install without /PATH leaves the PATH as it was" \
+    test "$(reg_value "$environment" Path)" = 'C:\tools'
+wine "$(winepath -w "$setup")" /S /PATH >/dev/null 2>&1
+wineserver -w
+check "/PATH adds the folder to the user's PATH" \
+    test "$(reg_value "$environment" Path)" = "C:\\tools;$installed_folder"
+wine "$(winepath -w "$setup")" /S /PATH >/dev/null 2>&1
+wineserver -w
+check "a second /PATH install adds it no second time" \
+    test "$(reg_value "$environment" Path)" = "C:\\tools;$installed_folder"
+wine "$(winepath -w "$install_dir/uninstall.exe")" /S >/dev/null 2>&1
+wineserver -w
+check "uninstalled: the folder is off the PATH, the rest kept" \
+    test "$(reg_value "$environment" Path)" = 'C:\tools'
+check "uninstalled: no App Paths key" bash -c "! wine reg query '$app_paths' >/dev/null 2>&1"
+# A PATH longer than the installer reads whole is left as it is, not cut.
+long_path="C:\\tools$(printf ';C:\\folder%04d' $(seq 1 100))"
+wine reg add "$environment" /v Path /t REG_EXPAND_SZ /d "$long_path" /f >/dev/null 2>&1
+wine "$(winepath -w "$setup")" /S /PATH >/dev/null 2>&1
+wineserver -w
+check "a PATH too long to read whole is left as it was" \
+    test "$(reg_value "$environment" Path)" = "$long_path"
+wine "$(winepath -w "$install_dir/uninstall.exe")" /S >/dev/null 2>&1
+wineserver -w
+check "and the uninstaller leaves it so" test "$(reg_value "$environment" Path)" = "$long_path"
 
 # --- the Debian package ---
 # Every tag lintian knows, pedantic and informational ones included; a tag

@@ -17,4 +17,8 @@ fi
 bash tools/build.sh
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# A Wine prefix of the build's own (or WINEPREFIX's), with Wine's fonts: a
+# fresh prefix lacks the font the labels are drawn with.
+export WINEPREFIX="${WINEPREFIX:-$PWD/build-win/wineprefix}"
+bash tools/wine-prefix.sh "$WINEPREFIX"
 exec wine build-win/FastQuillet.exe

@@ -7,11 +7,14 @@ namespace quillet {
 
 namespace {
 
-std::vector<BoxRef> boxesTopDown(const Workspace& workspace) {
-    std::vector<BoxRef> order;
-    if (workspace.variablesShown) order = {{Box::X}, {Box::Y}, {Box::Z}};
+std::vector<TabStop> stopsInOrder(const Workspace& workspace) {
+    std::vector<TabStop> order;
+    if (workspace.variablesShown) order = {BoxRef{Box::X}, BoxRef{Box::Y}, BoxRef{Box::Z}};
     for (int k = workspace.popupCount; k >= 1; --k) order.push_back(BoxRef::popupBox(k));
-    order.push_back({Box::Input});
+    order.push_back(BoxRef{Box::Input});
+    if (workspace.variablesShown)
+        order.insert(order.end(), {Button::SaveToX, Button::SaveToY, Button::SaveToZ});
+    order.insert(order.end(), {Button::ClearSave, Button::Clear});
     return order;
 }
 
@@ -120,10 +123,10 @@ void sayTooLong(WindowSystem& window) {
 
 }  // namespace
 
-BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards) {
-    const std::vector<BoxRef> order = boxesTopDown(workspace);
+TabStop stopAfter(const Workspace& workspace, const TabStop& from, bool backwards) {
+    const std::vector<TabStop> order = stopsInOrder(workspace);
     const auto at = std::find(order.begin(), order.end(), from);
-    if (at == order.end()) return backwards ? order.back() : order.front();
+    if (at == order.end()) return backwards ? TabStop{BoxRef{Box::Input}} : order.front();
     const std::size_t index = static_cast<std::size_t>(at - order.begin());
     const std::size_t count = order.size();
     return order[backwards ? (index + count - 1) % count : (index + 1) % count];
@@ -146,6 +149,31 @@ Span amountOf(const std::string& line) {
     return {0, line.size()};
 }
 
+void focusStop(WindowSystem& window, const TabStop& stop) {
+    if (const Button* button = std::get_if<Button>(&stop)) return window.focusButton(*button);
+    const BoxRef& box = std::get<BoxRef>(stop);
+    if (box.isPopup())
+        window.focusPopupBox(box.popup);
+    else
+        window.focusBox(box.box);
+}
+
+Command commandOf(Button button) {
+    switch (button) {
+        case Button::SaveToX:
+            return CommandSaveToX;
+        case Button::SaveToY:
+            return CommandSaveToY;
+        case Button::SaveToZ:
+            return CommandSaveToZ;
+        case Button::ClearSave:
+            return CommandClearSave;
+        case Button::Clear:
+            return CommandClear;
+    }
+    return CommandNone;
+}
+
 void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
     if (key == BoxKey::Enter) {
         if (box == BoxRef{Box::Input}) return enterInput(window);
@@ -156,14 +184,32 @@ void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, Box
         }
         return;
     }
-    const BoxRef next = boxAfter(workspace, box, key == BoxKey::ShiftTab);
-    if (next.isPopup()) {
-        window.focusPopupBox(next.popup);
-        window.selectInBox(next, afterLeadingSign(window.readPopupBox(next.popup)));
-    } else {
-        window.focusBox(next.box);
+    const TabStop next = stopAfter(workspace, box, key == BoxKey::ShiftTab);
+    focusStop(window, next);
+    const BoxRef* reached = std::get_if<BoxRef>(&next);
+    if (!reached) return;
+    if (reached->isPopup())
+        window.selectInBox(*reached, afterLeadingSign(window.readPopupBox(reached->popup)));
+    else
         window.selectAllOfFocusedBox();
-    }
+}
+
+void emptyInputBox(Workspace&, WindowSystem& window) {
+    window.focusBox(Box::Input);
+    if (window.readBox(Box::Input).empty()) return;
+    window.selectAllOfFocusedBox();
+    window.replaceSelection({Box::Input}, "");
+}
+
+void copyFromBox(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
+    const std::string text = textOf(window, box);
+    Selection selection = window.selectionOf(box);
+    selection.to = std::min(selection.to, text.size());
+    selection.from = std::min(selection.from, selection.to);
+    if (selection.from < selection.to)
+        window.putTextOnClipboard(text.substr(selection.from, selection.to - selection.from));
+    else
+        window.putTextOnClipboard(workspace.resultText);
 }
 
 void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,

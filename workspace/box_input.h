@@ -1,9 +1,12 @@
 // What the boxes do with the keys and pastes they do not take as plain
-// typing: Enter, Tab and Shift+Tab, and text pasted from the clipboard.
+// typing: Enter, Tab and Shift+Tab (which reach the buttons too), Esc,
+// Ctrl+C, and text pasted from the clipboard.
 #pragma once
 
 #include <string>
+#include <variant>
 
+#include "commands.h"
 #include "window_system.h"
 #include "workspace.h"
 
@@ -11,12 +14,22 @@ namespace quillet {
 
 enum class BoxKey { Enter, Tab, ShiftTab };
 
-// The box that Tab (or, backwards, Shift+Tab) moves the focus to: the boxes
-// in the order they stand on the screen, top to bottom (x, y and z while
-// shown, the popup boxes from the top of the column, the input box),
-// wrapping around. From the result box, Tab goes to the first of them and
-// Shift+Tab to the input box.
-BoxRef boxAfter(const Workspace& workspace, const BoxRef& from, bool backwards);
+// Where Tab and Shift+Tab take the focus: a box or a button.
+using TabStop = std::variant<BoxRef, Button>;
+
+// The place that Tab (or, backwards, Shift+Tab) moves the focus to: the
+// boxes in the order they stand on the screen, top to bottom (x, y and z
+// while shown, the popup boxes from the top of the column, the input box),
+// then the buttons of the panel beside them, top to bottom (Save to X, Y
+// and Z while shown, Clear/Save, Clear), wrapping around. From the result
+// box, Tab goes to the first of them and Shift+Tab to the input box.
+TabStop stopAfter(const Workspace& workspace, const TabStop& from, bool backwards);
+
+// Gives the focus to the box or button.
+void focusStop(WindowSystem& window, const TabStop& stop);
+
+// The command a button carries out when it is pressed.
+Command commandOf(Button button);
 
 // A key pressed in a box; the box itself takes none of these keys. Enter in
 // the input box makes its text an entry, as a + typed at its end (nothing on
@@ -32,6 +45,16 @@ struct Span {
     std::size_t from = 0, to = 0;
 };
 Span amountOf(const std::string& line);
+
+// Esc, in any box or on a button: the input box is emptied as a user's
+// edit (so it can be undone) and has the focus. An empty input box stays
+// as it is.
+void emptyInputBox(Workspace& workspace, WindowSystem& window);
+
+// Ctrl+C (and Edit > Copy) in a box: its selected text goes to the
+// clipboard; with nothing selected, the result as the result box shows it,
+// grouping included.
+void copyFromBox(Workspace& workspace, WindowSystem& window, const BoxRef& box);
 
 // Text pasted into a box, replacing its selection. Each line is its amount,
 // control characters are left out and a text of several lines is a column:

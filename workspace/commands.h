@@ -75,6 +75,9 @@ enum Command : int {
     ControlSaveToX = CommandSaveToX,
     ControlSaveToY = CommandSaveToY,
     ControlSaveToZ = CommandSaveToZ,
+    // The labels never shown that name the boxes without a label on the
+    // screen (input, result, popup boxes) for screen readers.
+    ControlNameLabel = 26,
 
     // The help windows' own commands and controls: the instructions
     // window's menu items and text box, and the Print button of the table

@@ -69,6 +69,12 @@ const char* const InstructionsColumns =
     "both sides of the point. 'OVERFLOW' is shown when the result is too large for\r\n"
     "the result window.\r\n"
     "\r\n"
+    "The keyboard reaches everything: Tab and Shift+Tab go from box to box and on\r\n"
+    "to the buttons, where Enter or the space bar presses them. Esc empties the\r\n"
+    "input box. Ctrl+C with nothing selected copies the result as it is shown.\r\n"
+    "Ctrl+Enter is Clear/Save; Ctrl+O, Ctrl+S and Ctrl+P open, save and print, and\r\n"
+    "F1 shows these instructions.\r\n"
+    "\r\n"
     "\r\n";
 
 const char* const InstructionsAdvanced =
@@ -142,7 +148,7 @@ const std::vector<std::string>& menuInstructionLines() {
         "Choose a menu item by clicking on it, or hold the Alt key and press the",
         "underlined letter of the menu, then the underlined letter of the item.",
         "",
-        "File:",
+        "File:\t\tCtrl+O, Ctrl+S and Ctrl+P open, save and print.",
         "\tNew Calculation:\tClears the present calculation and all saved ones.",
         "\tOpen:\t\tReads a calculation file: its saved calculations and",
         "\t\t\tthe calculation that was present when it was saved.",
@@ -160,7 +166,7 @@ const std::vector<std::string>& menuInstructionLines() {
         "\t\t\tfirst; to keep the calculation, answer Yes and save it.",
         "",
         "Edit:\t\tCtrl+c, x or v work as well, in any box.",
-        "\tCopy:\t\tCopies the selected text to the clipboard.",
+        "\tCopy:\t\tCopies the selection, or else the result, to the clipboard.",
         "\tCut:\t\tMoves the selected text to the clipboard.",
         "\tPaste:\t\tInserts the clipboard's text at the cursor, a line an entry.",
         "",
@@ -168,9 +174,9 @@ const std::vector<std::string>& menuInstructionLines() {
         "\tThere are three memory areas. Save 1, 2 or 3 stores the number of",
         "\tthe result box; Recall 1, 2 or 3 inserts it at the cursor of any",
         "\tbox. An operator may have to be added after a recall.",
-        "\tEvery use of Clear or Clear/Save saves the calculation and adds an",
-        "\titem \"Recall Calc(Number)\" to this menu. Recalling one overwrites",
-        "\tthe present calculation once you agree to it.",
+        "\tEvery use of Clear or Clear/Save (Edit menu, Ctrl+Enter) saves the",
+        "\tcalculation and adds an item \"Recall Calc(Number)\" to this menu.",
+        "\tRecalling one overwrites the present calculation once you agree.",
         "\tClear Calculations:",
         "\t\t\tClears everything: the present calculation, all saved",
         "\t\t\tcalculations and their Recall Calc items.",
@@ -194,7 +200,7 @@ const std::vector<std::string>& menuInstructionLines() {
         "\tHide Variables:\tHides them; their expressions are kept.",
         "\tClear Variables:\tSets x, y and z to 0.0.",
         "",
-        "Help:",
+        "Help:\t\tF1 shows the instructions.",
         "\tInstructions:\tShows the instructions window.",
         "\tFunction:\t\tShows the function instructions window.",
         "\tMenus:\t\tShows this window of menu instructions.",

@@ -253,6 +253,22 @@ void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, B
     runOperation(workspace, window, [&] { pressKey(workspace, window, box, key); });
 }
 
+void takeButtonKey(Workspace& workspace, WindowSystem& window, Button button, BoxKey key) {
+    if (key == BoxKey::Enter) return runCommand(workspace, window, commandOf(button));
+    runOperation(workspace, window, [&] {
+        focusStop(window, stopAfter(workspace, button, key == BoxKey::ShiftTab));
+        window.selectAllOfFocusedBox();
+    });
+}
+
+void takeEscape(Workspace& workspace, WindowSystem& window) {
+    runOperation(workspace, window, [&] { emptyInputBox(workspace, window); });
+}
+
+void takeCopy(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
+    runOperation(workspace, window, [&] { copyFromBox(workspace, window, box); });
+}
+
 void takeClose(Workspace& workspace, WindowSystem& window) {
     if (window.messageOpen()) return holdBack(workspace, {HeldInput::Kind::Close, {}, {}});
     runOperation(workspace, window, [&] { close(workspace, window); });

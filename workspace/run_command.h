@@ -31,6 +31,17 @@ void takeBoxChange(Workspace& workspace, WindowSystem& window);
 // Enter, Tab or Shift+Tab handed over by a box (see pressKey).
 void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
 
+// Enter, Tab or Shift+Tab on a focused button: Enter presses it (Space is
+// the button's own); Tab and Shift+Tab move on as from a box.
+void takeButtonKey(Workspace& workspace, WindowSystem& window, Button button, BoxKey key);
+
+// Esc in a box or on a button: the input box is emptied.
+void takeEscape(Workspace& workspace, WindowSystem& window);
+
+// Ctrl+C or Edit > Copy handed over by a box: its selection, else the shown
+// result, goes to the clipboard.
+void takeCopy(Workspace& workspace, WindowSystem& window, const BoxRef& box);
+
 // A paste the box hands over: the clipboard's text, taken in as a paste.
 void takePaste(Workspace& workspace, WindowSystem& window, const BoxRef& box);
 

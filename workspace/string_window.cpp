@@ -126,6 +126,16 @@ void StringWindow::focusPopupBox(int k) {
     if (k < 1 || k > popupBoxCount()) faults.push_back("focused popup box " + std::to_string(k));
     focus.reset();
     focusedPopup = k;
+    focusedButton.reset();
+}
+
+void StringWindow::focusButton(Button button) {
+    const bool saveTo =
+        button == Button::SaveToX || button == Button::SaveToY || button == Button::SaveToZ;
+    if (saveTo && !variableRowsShown) faults.push_back("focused a Save to button while hidden");
+    focus.reset();
+    focusedPopup = 0;
+    focusedButton = button;
 }
 
 Selection StringWindow::selectionOf(const BoxRef& which) {
@@ -157,9 +167,10 @@ void StringWindow::createVariableRows(const std::string& x, const std::string& y
     boxes_[Box::Z] = {z, 0, 0};
 }
 
+// As the window's boxes do, a box hands its copy to the workspace.
 void StringWindow::copyFromFocusedBox() {
     if (!focus && focusedPopup == 0) return;
-    if (const EditBox* b = boxOrNull(focusedBox())) clipboard = selectedText(*b);
+    if (boxOrNull(focusedBox())) takeCopy(workspace_, *this, focusedBox());
 }
 
 // The result box is read only: a cut there only copies.

@@ -64,8 +64,10 @@ class StringWindow : public WindowSystem {
     void focusBox(Box box) override {
         focus = box;
         focusedPopup = 0;
+        focusedButton.reset();
     }
     void focusPopupBox(int k) override;
+    void focusButton(Button button) override;
     Selection selectionOf(const BoxRef& box) override;
     void selectInBox(const BoxRef& box, Selection selection) override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
@@ -105,7 +107,8 @@ class StringWindow : public WindowSystem {
 
     // --- what was kept; answers to give ---
     std::optional<Box> focus = Box::Input;
-    int focusedPopup = 0;  // k while popup box k has the focus (focus is then empty)
+    int focusedPopup = 0;                 // k while popup box k has the focus (focus is then empty)
+    std::optional<Button> focusedButton;  // while a button has the focus (focus is then empty)
     std::vector<Message> messages;
     std::vector<MenuItem> memoryMenu;
     int menuRedraws = 0;

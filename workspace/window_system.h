@@ -18,6 +18,10 @@ namespace quillet {
 // variable rows are shown (x, y, z). Popup boxes are addressed by number.
 enum class Box { Input, Result, X, Y, Z };
 
+// The buttons of the main window that the keyboard reaches: Save to X, Y
+// and Z while the variable rows are shown, Clear/Save and Clear.
+enum class Button { SaveToX, SaveToY, SaveToZ, ClearSave, Clear };
+
 // A box the user types into: one of the boxes above, or popup box k.
 struct BoxRef {
     Box box = Box::Input;
@@ -91,6 +95,7 @@ class BoxWindow {
     virtual void dropSelection(Box box) = 0;
     virtual void focusBox(Box box) = 0;
     virtual void focusPopupBox(int k) = 0;
+    virtual void focusButton(Button button) = 0;
 
     // The user's own edit of a box made by the program: the text replaces
     // the box's selection (or goes in at the caret) and the change is

@@ -530,6 +530,16 @@ TEST(Quillet, HelpAndVersion) {
     EXPECT_EQ(version.out,
               "quillet " QUILLET_VERSION " (Fast Quillet Calculator-" QUILLET_VERSION ")\n");
     EXPECT_NE(help.out.find("-m, --column"), std::string::npos);
+    // Windows' /? asks for the help there; elsewhere it is an expression.
+    Outcome asked = quillet("'/?'");
+    if (std::getenv("QUILLET_COMMAND")) {
+        EXPECT_EQ(asked.status, 0);
+        EXPECT_EQ(asked.out, help.out);
+        EXPECT_EQ(asked.err, "");
+    } else {
+        EXPECT_EQ(asked.status, 1);
+        EXPECT_EQ(asked.out, "ERROR Divide by Zero\n");
+    }
 }
 
 // Reads from fd until text has come or ten seconds pass without a byte;

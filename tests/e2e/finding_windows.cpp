@@ -17,6 +17,7 @@ HWND ScriptRun::boxNamed(const std::string& name, std::string& error) {
     if (name == "angle") return program_.control("Static", ControlAngleLabel);
     if (name == "decimals") return program_.control("Static", ControlDecimalsLabel);
     if (name == "file") return program_.control("Static", ControlFileLabel);
+    if (name.rfind("button ", 0) == 0) return program_.buttonWithText(unescape(name.substr(7)));
     if (name.rfind("popup ", 0) == 0) {
         const int k = atoi(name.c_str() + 6);
         const auto boxes = program_.popupBoxes();

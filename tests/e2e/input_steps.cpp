@@ -29,6 +29,7 @@ std::string ScriptRun::keyTo(HWND target, const std::string& name) {
         {"CTRL+V", 0, 22},        {"UP", VK_UP, 0},         {"DOWN", VK_DOWN, 0},
         {"PRIOR", VK_PRIOR, 0},   {"NEXT", VK_NEXT, 0},     {"PAGEUP", VK_PRIOR, 0},
         {"PAGEDOWN", VK_NEXT, 0}, {"TAB", VK_TAB, 0},       {"SHIFT+TAB", VK_TAB, 0},
+        {"ESC", VK_ESCAPE, 0},    {"SPACE", VK_SPACE, 0},
     };
     // The keyboard shortcuts go through the real keyboard (SendInput to
     // the foreground window), as the program's accelerators read the
@@ -41,7 +42,7 @@ std::string ScriptRun::keyTo(HWND target, const std::string& name) {
     static const Chord chords[] = {
         {"CTRL+O", VK_CONTROL, 'O'}, {"CTRL+S", VK_CONTROL, 'S'},
         {"CTRL+P", VK_CONTROL, 'P'}, {"F1", 0, VK_F1},
-        {"ALT+F4", VK_MENU, VK_F4},
+        {"ALT+F4", VK_MENU, VK_F4},  {"CTRL+RETURN", VK_CONTROL, VK_RETURN},
     };
     for (const Chord& chord : chords) {
         if (lstrcmpiA(name.c_str(), chord.name) != 0) continue;

@@ -39,17 +39,20 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
     }
     if (std::string problem = program_.start(exe_, probe_, arguments, document); !problem.empty())
         return problem;
+    listen();
     for (std::size_t i = first; i < steps.size(); ++i) {
         const Step& step = steps[i];
         std::string failure = strayDialog(step);
         if (failure.empty()) failure = perform(step);
         noteWindows();
         if (!failure.empty()) {
+            stopListening();
             program_.end();
             return "line " + std::to_string(step.line) + " (" + step.verb + "): " + failure;
         }
     }
     std::string failure = strayDialog(Step{});
+    stopListening();
     program_.end();
     return failure.empty() ? failure : "at the end: " + failure;
 }
@@ -126,6 +129,8 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "screenshot") return screenshot(step.rest);
     if (verb == "expect-painted") return expectPainted(step.rest);
     if (verb == "expect-labels-fit") return expectLabelsFit();
+    if (verb == "expect-name") return expectName(step.rest);
+    if (verb == "expect-announced") return expectAnnounced(step.rest);
     if (verb == "key-in" || verb == "expect-scroll" || verb == "resize" || verb == "command-in" ||
         verb == "click-in" || verb == "expect-rect")
         return inWindow(verb, step.rest);

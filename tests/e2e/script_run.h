@@ -129,6 +129,18 @@ class ScriptRun {
     // does when it paints itself afresh, so no stale picture is left on it.
     std::string expectPainted(const std::string& name);
 
+    // accessibility_steps.cpp: The window as a screen reader hears it
+    // Starts and ends hearing the result box's announcements of new values.
+    void listen();
+    void stopListening();
+    // "BOX NAME", or "button TEXT | NAME": the control's name through the
+    // accessibility interface.
+    std::string expectName(const std::string& rest);
+    // "TEXT": an announcement of the result box that reads TEXT when it is
+    // heard has come (all heard so far are taken); with no TEXT, no more
+    // announcements come.
+    std::string expectAnnounced(const std::string& rest);
+
     // window_steps.cpp
     // The steps "VERB WINDOW | ARGUMENT" on a window other than the main one.
     std::string inWindow(const std::string& verb, const std::string& rest);
@@ -159,5 +171,6 @@ class ScriptRun {
     std::string exe_, probe_, folder_;
     TargetProgram program_;
     HWND awaited_ = nullptr;
+    HWINEVENTHOOK hook_ = nullptr;
     std::vector<HWND> seen_;
 };

@@ -28,6 +28,7 @@ class TargetProgram {
 
     HWND mainWindow() const { return main_; }
     DWORD threadId() const { return threadId_; }
+    DWORD processId() const { return process_.dwProcessId; }
 
     // Waits until the program has taken every message posted before now
     // (or has stopped). False when it did not within the time.

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     char documents[MAX_PATH] = {};
     if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents) == S_OK)
         setDocumentsFolder(documents);
+    // The accessibility steps talk to the program's controls through COM.
+    CoInitialize(nullptr);
     int passed = 0, failed = 0;
     for (const std::string& path : scripts) {
         const std::size_t slash = path.find_last_of("\\/");

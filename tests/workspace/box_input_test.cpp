@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "run_command.h"
 #include "workspace_fixture.h"
 
 namespace quillet::fake {
@@ -31,21 +32,44 @@ std::string nameOf(const BoxRef& box) {
     return "?";
 }
 
-// The boxes Tab visits from the input box, top to bottom and around.
+std::string nameOf(const TabStop& stop) {
+    if (const BoxRef* box = std::get_if<BoxRef>(&stop)) return nameOf(*box);
+    switch (std::get<Button>(stop)) {
+        case Button::SaveToX:
+            return "Save to X";
+        case Button::SaveToY:
+            return "Save to Y";
+        case Button::SaveToZ:
+            return "Save to Z";
+        case Button::ClearSave:
+            return "Clear/Save";
+        case Button::Clear:
+            return "Clear";
+    }
+    return "?";
+}
+
+// The boxes and buttons Tab visits from the input box, top to bottom and
+// around: the column of boxes, then the buttons of the panel beside it.
 TEST(TabOrder, GoesDownTheScreenAndWrapsAround) {
+    const TabStop input = BoxRef{Box::Input}, x = BoxRef{Box::X}, y = BoxRef{Box::Y},
+                  z = BoxRef{Box::Z};
+    const TabStop clearSave = Button::ClearSave, clear = Button::Clear;
+    const TabStop saveToX = Button::SaveToX, saveToY = Button::SaveToY, saveToZ = Button::SaveToZ;
     const struct {
         int line;
         bool variables;
         int popups;
-        std::vector<BoxRef> cycle;  // from the top box down
+        std::vector<TabStop> cycle;  // from the top box down
     } cases[] = {
-        {__LINE__, false, 0, {{Box::Input}}},
-        {__LINE__, false, 2, {popup(2), popup(1), {Box::Input}}},
-        {__LINE__, true, 0, {{Box::X}, {Box::Y}, {Box::Z}, {Box::Input}}},
+        {__LINE__, false, 0, {input, clearSave, clear}},
+        {__LINE__, false, 2, {popup(2), popup(1), input, clearSave, clear}},
+        {__LINE__, true, 0, {x, y, z, input, saveToX, saveToY, saveToZ, clearSave, clear}},
         {__LINE__,
          true,
          3,
-         {{Box::X}, {Box::Y}, {Box::Z}, popup(3), popup(2), popup(1), {Box::Input}}},
+         {x, y, z, popup(3), popup(2), popup(1), input, saveToX, saveToY, saveToZ, clearSave,
+          clear}},
     };
     for (const auto& c : cases) {
         Workspace workspace;
@@ -55,22 +79,29 @@ TEST(TabOrder, GoesDownTheScreenAndWrapsAround) {
         for (std::size_t i = 0; i < n; ++i) {
             SCOPED_TRACE(::testing::Message()
                          << "line " << c.line << " from " << nameOf(c.cycle[i]));
-            EXPECT_EQ(nameOf(boxAfter(workspace, c.cycle[i], false)), nameOf(c.cycle[(i + 1) % n]));
-            EXPECT_EQ(nameOf(boxAfter(workspace, c.cycle[i], true)),
+            EXPECT_EQ(nameOf(stopAfter(workspace, c.cycle[i], false)),
+                      nameOf(c.cycle[(i + 1) % n]));
+            EXPECT_EQ(nameOf(stopAfter(workspace, c.cycle[i], true)),
                       nameOf(c.cycle[(i + n - 1) % n]));
         }
-        EXPECT_EQ(nameOf(boxAfter(workspace, {Box::Result}, false)), nameOf(c.cycle.front()));
-        EXPECT_EQ(nameOf(boxAfter(workspace, {Box::Result}, true)), "input");
+        EXPECT_EQ(nameOf(stopAfter(workspace, BoxRef{Box::Result}, false)),
+                  nameOf(c.cycle.front()));
+        EXPECT_EQ(nameOf(stopAfter(workspace, BoxRef{Box::Result}, true)), "input");
     }
 }
 
 TEST_F(WorkspaceTest, TabAndShiftTabMoveTheFocusAndInsertNothing) {
-    workspace.variablesShown = true;
+    runCommand(workspace, window, CommandShowVariables);
     type("12+5");
     window.press(BoxKey::Tab);
-    EXPECT_EQ(nameOf(window.focusedBox()), "x");
+    EXPECT_EQ(window.focusedButton, Button::SaveToX);
+    window.focusBox(Box::X);
     window.press(BoxKey::ShiftTab);
-    EXPECT_EQ(nameOf(window.focusedBox()), "input");
+    EXPECT_EQ(window.focusedButton, Button::Clear);
+    window.focusBox(Box::X);
+    window.press(BoxKey::Tab);
+    EXPECT_EQ(nameOf(window.focusedBox()), "y");
+    window.focusBox(Box::Input);
     window.press(BoxKey::ShiftTab);
     EXPECT_EQ(nameOf(window.focusedBox()), "popup 1");
     // Enter in a popup box goes back to the input box, changing nothing
@@ -79,6 +110,113 @@ TEST_F(WorkspaceTest, TabAndShiftTabMoveTheFocusAndInsertNothing) {
     EXPECT_EQ(window.text(Box::Input), "+5");
     EXPECT_EQ(window.popupText(1), "12");
     EXPECT_EQ(workspace.resultText, "17");
+}
+
+// Tab goes on from the input box to the buttons, and Enter on a button
+// presses it; Tab from the last button comes back to the first box, with
+// its text selected.
+TEST_F(WorkspaceTest, TabReachesTheButtonsAndEnterPressesThem) {
+    type("12+3");
+    window.press(BoxKey::Tab);
+    EXPECT_EQ(window.focusedButton, Button::ClearSave);
+    EXPECT_FALSE(window.focus.has_value());
+    takeButtonKey(workspace, window, Button::ClearSave, BoxKey::Tab);
+    EXPECT_EQ(window.focusedButton, Button::Clear);
+    takeButtonKey(workspace, window, Button::Clear, BoxKey::ShiftTab);
+    EXPECT_EQ(window.focusedButton, Button::ClearSave);
+    // Enter on Clear/Save: the answer moves into the input box, the
+    // calculation is saved.
+    takeButtonKey(workspace, window, Button::ClearSave, BoxKey::Enter);
+    EXPECT_EQ(window.text(Box::Input), "15");
+    EXPECT_EQ(workspace.savedCalculations.size(), 1u);
+    // Back through the boxes: Shift+Tab from Clear/Save is the input box,
+    // Tab from Clear the top box, each with its text selected.
+    window.focusButton(Button::ClearSave);
+    takeButtonKey(workspace, window, Button::ClearSave, BoxKey::ShiftTab);
+    EXPECT_EQ(nameOf(window.focusedBox()), "input");
+    EXPECT_EQ(window.selectionOf({Box::Input}).from, 0u);
+    EXPECT_EQ(window.selectionOf({Box::Input}).to, 2u);
+    workspace.variablesShown = false;
+    takeButtonKey(workspace, window, Button::Clear, BoxKey::Enter);
+    EXPECT_EQ(window.text(Box::Input), "");
+    EXPECT_EQ(workspace.savedCalculations.size(), 2u);
+    takeButtonKey(workspace, window, Button::Clear, BoxKey::Tab);
+    EXPECT_EQ(nameOf(window.focusedBox()), "input");
+}
+
+TEST_F(WorkspaceTest, TheSaveToButtonsComeBeforeClearSaveWhileShown) {
+    runCommand(workspace, window, CommandShowVariables);
+    type("7");
+    window.press(BoxKey::Tab);
+    EXPECT_EQ(window.focusedButton, Button::SaveToX);
+    takeButtonKey(workspace, window, Button::SaveToX, BoxKey::Tab);
+    takeButtonKey(workspace, window, Button::SaveToY, BoxKey::Enter);
+    EXPECT_EQ(window.text(Box::Y), "7");
+    EXPECT_EQ(workspace.yText, "7");
+}
+
+// Esc empties the input box wherever it is pressed, as an edit of the
+// user's: the result follows, and so does the reminder to save.
+TEST_F(WorkspaceTest, EscEmptiesTheInputBox) {
+    type("12+5*2");
+    workspace.calculationSaved = true;
+    window.focusPopupBox(1);
+    takeEscape(workspace, window);
+    EXPECT_EQ(window.text(Box::Input), "");
+    EXPECT_EQ(window.popupText(1), "12");
+    EXPECT_EQ(workspace.resultText, "12");
+    EXPECT_FALSE(workspace.calculationSaved);
+    EXPECT_EQ(nameOf(window.focusedBox()), "input");
+    // an empty input box stays as it is: nothing changed, nothing to save
+    workspace.calculationSaved = true;
+    window.focusButton(Button::Clear);
+    takeEscape(workspace, window);
+    EXPECT_TRUE(workspace.calculationSaved);
+    EXPECT_EQ(nameOf(window.focusedBox()), "input");
+}
+
+// Ctrl+C copies a box's selection; with nothing selected, the result as
+// the result box shows it, grouping included.
+TEST_F(WorkspaceTest, CopyWithNothingSelectedCopiesTheShownResult) {
+    const struct {
+        int line;
+        GroupingMode grouping;
+        BoxRef box;
+        std::size_t from, to;  // the box's selection
+        const char* copied;
+    } cases[] = {
+        {__LINE__, GroupNone, {Box::Input}, 0, 0, "3703701"},
+        {__LINE__, GroupCommas, {Box::Input}, 1, 1, "3,703,701"},
+        {__LINE__, GroupFive, {Box::Result}, 0, 0, "37 03701"},
+        {__LINE__, GroupCommas, {Box::Result}, 0, 5, "3,703"},
+        {__LINE__, GroupCommas, {Box::Input}, 0, 2, "+0"},
+        {__LINE__, GroupCommas, popup(1), 0, 0, "3,703,701"},
+        {__LINE__, GroupNone, popup(1), 2, 5, "345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line);
+        settings = Settings{};
+        Workspace ws;
+        FakeWindow w(ws);
+        recalculate(ws, w);
+        w.type(Box::Input, "1234567*3+0");
+        settings.groupingSetting = c.grouping;
+        recalculate(ws, w);
+        if (c.box.isPopup()) {
+            w.focusPopupBox(c.box.popup);
+            w.selectInPopup(c.box.popup, c.from, c.to);
+        } else {
+            w.focusBox(c.box.box);
+            w.select(c.box.box, c.from, c.to);
+        }
+        w.clipboard = "before";
+        takeCopy(ws, w, c.box);
+        EXPECT_EQ(w.clipboard, c.copied);
+        // Edit > Copy does the same
+        w.clipboard = "before";
+        runCommand(ws, w, CommandCopy);
+        EXPECT_EQ(w.clipboard, c.copied);
+    }
 }
 
 struct PasteCase {

@@ -65,6 +65,13 @@ void FakeWindow::select(Box which, std::size_t from, std::size_t to) {
     box(which).caret = std::min(to, box(which).text.size());
 }
 
+void FakeWindow::selectInPopup(int k, std::size_t from, std::size_t to) {
+    focusPopupBox(k);
+    EditBox& b = popups_.at(k - 1);
+    b.anchor = std::min(from, b.text.size());
+    b.caret = std::min(to, b.text.size());
+}
+
 Answer FakeWindow::showMessage(const Message& message) {
     messages.push_back(message);
     if (!whileMessageOpen.empty()) {

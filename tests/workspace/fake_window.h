@@ -36,6 +36,7 @@ class FakeWindow : public StringWindow {
     void replacePopupText(int k, const std::string& text);
     void placeCaret(Box box, std::size_t position);
     void select(Box box, std::size_t from, std::size_t to);
+    void selectInPopup(int k, std::size_t from, std::size_t to);
 
     // Message boxes answer from answers first, then with their default
     // button; while one is open, the next of whileMessageOpen runs.

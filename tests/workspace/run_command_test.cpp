@@ -111,9 +111,9 @@ TEST_F(RunCommandTest, EveryCommandDoesItsJob) {
         {CommandSaveToX, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.xText, "15"); }},
         {CommandSaveToY, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.yText, "15"); }},
         {CommandSaveToZ, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.zText, "15"); }},
-        {CommandCopy,  // nothing selected: the clipboard gets the empty selection
+        {CommandCopy,  // nothing selected: the clipboard gets the shown result
          [](Workspace&, FakeWindow& w) {
-             EXPECT_EQ(w.clipboard, "");
+             EXPECT_EQ(w.clipboard, "15");
              EXPECT_EQ(w.text(Box::Input), "+3");
          }},
         {CommandMemorySave1,
