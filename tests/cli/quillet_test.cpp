@@ -437,10 +437,7 @@ TEST(Quillet, ReadsEveryKindOfLineEndAndAByteOrderMark) {
         {__LINE__,
          "2\n\xEF\xBB\xBF"
          "3\n",
-         "2\n0\n",  // a mark after the first line is no mark but text
-         "quillet: line 2: '\xEF\xBB\xBF"
-         "3' not used (the expression ends at column 1)\n",
-         1},
+         "2\n3\n", "", 0},  // a mark after the first line is text, deleted as a pasted one is
         {__LINE__,
          std::string("\xFF\xFE"
                      "1\0+\0"
