@@ -65,7 +65,8 @@ bool report(Workspace& workspace, TerminalDisplay& display, const std::string& t
 constexpr const char* InteractiveHelp =
     "One expression a line, for example 1234.5*3/7 or sqrt2; its result is printed.\n"
     "+ - * / % ^ ! and the functions sin cos tan asin acos atan sqrt ln log exp\n"
-    "abs hyp(a,b) atwo(y,x), pi and x, y, z; quit or exit (or " EndOfInput ") ends.\n"
+    "abs hyp(a,b) atwo(y,x), pi and x, y, z; quit or exit (or " EndOfInput
+    ") ends.\n"
     "quillet --help lists the options, man quillet tells the rest.\n";
 
 // The words of the interactive session: a line that is only one of them,
@@ -82,7 +83,8 @@ int runLines(Workspace& workspace, TerminalDisplay& display, bool column) {
     const bool interactive = isatty(0) && isatty(1);
     if (interactive)
         cli::writeOutput("Fast Quillet Calculator-" QUILLET_VERSION
-                         ": one expression a line, help tells more, quit or " EndOfInput " ends.\n");
+                         ": one expression a line, help tells more,\n"
+                         "quit or " EndOfInput " ends.\n");
     cli::LineReader reader(interactive);
     bool allUsed = true;
     std::string line;

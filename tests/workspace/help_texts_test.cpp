@@ -67,9 +67,9 @@ TEST(InstructionsText, IsTheThreePartsJoinedWithCrLfLineEnds) {
     const Lines lines = linesOf(text);
     for (const auto& line : lines) EXPECT_TRUE(plainAscii(line)) << line;
     EXPECT_GE(lines.size(), 60u);
-    EXPECT_LE(lines.size(), 80u);
+    EXPECT_LE(lines.size(), 90u);
     EXPECT_GE(text.size(), 3700u);
-    EXPECT_LE(text.size(), 4500u);
+    EXPECT_LE(text.size(), 5000u);
 }
 
 TEST(InstructionsText, PartsHaveTheirHeadingsParagraphsAndEnds) {

@@ -335,7 +335,9 @@ TEST_F(WorkspaceTest, EnterMakesTheInputAnEntry) {
 // over it keeps the entry's operator. An entry that lost its operator adds.
 TEST_F(WorkspaceTest, CorrectingAnEntryKeepsItAnEntry) {
     type("100+200+300");
-    window.press(BoxKey::Tab);
+    window.press(BoxKey::ShiftTab);  // from the input up: the +200 box
+    EXPECT_EQ(window.focusedBox(), BoxRef::popupBox(1));
+    window.press(BoxKey::ShiftTab);
     EXPECT_EQ(window.focusedBox(), BoxRef::popupBox(2));
     EXPECT_EQ(window.selectionOf(BoxRef::popupBox(2)).from, 0u);  // 100: no sign
     window.press(BoxKey::Tab);
