@@ -18,8 +18,8 @@ constexpr int TraceCapacity = 16384;
 constexpr int LineCapacity = 70;
 
 // The logarithm's trace, built while the series runs and handed to the sink
-// in one piece. Text beyond the buffer is dropped. With no sink set nothing
-// is built.
+// in one piece. Text beyond the buffer is dropped. When no trace would be
+// written nothing is built.
 class LogTrace {
   public:
     LogTrace() { text_[0] = '\0'; }
@@ -53,7 +53,7 @@ class LogTrace {
     bool active() const { return sink_ != nullptr; }
 
   private:
-    LogTraceSink sink_ = logTraceSink();
+    LogTraceSink sink_ = logTraceWanted() ? logTraceSink() : nullptr;
     char text_[TraceCapacity];
     int length_ = 0;
 };
@@ -215,12 +215,12 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     return result;
 }
 
-// ln 10 at the settings in force, kept for the last few of them. With a
-// trace sink set it is worked out each time, so that its trace is written
-// as before.
+// ln 10 at the settings in force, kept for the last few of them. While a
+// trace would be written it is worked out each time, so that its trace is
+// written as before.
 DecimalNumber lnOfTen() {
     const DecimalNumber ten = DecimalNumber::fromInt(10);
-    if (logTraceSink()) return ln(ten);
+    if (logTraceWanted()) return ln(ten);
     constexpr int Slots = 4;
     struct Slot {
         int decimals = -1, accuracy = -1;
