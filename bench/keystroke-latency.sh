@@ -64,6 +64,22 @@ $check_heavy
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
 END
 done
+# The engine's own time for the same texts (the native quillet, one
+# calculation a line), the measure the window's keystroke is held to.
+if [ -x build/cli/quillet ]; then
+    heavy_text=$(printf "$line%.0s" $(seq 10))
+    engine() { # LABEL DECIMALS TEXT COUNT
+        printf '%s\n' $(for _ in $(seq "$4"); do echo "$3"; done) >"$scripts/lines"
+        local start end
+        start=$(date +%s%N)
+        build/cli/quillet -d "$2" - <"$scripts/lines" >/dev/null
+        end=$(date +%s%N)
+        awk -v t=$((end - start)) -v n="$4" -v l="$1" \
+            'BEGIN { printf "engine %s: %.3f ms a calculation (native quillet, %d lines)\n", l, t / n / 1e6, n }'
+    }
+    engine light 10 'l2*3' 2000
+    engine heavy all "${heavy_text#+}" 20
+fi
 args=(--build "$build")
 [ -n "$exe" ] && args+=(--exe "$exe")
 tests/e2e/run-ui "${args[@]}" "$scripts"/light-missing.ui "$scripts"/light-present.ui \

@@ -14,8 +14,9 @@ namespace {
 // take: only the functions, the powers and the factorials take time worth
 // counting, and each letter of a function's name, each ^ and each ! is
 // counted as the slowest of them costs a letter at the accuracy in force
-// (about 30 microseconds at the highest: 2^l3 costs 60 in two). Numbers and
-// the arithmetic between them cost well under a microsecond.
+// (a power with a fractional exponent: about 7 microseconds at accuracy
+// 15, 20 at 54). Numbers and the arithmetic between them cost well under a
+// microsecond.
 long estimatedMicroseconds(const Workspace& workspace) {
     long marks = 0;
     for (const std::string* text :
@@ -25,7 +26,7 @@ long estimatedMicroseconds(const Workspace& workspace) {
                  std::tolower(c) != 'z') ||
                 c == '^' || c == '!')
                 ++marks;
-    return marks * (settings.accuracy + 6) / 2;
+    return marks * (settings.accuracy + 6) / 3;
 }
 
 // Below a tenth of a second a calculation passes as an instant: its

@@ -79,7 +79,7 @@ TEST(Recalculation, ShowsPleaseWaitFirstOnlyForALongCalculation) {
         int decimals, accuracy;
         bool waits;
     };
-    const std::string manyPowers = "1" + repeated("+2^l3", 1700);  // about 0.1 s at 54
+    const std::string manyPowers = "1" + repeated("+2^l3", 2600);  // about 0.1 s at 54
     const std::vector<Case> cases = {
         {"0.0", "1+1", 10, 15, false},
         {"0.0", "l2*3", 10, 15, false},
@@ -88,7 +88,8 @@ TEST(Recalculation, ShowsPleaseWaitFirstOnlyForALongCalculation) {
         {"0.0", manyPowers, 50, 54, true},
         {"0.0", manyPowers, 10, 15, false},
         {manyPowers, "x*2", 50, 54, true},
-        {"0.0", "1" + repeated("+2^l3", 5000), 10, 15, true},
+        {"0.0", repeated("+2^l3", 1990), 50, 54, false},  // ten full boxes
+        {"0.0", "1" + repeated("+2^l3", 7500), 10, 15, true},
     };
     for (const Case& c : cases) {
         settings = Settings{};
