@@ -6,7 +6,8 @@
 #   heavy  - ten full boxes: lines of 199 times +2^l3 and a last +15 pasted
 #            into the input box, at All Decimals (4,000 logarithms a keystroke).
 # Each is measured with the trace folder C:\Tarnwick\Trace missing and
-# present. Keys: Backspace and the character back, in turn.
+# present. Keys: Backspace and the character back, in turn. Each set is run
+# under Wine's default theme and again with the classic look.
 #
 #   bench/keystroke-latency.sh [--build DIR] [--exe PROGRAM.exe] [--rounds N]
 set -euo pipefail
@@ -82,5 +83,23 @@ if [ -x build/cli/quillet ]; then
 fi
 args=(--build "$build")
 [ -n "$exe" ] && args+=(--exe "$exe")
-tests/e2e/run-ui "${args[@]}" "$scripts"/light-missing.ui "$scripts"/light-present.ui \
-    "$scripts"/heavy-missing.ui "$scripts"/heavy-present.ui | grep -E '^keystroke|FAIL|passed'
+run() {
+    tests/e2e/run-ui "${args[@]}" "$@" "$scripts"/light-missing.ui "$scripts"/light-present.ui \
+        "$scripts"/heavy-missing.ui "$scripts"/heavy-present.ui | grep -E '^keystroke|FAIL|passed'
+}
+echo "Wine's default theme (Light), as the end-to-end prefix has it:"
+run
+# Under Wine's theme each write of a box with a scroll bar costs about
+# 9 ms (the themed scroll bar drawn anew); with the classic look about
+# 1 ms. A prefix of its own with the theme off shows the program's part.
+classic="$(cd "$build" && pwd)/keystroke-classic-prefix"
+if [ ! -f "$classic/.quillet-classic-theme" ]; then
+    tests/e2e/run-ui --build "$build" --prefix "$classic" "$scripts"/light-missing.ui >/dev/null || true
+    WINEPREFIX=$classic WINEDEBUG=-all wine reg add \
+        'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' \
+        /v ThemeActive /d 0 /f >/dev/null 2>&1
+    WINEPREFIX=$classic wineserver -w
+    touch "$classic/.quillet-classic-theme"
+fi
+echo "the classic look (ThemeActive 0, a prefix of its own):"
+run --prefix "$classic"
