@@ -53,7 +53,7 @@ class LogTrace {
     bool active() const { return sink_ != nullptr; }
 
   private:
-    LogTraceSink sink_ = logTraceWanted() ? logTraceSink() : nullptr;
+    LogTraceSink sink_ = logTraceBuiltNow() ? logTraceSink() : nullptr;
     char text_[TraceCapacity];
     int length_ = 0;
 };
@@ -144,6 +144,7 @@ const WorkingNumber& mercatorRatio(int i) {
 
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 DecimalNumber reducedLn(const DecimalNumber& x) {
+    const int callerDecimals = settings.displayDecimals;
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
     const DecimalNumber fifth = DecimalNumber::fromText(".2");
@@ -178,6 +179,9 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     }
     if (L == one) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
+    // A calculation whose trace is written runs its last series again to
+    // build the trace.
+    noteLogSeriesRun(reducedLn, x, callerDecimals, settings.accuracy);
     LogTrace trace;
     trace.appendLine("Accuracy=%d\n", settings.accuracy);
     trace.appendLine("N=%d\n", N);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "settings.h"
+
 namespace quillet {
 
 namespace {
@@ -11,23 +13,17 @@ LogTraceSink currentSink = nullptr;
 LogTraceCheck currentCheck = nullptr;
 char tracePath[260] = {};
 
-// The round in progress: how deep, what the check said at its start, and
-// the last trace handed over in it (as long as the longest the logarithm
-// builds).
+// The round in progress: how deep, what the check said at its start, the
+// last series run told in it, and whether it is running that again.
 int roundDepth = 0;
 bool roundWanted = false;
-bool roundHolds = false;
-constexpr int HeldCapacity = 16384;
-char heldText[HeldCapacity];
-int heldLength = 0;
-
-void holdTrace(const char* text, int length) {
-    if (length > HeldCapacity - 1) length = HeldCapacity - 1;
-    std::memcpy(heldText, text, static_cast<std::size_t>(length));
-    heldText[length] = '\0';
-    heldLength = length;
-    roundHolds = true;
-}
+bool replaying = false;
+struct SeriesRun {
+    LogSeriesRun run = nullptr;
+    DecimalNumber argument;
+    int displayDecimals = 0, accuracy = 0;
+};
+SeriesRun lastRun;
 
 bool sinkWouldWrite() {
     return currentSink && (!currentCheck || currentCheck());
@@ -48,23 +44,42 @@ void setLogTraceSink(LogTraceSink sink, LogTraceCheck check) {
 }
 
 LogTraceSink logTraceSink() {
-    return roundDepth > 0 && currentSink ? holdTrace : currentSink;
+    return currentSink;
 }
 
 bool logTraceWanted() {
     return roundDepth > 0 ? roundWanted && currentSink : sinkWouldWrite();
 }
 
+bool logTraceBuiltNow() {
+    return roundDepth > 0 ? replaying && currentSink : sinkWouldWrite();
+}
+
+void noteLogSeriesRun(LogSeriesRun run, const DecimalNumber& argument, int displayDecimals,
+                      int accuracy) {
+    if (roundDepth == 0 || !roundWanted || replaying) return;
+    lastRun = {run, argument, displayDecimals, accuracy};
+}
+
 LogTraceRound::LogTraceRound() {
     if (roundDepth++ > 0) return;
     roundWanted = sinkWouldWrite();
-    roundHolds = false;
+    lastRun.run = nullptr;
 }
 
 LogTraceRound::~LogTraceRound() {
     if (--roundDepth > 0) return;
-    if (roundHolds && currentSink) currentSink(heldText, heldLength);
-    roundHolds = false;
+    if (lastRun.run && currentSink) {
+        ++roundDepth;
+        replaying = true;
+        {
+            PrecisionScope settingsOfTheRun(lastRun.displayDecimals, lastRun.accuracy);
+            lastRun.run(lastRun.argument);
+        }
+        replaying = false;
+        --roundDepth;
+    }
+    lastRun.run = nullptr;
 }
 
 void traceToFile(const char* path) {

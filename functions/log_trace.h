@@ -3,6 +3,8 @@
 // default there is no sink and no trace.
 #pragma once
 
+#include "decimal_number.h"
+
 namespace quillet {
 
 // Receives the whole trace text (length characters, NUL-terminated).
@@ -17,7 +19,6 @@ inline constexpr const char* WindowsTracePath = "C:\\Tarnwick\\Trace\\test.txt";
 // Sets the sink; nullptr turns the trace off. A sink with no check writes
 // every trace it is handed.
 void setLogTraceSink(LogTraceSink sink, LogTraceCheck check = nullptr);
-// The sink a finished trace goes to now: within a round, the round's own.
 LogTraceSink logTraceSink();
 
 // Whether a trace built now would be written: a sink is set and its check
@@ -27,10 +28,25 @@ LogTraceSink logTraceSink();
 // is written is written as before.
 bool logTraceWanted();
 
+// Whether the logarithm builds its trace now: outside a round when a trace
+// would be written; within one only while the round runs its last series
+// again.
+bool logTraceBuiltNow();
+
+// The logarithm's series of an argument, run again to build its trace.
+using LogSeriesRun = DecimalNumber (*)(const DecimalNumber& argument);
+
+// The logarithm tells each run of its series within a round: the argument
+// and the settings its caller had. The round keeps the last.
+void noteLogSeriesRun(LogSeriesRun run, const DecimalNumber& argument, int displayDecimals,
+                      int accuracy);
+
 // The traces of one calculation: the sink's check is asked once, at its
-// start, and of the traces handed over meanwhile only the last, which each
-// later one would have replaced in the file, goes to the sink when the
-// round ends. A round begun inside another belongs to the outer one.
+// start. While it runs, the series build no trace and stop early; when it
+// ends and a trace would be written, the last series run, whose trace each
+// earlier one's would have given way to in the file, is run again at its
+// settings with its trace built, and that trace goes to the sink. A round
+// begun inside another belongs to the outer one.
 class LogTraceRound {
   public:
     LogTraceRound();
