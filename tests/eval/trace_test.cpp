@@ -1,8 +1,9 @@
 // The logarithm's trace as the recalculations write it: the file holds, byte
 // for byte, what it held before the trace was built only when written
-// (data/golden_traces.txt, written by quillet --trace of that time, one
-// process a case), the sink's check is asked once a calculation, and only
-// the last trace of a calculation is handed over.
+// (data/golden_traces.txt, written by data/golden_traces.sh with quillet
+// --trace of that time, one process a case) and what the last of every
+// series' own trace is; the sink's check is asked once a calculation, and
+// only the last series' trace of a calculation is handed over.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -89,6 +90,52 @@ TEST(TraceFile, ByteForByteAsBefore) {
         const std::string text = fileText(path, exists);
         EXPECT_EQ(exists, c.written) << c.header;
         EXPECT_EQ(text, c.trace) << c.header;
+    }
+    std::remove(path.c_str());
+}
+
+// The same cases against the trace as every series used to leave it: each
+// evaluation straight on the evaluator (no round, nothing kept), every
+// series building its trace and each replacing the one before. This holds
+// whatever values the logarithm gives.
+std::string lastOfEveryTrace;
+bool anyTrace = false;
+void keepEveryTrace(const char* text, int length) {
+    lastOfEveryTrace.assign(text, static_cast<std::size_t>(length));
+    anyTrace = true;
+}
+
+TEST(TraceFile, TheLastOfEveryTraceAsEachSeriesWroteIt) {
+    const std::string path =
+        ::testing::TempDir() + "quillet_every_trace_" + std::to_string(getpid()) + ".txt";
+    for (const GoldenCase& c : readGoldenCases()) {
+        PrecisionScope scope(c.decimals, c.accuracy);
+        SilentReporter reporter;
+        anyTrace = false;
+        lastOfEveryTrace.clear();
+        setLogTraceSink(keepEveryTrace);
+        const DecimalNumber zero = DecimalNumber::fromInt(0);
+        for (const std::string& line : c.lines) {
+            Evaluator variables(reporter);
+            const DecimalNumber x = variables.evaluate(c.x.c_str(), Degrees, zero, zero, zero);
+            variables.evaluate("0.0", Degrees, zero, zero, zero);
+            variables.evaluate("0.0", Degrees, zero, zero, zero);
+            Evaluator expression(reporter);
+            expression.evaluate(line.c_str(), Degrees, x, zero, zero);
+        }
+        std::remove(path.c_str());
+        traceToFile(path.c_str());
+        CalculationTexts texts;
+        texts.xText = c.x;
+        for (const std::string& line : c.lines) {
+            texts.fullExpression = line;
+            calculate(texts, reporter);
+        }
+        traceToFile(nullptr);
+        bool exists = false;
+        const std::string text = fileText(path, exists);
+        EXPECT_EQ(exists, anyTrace) << c.header;
+        EXPECT_EQ(text, lastOfEveryTrace) << c.header;
     }
     std::remove(path.c_str());
 }
