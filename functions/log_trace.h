@@ -21,16 +21,16 @@ inline constexpr const char* WindowsTracePath = "C:\\Tarnwick\\Trace\\test.txt";
 void setLogTraceSink(LogTraceSink sink, LogTraceCheck check = nullptr);
 LogTraceSink logTraceSink();
 
-// Whether a trace built now would be written: a sink is set and its check
-// says so (within a round, as it said at the round's start). The logarithm
-// builds its trace, and runs its series to the end, only then; values kept
-// between calculations are taken only otherwise, so that every trace that
-// is written is written as before.
+// Whether a trace would be written: a sink is set and its check says so
+// (within a round, as it said at the round's start). Values kept between
+// calculations (log's ln 10, the values of x, y and z) are taken only
+// otherwise, so that the last series run, whose trace is written, is the
+// one it always was.
 bool logTraceWanted();
 
-// Whether the logarithm builds its trace now: outside a round when a trace
-// would be written; within one only while the round runs its last series
-// again.
+// Whether the logarithm builds its trace now, and runs its series to the
+// end: outside a round when a trace would be written; within one only while
+// the round runs its last series again.
 bool logTraceBuiltNow();
 
 // The logarithm's series of an argument, run again to build its trace.
