@@ -24,12 +24,12 @@ class CountingReporter : public ArgumentErrorReporter {
 // evaluation reads stay the same: evaluated with the variables at zero, it
 // depends on nothing else. A value whose evaluation raised a message box is
 // not kept, so that the box comes again, and none is taken while the
-// logarithm's trace is written, so that the trace is written again.
+// logarithm's trace would be written, so that the trace is written again.
 class VariableValue {
   public:
     DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors) {
         if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
-            settings.accuracy == accuracy_ && !logTraceSink())
+            settings.accuracy == accuracy_ && !logTraceWanted())
             return value_;
         CountingReporter reporter(errors);
         Evaluator evaluator(reporter);
@@ -58,6 +58,9 @@ VariableValue xValue, yValue, zValue;
 }  // namespace
 
 Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& errors) {
+    // Whether the logarithm's trace is built is decided once, and only the
+    // last trace, the one a file would keep, is written, at the end.
+    LogTraceRound traces;
     Evaluator evaluator(errors);
     const AngleMode angle = settings.angleSetting;
     DecimalNumber x = xValue.of(texts.xText, angle, errors);

@@ -18,8 +18,8 @@ constexpr int TraceCapacity = 16384;
 constexpr int LineCapacity = 70;
 
 // The logarithm's trace, built while the series runs and handed to the sink
-// in one piece. Text beyond the buffer is dropped. With no sink set nothing
-// is built.
+// in one piece. Text beyond the buffer is dropped. When no trace would be
+// written nothing is built.
 class LogTrace {
   public:
     LogTrace() { text_[0] = '\0'; }
@@ -53,7 +53,7 @@ class LogTrace {
     bool active() const { return sink_ != nullptr; }
 
   private:
-    LogTraceSink sink_ = logTraceSink();
+    LogTraceSink sink_ = logTraceBuiltNow() ? logTraceSink() : nullptr;
     char text_[TraceCapacity];
     int length_ = 0;
 };
@@ -144,6 +144,7 @@ const WorkingNumber& mercatorRatio(int i) {
 
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 DecimalNumber reducedLn(const DecimalNumber& x) {
+    const int callerDecimals = settings.displayDecimals;
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
     const DecimalNumber fifth = DecimalNumber::fromText(".2");
@@ -178,6 +179,9 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     }
     if (L == one) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
+    // A calculation whose trace is written runs its last series again to
+    // build the trace.
+    noteLogSeriesRun(reducedLn, x, callerDecimals, settings.accuracy);
     LogTrace trace;
     trace.appendLine("Accuracy=%d\n", settings.accuracy);
     trace.appendLine("N=%d\n", N);
@@ -215,12 +219,12 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     return result;
 }
 
-// ln 10 at the settings in force, kept for the last few of them. With a
-// trace sink set it is worked out each time, so that its trace is written
-// as before.
+// ln 10 at the settings in force, kept for the last few of them. While a
+// trace would be written it is worked out each time, so that its trace is
+// written as before.
 DecimalNumber lnOfTen() {
     const DecimalNumber ten = DecimalNumber::fromInt(10);
-    if (logTraceSink()) return ln(ten);
+    if (logTraceWanted()) return ln(ten);
     constexpr int Slots = 4;
     struct Slot {
         int decimals = -1, accuracy = -1;

@@ -318,6 +318,9 @@ std::string Win32WindowSystem::readBox(Box box) {
 void Win32WindowSystem::writeBox(Box box, const std::string& text) {
     HWND window = boxWindow(box);
     if (!window) return;
+    // The result box already showing the text is left as it is: a write
+    // costs about as much as a light calculation, and would change nothing.
+    if (box == Box::Result && textOf(window) == text) return;
     SetWindowTextA(window, text.c_str());
     if (box != Box::Result) return;
     // The result box shows "Please Wait!" through a long recalculation, so

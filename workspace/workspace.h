@@ -118,9 +118,10 @@ inline constexpr const char* PleaseWaitText = "Please Wait!";
 // reads a box, and fullExpression.
 Calculation calculateWorkspace(const Workspace& workspace, ArgumentErrorReporter& errors);
 
-// Computes the result anew: "Please Wait!" in the result box while the
-// calculation runs (its argument errors shown as message boxes meanwhile),
-// then the result text, kept in resultText and written with updatingBoxes
+// Computes the result anew: "Please Wait!" in the result box while a
+// calculation that may take a tenth of a second or more runs, or while an
+// argument error's message box waits (the errors shown as they come), then
+// the result text, kept in resultText and written with updatingBoxes
 // raised.
 void recalculate(Workspace& workspace, WindowSystem& window);
 

@@ -143,6 +143,7 @@ std::string ScriptRun::perform(const Step& step) {
         program_.sync();
         return {};
     }
+    if (verb == "measure-keys") return measureKeys(step.rest);
     if (verb == "expect-exit")
         return program_.hasExited(ExpectTimeoutMs) ? "" : "the program is still running";
     return "unknown step '" + verb + "'";

@@ -75,6 +75,9 @@ class ScriptRun {
     std::string expectWindow(const std::string& title);
     // "BOX N": the box holds N characters.
     std::string expectLength(const std::string& rest);
+
+    // timing_steps.cpp: The keystroke's time, for the benchmarks
+    std::string measureKeys(const std::string& rest);
     std::string expect(const std::string& rest);
     // "NAME LEFT TOP WIDTH HEIGHT": where a box or a button (NAME "button
     // TEXT") stands in the main window's client area.
