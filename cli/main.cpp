@@ -15,6 +15,9 @@
 #include "options.h"
 #include "settings.h"
 #include "show_file.h"
+#ifdef _WIN32
+#include "windows_arguments.h"
+#endif
 #include "workspace.h"
 
 namespace {
@@ -53,6 +56,12 @@ bool report(Workspace& workspace, TerminalDisplay& display, const std::string& t
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The arguments as UTF-8, file names in any script included.
+    cli::Utf8Arguments utf8(argc, argv);
+    argc = utf8.argc();
+    argv = utf8.argv();
+#endif
     // Standard input is read only through std::cin: unsynchronised, it reads
     // in blocks instead of a character at a time.
     std::ios::sync_with_stdio(false);

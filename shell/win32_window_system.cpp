@@ -1,5 +1,6 @@
 #include "win32_window_system.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "box_subclass.h"
@@ -9,13 +10,15 @@
 #include "printing.h"
 #include "screen_scale.h"
 #include "timestamp.h"
+#include "wide_text.h"
 #include "workspace.h"
 
 namespace quillet::shell {
 
 namespace {
 
-constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
+constexpr const wchar_t* FileDialogFilter =
+    L"Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
 // Moves and repaints the control from scratch, the rectangle given at 96
 // DPI: the controls of the column overlap on their way, and bits copied
@@ -137,14 +140,14 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
     frameHeight_ = frame.bottom - frame.top;
 
-    std::strncpy(dialogPath_, DefaultCalculationFile, sizeof dialogPath_ - 1);
+    dialogPath_.assign(DialogPathLimit, L'\0');
     fileDialog_.lStructSize = sizeof fileDialog_;
     fileDialog_.hwndOwner = controls.main;
     fileDialog_.lpstrFilter = FileDialogFilter;
-    fileDialog_.lpstrFile = dialogPath_;
-    fileDialog_.nMaxFile = sizeof dialogPath_;
+    fileDialog_.lpstrFile = dialogPath_.data();
+    fileDialog_.nMaxFile = static_cast<DWORD>(dialogPath_.size());
     fileDialog_.nMaxFileTitle = 256;
-    fileDialog_.lpstrDefExt = CalculationFileExtension;
+    fileDialog_.lpstrDefExt = DialogExtension;
 }
 
 void Win32WindowSystem::fitClientHeight(int designHeight) {
@@ -288,7 +291,9 @@ Answer Win32WindowSystem::showMessage(const Message& message) {
     int answer;
     {
         ModalLoop modal(modalDepth_);
-        answer = MessageBoxA(nullptr, message.text.c_str(), message.caption.c_str(), style);
+        // Wide, so that a file name in any script shows as it is.
+        answer = MessageBoxW(nullptr, widened(message.text).c_str(),
+                             widened(message.caption).c_str(), style);
     }
     switch (answer) {
         case IDYES:
@@ -357,17 +362,18 @@ void Win32WindowSystem::pasteIntoFocusedBox() {
 
 std::optional<std::string> Win32WindowSystem::runFileDialog(const std::string& startPath,
                                                             bool save) {
-    std::strncpy(dialogPath_, startPath.c_str(), sizeof dialogPath_ - 1);
-    dialogPath_[sizeof dialogPath_ - 1] = '\0';
-    fileDialog_.lpstrTitle = save ? "Save File As" : "Open File";
+    const std::wstring start = widened(startPath).substr(0, dialogPath_.size() - 1);
+    std::fill(dialogPath_.begin(), dialogPath_.end(), L'\0');
+    std::copy(start.begin(), start.end(), dialogPath_.begin());
+    fileDialog_.lpstrTitle = save ? L"Save File As" : L"Open File";
     fileDialog_.Flags = save ? OFN_OVERWRITEPROMPT : OFN_CREATEPROMPT;
     BOOL chosen;
     {
         ModalLoop modal(modalDepth_);
-        chosen = save ? GetSaveFileNameA(&fileDialog_) : GetOpenFileNameA(&fileDialog_);
+        chosen = save ? GetSaveFileNameW(&fileDialog_) : GetOpenFileNameW(&fileDialog_);
     }
     if (!chosen) return std::nullopt;
-    return std::string(dialogPath_);
+    return narrowed(dialogPath_.c_str());
 }
 
 std::optional<std::string> Win32WindowSystem::chooseOpenFile(const std::string& startPath) {
@@ -379,7 +385,7 @@ std::optional<std::string> Win32WindowSystem::chooseSaveFile(const std::string& 
 }
 
 void Win32WindowSystem::showFileName(const std::string& fileName) {
-    SendMessageA(controls_.fileLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+    SetWindowTextW(controls_.fileLabel, widened(fileName).c_str());
 }
 
 void Win32WindowSystem::printPage(const Page& page) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "recovery_copy.h"
 #include "window_system.h"
 
 namespace quillet::shell {
@@ -80,6 +81,9 @@ class Win32WindowSystem : public WindowSystem {
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override;
+    void keepRecoveryCopy(const std::string& text) override { recovery_.keep(text); }
+    void dropRecoveryCopy() override { recovery_.drop(); }
+    std::optional<std::string> takeRecoveryCopy() override { return recovery_.take(); }
     FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override;
     void openHelpWindow(HelpTopic topic) override;
@@ -110,8 +114,13 @@ class Win32WindowSystem : public WindowSystem {
     std::vector<HWND> variableRows_;  // the boxes, labels and Save to buttons
     int frameHeight_ = 0;
     int modalDepth_ = 0;
-    OPENFILENAMEA fileDialog_{};
-    char dialogPath_[512] = {};
+    // The wide dialogs, so that a name in any script comes back whole; the
+    // buffer takes the longest path the system has.
+    static constexpr std::size_t DialogPathLimit = 32768;
+    static constexpr const wchar_t* DialogExtension = L"twk";
+    OPENFILENAMEW fileDialog_{};
+    std::wstring dialogPath_;
+    RecoveryCopy recovery_;
 };
 
 // A child control of parent at rect, given at 96 DPI and placed at the
