@@ -85,14 +85,14 @@ bool isHexDigit(wchar_t c) {
 // A name a save of this program makes: ".NAME.XXXXXX.tmp", or the
 // "qltXXXX.tmp" of GetTempFileNameA that an older version used.
 bool isNewFileName(std::wstring_view name) {
-    const std::size_t endLength = NewFileEnd.size();
-    if (name.size() < 3 + TemplateLength + endLength ||
-        name.substr(name.size() - endLength) != NewFileEnd)
+    if (name.size() <= NewFileEnd.size() ||
+        name.substr(name.size() - NewFileEnd.size()) != NewFileEnd)
         return false;
-    const std::wstring_view stem = name.substr(0, name.size() - endLength);
-    if (stem.size() > 3 && stem.substr(0, 3) == L"qlt" && stem.size() <= 7)
+    const std::wstring_view stem = name.substr(0, name.size() - NewFileEnd.size());
+    if (stem.size() > 3 && stem.size() <= 7 && stem.substr(0, 3) == L"qlt")
         return std::all_of(stem.begin() + 3, stem.end(), isHexDigit);
-    return stem[0] == L'.' && stem[stem.size() - TemplateLength - 1] == L'.' &&
+    return stem.size() >= 3 + TemplateLength && stem[0] == L'.' &&
+           stem[stem.size() - TemplateLength - 1] == L'.' &&
            std::all_of(stem.end() - TemplateLength, stem.end(), isTemplateLetter);
 }
 

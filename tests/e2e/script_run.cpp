@@ -24,7 +24,7 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
             sscanf(step.rest.c_str(), "%d %d", &caption, &menu);
             if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
         } else if (step.verb == "environment") {
-            if (!environment.set(step.rest))
+            if (!environment.set(withWorkFolder(step.rest)))
                 return "line " + std::to_string(step.line) +
                        ": write the step as environment NAME=VALUE";
         } else if (step.verb == "open-document") {
