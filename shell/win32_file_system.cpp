@@ -275,6 +275,13 @@ class Win32FileSystem : public FileSystem {
             file.name.clear();
             return true;
         }
+        // The old file's attributes on the new one as well: Wine's ReplaceFileW
+        // does not carry them over (Windows' does, and keeps its access rights).
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        constexpr DWORD Carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & Carried))
+            SetFileAttributesW(name.c_str(), attributes & Carried);
         // A file another program reads for a moment (an indexer, a virus
         // scanner, another window opening it) is waited for a little.
         for (int attempt = 0; attempt < 20; ++attempt) {
