@@ -59,7 +59,8 @@ std::string ScriptRun::strayDialog(const Step& step) {
         return {};
     program_.sync();
     if (awaited_ && !IsWindow(awaited_)) awaited_ = nullptr;
-    const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel";
+    const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel" ||
+                          step.verb == "expect-dialog-name";
     const bool patient = step.verb == "wait" || step.verb == "screenshot";
     for (HWND dialog : program_.dialogs()) {
         if (dialog == awaited_) continue;
@@ -108,6 +109,7 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "answer") return answer(step.rest);
     if (verb == "dialog-file") return dialogFile(step.rest);
     if (verb == "dialog-cancel") return dialogCancel();
+    if (verb == "expect-dialog-name") return expectDialogName(unescape(step.rest));
     if (verb == "expect-file") return expectFile(step);
     if (verb == "write-file") return writeFile(step);
     if (verb == "unix") return runUnix(step.rest);
