@@ -3,8 +3,8 @@
 // one on a disk that is no folder; a save goes to the file a link leads to,
 // its new file ".NAME.XXXXXX.tmp" is written beside that, flushed with
 // FlushFileBuffers and put in its place with ReplaceFileW, which keeps the
-// old file's attributes and access rights; a file with other names is
-// written in place.
+// old file's attributes and access rights (under Wine with MoveFileExW,
+// see underWine); a file with other names is written in place.
 #include <windows.h>
 
 #include <algorithm>
@@ -122,6 +122,29 @@ std::wstring templateLetters() {
     std::wstring letters;
     for (std::size_t i = 0; i < TemplateLength; ++i, bits /= 62) letters += Letters[bits % 62];
     return letters;
+}
+
+// Under Wine, ReplaceFileW is no single step: it moves the old file aside
+// (to an "rfXXXX.tmp" of its own) before the new one takes its name, so a
+// reader finds no file for a moment, and two saves at once fail and leave
+// those copies behind. There the rename of MoveFileExW is the one step
+// (and Wine keeps no access rights that ReplaceFileW would carry).
+bool underWine() {
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// The new file in the old one's place, in one step: ReplaceFileW on
+// Windows, which keeps the old file's attributes and access rights.
+bool replaceInOneStep(const std::wstring& target, const std::wstring& name) {
+    if (underWine())
+        return MoveFileExW(name.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (ReplaceFileW(target.c_str(), name.c_str(), nullptr, 0, nullptr, nullptr)) return true;
+    // No old file to replace: the new one takes the free name.
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    return MoveFileExW(name.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
 }
 
 class Win32FileSystem : public FileSystem {
@@ -270,23 +293,18 @@ class Win32FileSystem : public FileSystem {
     bool moveOver(NewFile& file, const std::string& path) override {
         const std::wstring target = targetOf(path);
         const std::wstring name = widened(file.name);
-        if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
-            if (!MoveFileExW(name.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
-            file.name.clear();
-            return true;
-        }
-        // The old file's attributes on the new one as well: Wine's ReplaceFileW
-        // does not carry them over (Windows' does, and keeps its access rights).
+        // Under Wine the rename carries none of the old file's attributes:
+        // the new file takes them first (ReplaceFileW keeps them on Windows).
         const DWORD attributes = GetFileAttributesW(target.c_str());
         constexpr DWORD Carried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & Carried))
+        if (underWine() && attributes != INVALID_FILE_ATTRIBUTES && (attributes & Carried))
             SetFileAttributesW(name.c_str(), attributes & Carried);
         // A file another program reads for a moment (an indexer, a virus
-        // scanner, another window opening it) is waited for a little.
+        // scanner, another window opening or saving it) is waited for a little.
         for (int attempt = 0; attempt < 20; ++attempt) {
             if (attempt > 0) Sleep(50);
-            if (ReplaceFileW(target.c_str(), name.c_str(), nullptr, 0, nullptr, nullptr)) {
+            if (replaceInOneStep(target, name)) {
                 file.name.clear();
                 return true;
             }
@@ -300,7 +318,7 @@ class Win32FileSystem : public FileSystem {
                 return true;
             }
             if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION &&
-                error != ERROR_UNABLE_TO_REMOVE_REPLACED)
+                error != ERROR_ACCESS_DENIED && error != ERROR_UNABLE_TO_REMOVE_REPLACED)
                 return false;
         }
         return false;
