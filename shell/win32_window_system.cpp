@@ -385,7 +385,16 @@ std::optional<std::string> Win32WindowSystem::chooseSaveFile(const std::string& 
 }
 
 void Win32WindowSystem::showFileName(const std::string& fileName) {
-    SetWindowTextW(controls_.fileLabel, widened(fileName).c_str());
+    const std::wstring name = widened(fileName);
+    // A name with letters beyond the code page is drawn in a font that has them.
+    BOOL beyondCodePage = FALSE;
+    if (!name.empty())
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.c_str(),
+                            static_cast<int>(name.size()), nullptr, 0, nullptr, &beyondCodePage);
+    HFONT font = beyondCodePage ? anyScriptFont() : controlFont();
+    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    SendMessageW(controls_.fileLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowTextW(controls_.fileLabel, name.c_str());
 }
 
 void Win32WindowSystem::printPage(const Page& page) {
