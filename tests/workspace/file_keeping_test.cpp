@@ -8,8 +8,9 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "calculation_file.h"
 #include "file_fixture.h"
@@ -190,10 +191,14 @@ TEST_F(FileKeepingTest, TheNewFileHasANameOfTheProgramsOwnBesideTheFileALinkLead
     window.fileSystem = &files;
     ASSERT_TRUE(writeCalculationFile(workspace, window));
     ASSERT_EQ(files.newFileNames.size(), 1u);
-    EXPECT_TRUE(std::regex_match(
-        files.newFileNames[0],
-        std::regex(path("target folder") + "/\\.calcs\\.twk\\.[A-Za-z0-9]{6}\\.tmp")))
-        << files.newFileNames[0];
+    const std::string start = path("target folder") + "/.calcs.twk.", end = ".tmp";
+    const std::string& made = files.newFileNames[0];
+    EXPECT_TRUE(made.size() == start.size() + 6 + end.size() && made.starts_with(start) &&
+                made.ends_with(end) &&
+                std::all_of(made.begin() + static_cast<std::ptrdiff_t>(start.size()),
+                            made.end() - static_cast<std::ptrdiff_t>(end.size()),
+                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        << made;
     EXPECT_TRUE(fs::is_symlink(path("link.twk")));
     EXPECT_TRUE(saved(target));
 
