@@ -17,6 +17,9 @@
 #include "show_file.h"
 #include "trace_output.h"
 #include "version.h"
+#ifdef _WIN32
+#include "windows_arguments.h"
+#endif
 #include "workspace.h"
 
 namespace {
@@ -166,5 +169,11 @@ int runQuillet(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The arguments as UTF-8, file names in any script included.
+    cli::Utf8Arguments utf8(argc, argv);
+    argc = utf8.argc();
+    argv = utf8.argv();
+#endif
     return runQuillet(argc, argv);
 }

@@ -6,8 +6,11 @@
 #include "keyboard_shortcuts.h"
 #include "main_window.h"
 #include "trace_file.h"
+#include "wide_text.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
+// The wide entry: the command line comes in UTF-16, so a file name in any
+// script reaches the workspace whole, as UTF-8.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     using namespace quillet::shell;
     // Each run of the logarithm's series leaves its trace in its fixed file.
     traceToFixedFile();
@@ -21,7 +24,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     UpdateWindow(window);
     // A calculation file named on the command line (a double click on a
     // .twk file) is opened as File > Open opens it.
-    mainWindow.openFromCommandLine(commandLine ? commandLine : "");
+    mainWindow.openFromCommandLine(commandLine ? narrowed(commandLine) : std::string());
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0)) {

@@ -41,7 +41,7 @@ HWND MainWindow::create(HINSTANCE instance, int screenWidth) {
                          nullptr, instance});
 }
 
-void MainWindow::openFromCommandLine(const char* commandLine) {
+void MainWindow::openFromCommandLine(const std::string& commandLine) {
     openStartingFile(workspace_, windows_, commandLine);
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "commands.h"
 #include "settings.h"
 #include "win32_window_system.h"
@@ -17,8 +19,9 @@ class MainWindow : public WindowObject {
     static void registerClass(HINSTANCE instance);
     // Creates the window (its controls and menus come with WM_CREATE).
     HWND create(HINSTANCE instance, int screenWidth);
-    // Opens the calculation file the command line names, if any.
-    void openFromCommandLine(const char* commandLine);
+    // Offers a calculation an ended run kept, or else opens the calculation
+    // file the command line (UTF-8) names, if any.
+    void openFromCommandLine(const std::string& commandLine);
 
   private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

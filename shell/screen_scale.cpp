@@ -25,25 +25,35 @@ RECT scaled(const RECT& rect) {
             scaled(static_cast<int>(rect.right)), scaled(static_cast<int>(rect.bottom))};
 }
 
+namespace {
+
+// Tahoma (on every Windows since 2000, and a sans-serif as wide as the
+// system font) at the controls' scaled height, in the system font's weight.
+HFONT makeTahoma() {
+    LOGFONTA system{};
+    GetObjectA(GetStockObject(SYSTEM_FONT), sizeof system, &system);
+    LOGFONTA face{};
+    face.lfHeight = controlFontHeight(screenDpi());
+    face.lfWeight = system.lfWeight > 0 ? system.lfWeight : FW_BOLD;
+    face.lfCharSet = DEFAULT_CHARSET;
+    face.lfOutPrecision = OUT_TT_PRECIS;
+    face.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpynA(face.lfFaceName, "Tahoma", LF_FACESIZE);
+    return CreateFontIndirectA(&face);
+}
+
+}  // namespace
+
 HFONT controlFont() {
     // The system font is a bitmap font of one height, which no DPI changes;
-    // at another DPI the controls take Tahoma (on every Windows since
-    // 2000, and a sans-serif as wide as the system font) at the scaled
-    // height, in the system font's weight. Made once and kept for the
-    // program's life, as the controls use it to the end.
-    static const HFONT font = []() -> HFONT {
-        if (screenDpi() == DesignDpi) return nullptr;
-        LOGFONTA system{};
-        GetObjectA(GetStockObject(SYSTEM_FONT), sizeof system, &system);
-        LOGFONTA face{};
-        face.lfHeight = controlFontHeight(screenDpi());
-        face.lfWeight = system.lfWeight > 0 ? system.lfWeight : FW_BOLD;
-        face.lfCharSet = DEFAULT_CHARSET;
-        face.lfOutPrecision = OUT_TT_PRECIS;
-        face.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        lstrcpynA(face.lfFaceName, "Tahoma", LF_FACESIZE);
-        return CreateFontIndirectA(&face);
-    }();
+    // at another DPI the controls take Tahoma at the scaled height. Made
+    // once and kept for the program's life, as the controls use it to the end.
+    static const HFONT font = screenDpi() == DesignDpi ? nullptr : makeTahoma();
+    return font;
+}
+
+HFONT anyScriptFont() {
+    static const HFONT font = makeTahoma();
     return font;
 }
 

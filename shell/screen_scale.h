@@ -24,5 +24,8 @@ RECT scaled(const RECT& rect);
 // are drawn with (nullptr when the system font serves).
 void useControlFont(HWND control);
 HFONT controlFont();
+// The controls' font for a text with letters beyond the system code page,
+// which the system font cannot draw: Tahoma, at every DPI.
+HFONT anyScriptFont();
 
 }  // namespace quillet::shell

@@ -13,13 +13,15 @@
 #include "result_font.h"
 #include "screen_scale.h"
 #include "timestamp.h"
+#include "wide_text.h"
 #include "workspace.h"
 
 namespace quillet::shell {
 
 namespace {
 
-constexpr const char* FileDialogFilter = "Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
+constexpr const wchar_t* FileDialogFilter =
+    L"Tarnwick Files (*.twk)\0*.twk\0All Files (*.*)\0*.*\0";
 
 // Moves and repaints the control from scratch, the rectangle given at 96
 // DPI: the controls of the column overlap on their way, and bits copied
@@ -226,14 +228,14 @@ void Win32WindowSystem::attach(HINSTANCE instance, const Controls& controls) {
     AdjustWindowRectEx(&frame, MainWindowStyle, TRUE, 0);
     frameHeight_ = frame.bottom - frame.top;
 
-    std::strncpy(dialogPath_, DefaultCalculationFile, sizeof dialogPath_ - 1);
+    dialogPath_.assign(DialogPathLimit, L'\0');
     fileDialog_.lStructSize = sizeof fileDialog_;
     fileDialog_.hwndOwner = controls.main;
     fileDialog_.lpstrFilter = FileDialogFilter;
-    fileDialog_.lpstrFile = dialogPath_;
-    fileDialog_.nMaxFile = sizeof dialogPath_;
+    fileDialog_.lpstrFile = dialogPath_.data();
+    fileDialog_.nMaxFile = static_cast<DWORD>(dialogPath_.size());
     fileDialog_.nMaxFileTitle = 256;
-    fileDialog_.lpstrDefExt = CalculationFileExtension;
+    fileDialog_.lpstrDefExt = DialogExtension;
 }
 
 void Win32WindowSystem::fitClientHeight(int designHeight) {
@@ -430,7 +432,9 @@ Answer Win32WindowSystem::showMessage(const Message& message) {
             centringHook =
                 SetWindowsHookExA(WH_CBT, centreOverOwner, nullptr, GetCurrentThreadId());
         }
-        answer = MessageBoxA(owner, message.text.c_str(), message.caption.c_str(), style);
+        // Wide, so that a file name in any script shows as it is.
+        answer = MessageBoxW(owner, widened(message.text).c_str(), widened(message.caption).c_str(),
+                             style);
         if (centringHook) {
             UnhookWindowsHookEx(centringHook);
             centringHook = nullptr;
@@ -504,17 +508,18 @@ void Win32WindowSystem::pasteIntoFocusedBox() {
 
 std::optional<std::string> Win32WindowSystem::runFileDialog(const std::string& startPath,
                                                             bool save) {
-    std::strncpy(dialogPath_, startPath.c_str(), sizeof dialogPath_ - 1);
-    dialogPath_[sizeof dialogPath_ - 1] = '\0';
-    fileDialog_.lpstrTitle = save ? "Save File As" : "Open File";
+    const std::wstring start = widened(startPath).substr(0, dialogPath_.size() - 1);
+    std::fill(dialogPath_.begin(), dialogPath_.end(), L'\0');
+    std::copy(start.begin(), start.end(), dialogPath_.begin());
+    fileDialog_.lpstrTitle = save ? L"Save File As" : L"Open File";
     fileDialog_.Flags = save ? OFN_OVERWRITEPROMPT : OFN_CREATEPROMPT;
     BOOL chosen;
     {
         ModalLoop modal(modalDepth_);
-        chosen = save ? GetSaveFileNameA(&fileDialog_) : GetOpenFileNameA(&fileDialog_);
+        chosen = save ? GetSaveFileNameW(&fileDialog_) : GetOpenFileNameW(&fileDialog_);
     }
     if (!chosen) return std::nullopt;
-    return std::string(dialogPath_);
+    return narrowed(dialogPath_.c_str());
 }
 
 std::optional<std::string> Win32WindowSystem::chooseOpenFile(const std::string& startPath) {
@@ -528,18 +533,29 @@ std::optional<std::string> Win32WindowSystem::chooseSaveFile(const std::string& 
 // The label elides the middle of a long path (its style), keeping the file's
 // name whole; the title names the file.
 void Win32WindowSystem::showFileName(const std::string& fileName) {
-    SendMessageA(controls_.fileLabel, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+    const std::wstring name = widened(fileName);
+    // A name with letters beyond the code page is drawn in a font that has them.
+    BOOL beyondCodePage = FALSE;
+    if (!name.empty())
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, name.c_str(),
+                            static_cast<int>(name.size()), nullptr, 0, nullptr, &beyondCodePage);
+    HFONT font = beyondCodePage ? anyScriptFont() : controlFont();
+    if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    SendMessageW(controls_.fileLabel, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowTextW(controls_.fileLabel, name.c_str());
     const std::size_t slash = fileName.find_last_of("\\/");
-    const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    const std::string title = name.empty() ? MainWindowTitle : name + " - " + MainWindowTitle;
-    SetWindowTextA(controls_.main, title.c_str());
+    const std::string shortName =
+        slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const std::string title =
+        shortName.empty() ? MainWindowTitle : shortName + " - " + MainWindowTitle;
+    SetWindowTextW(controls_.main, widened(title).c_str());
 }
 
 std::string Win32WindowSystem::documentsFolder() {
-    char folder[MAX_PATH] = {};
-    if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
+    wchar_t folder[MAX_PATH] = {};
+    if (SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK)
         return {};
-    return folder;
+    return narrowed(folder);
 }
 
 void Win32WindowSystem::printPage(const Page& page) {

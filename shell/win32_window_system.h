@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "recovery_copy.h"
 #include "window_system.h"
 
 namespace quillet::shell {
@@ -86,6 +87,9 @@ class Win32WindowSystem : public WindowSystem {
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
     void showFileName(const std::string& fileName) override;
     std::string documentsFolder() override;
+    void keepRecoveryCopy(const std::string& text) override { recovery_.keep(text); }
+    void dropRecoveryCopy() override { recovery_.drop(); }
+    std::optional<std::string> takeRecoveryCopy() override { return recovery_.take(); }
     FileSystem& files() override { return platformFileSystem(); }
     void printPage(const Page& page) override;
     void openHelpWindow(HelpTopic topic) override;
@@ -121,6 +125,13 @@ class Win32WindowSystem : public WindowSystem {
     std::string announcedResult_;  // the result last announced to screen readers
     OPENFILENAMEA fileDialog_{};
     char dialogPath_[512] = {};
+    // The wide dialogs, so that a name in any script comes back whole; the
+    // buffer takes the longest path the system has.
+    static constexpr std::size_t DialogPathLimit = 32768;
+    static constexpr const wchar_t* DialogExtension = L"twk";
+    OPENFILENAMEW fileDialog_{};
+    std::wstring dialogPath_;
+    RecoveryCopy recovery_;
 };
 
 // A child control of parent at rect, given at 96 DPI and placed at the

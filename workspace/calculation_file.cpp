@@ -21,6 +21,27 @@ void sayCannotOpen(WindowSystem& window, const std::string& path) {
                                 "File > Save."});
 }
 
+void sayOtherNamesDamaged(WindowSystem& window, const std::string& fileName) {
+    window.showMessage({"Save File", "The calculation is saved in " + fileName +
+                                         ", but the file's other names (hard links) could "
+                                         "not be written whole and may hold parts of the old "
+                                         "and the new text; they are no longer the same file."});
+}
+
+// Before a save replaces the file: when it was changed on disk since it was
+// opened or last saved here (another program, or another window), the user
+// decides. A file that is gone has nothing to lose.
+bool mayReplace(Workspace& workspace, WindowSystem& window) {
+    if (!workspace.fileStamp) return true;
+    const FileStamp now = window.files().stampOf(workspace.fileName);
+    if (!now.present || now == *workspace.fileStamp) return true;
+    return window.showMessage({"Save File",
+                               "The file " + workspace.fileName +
+                                   " was changed on disk since it was opened or last saved "
+                                   "here.\n\nReplace it with the present calculation?",
+                               Buttons::YesNo, true, true}) == Answer::Yes;
+}
+
 // The folder part of a path, up to its last slash or backslash.
 std::string folderOf(const std::string& path) {
     const std::size_t separator = path.find_last_of("/\\");
@@ -28,7 +49,40 @@ std::string folderOf(const std::string& path) {
                                                             : path.substr(0, separator);
 }
 
+// "the file ..." as it begins a sentence.
+std::string uppercaseFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// A file dialog, with the unsaved calculation kept meanwhile where the next
+// start finds it: a dialog that ends the program loses nothing.
+std::optional<std::string> chooseFile(Workspace& workspace, WindowSystem& window, bool save) {
+    if (!workspace.calculationSaved) window.keepRecoveryCopy(calculationFileText(workspace));
+    const std::string start = dialogStartPath(workspace, window);
+    auto path = save ? window.chooseSaveFile(start) : window.chooseOpenFile(start);
+    window.dropRecoveryCopy();
+    return path;
+}
+
 }  // namespace
+
+bool offerRecoveredCalculation(Workspace& workspace, WindowSystem& window) {
+    const auto text = window.takeRecoveryCopy();
+    if (!text) return false;
+    if (window.showMessage({"Recover Calculation",
+                            "The program ended inside a file dialog while a calculation was "
+                            "not saved.\n\nShow that calculation now? It can then be saved "
+                            "with File > Save As.",
+                            Buttons::YesNo}) != Answer::Yes)
+        return false;
+    if (showFileText(workspace, window, "the recovered calculation", "the recovered calculation",
+                     *text) != FileReadResult::Read)
+        return false;
+    workspace.calculationSaved = false;
+    return true;
+}
 
 std::string calculationFileText(const Workspace& workspace) {
     std::string text = std::string(CalculationFileHeader) + ' ' +
@@ -47,11 +101,20 @@ bool writeCalculationFile(Workspace& workspace, WindowSystem& window) {
     const std::string folder = folderOf(workspace.fileName);
     if (!folder.empty()) files.createFolder(folder);
     // Only a regular file is replaced; a folder, FIFO or device is left alone.
-    if (files.kindOf(workspace.fileName) == FileKind::Other ||
-        !replaceFile(files, workspace.fileName, calculationFileText(workspace))) {
+    if (files.kindOf(workspace.fileName) == FileKind::Other) {
         sayCannotSave(window, workspace.fileName);
         return false;
     }
+    if (!mayReplace(workspace, window)) return false;
+    const Replacement replaced =
+        replaceFile(files, workspace.fileName, calculationFileText(workspace));
+    if (replaced == Replacement::Failed) {
+        sayCannotSave(window, workspace.fileName);
+        return false;
+    }
+    if (replaced == Replacement::ReplacedOtherNamesDamaged)
+        sayOtherNamesDamaged(window, workspace.fileName);
+    workspace.fileStamp = files.stampOf(workspace.fileName);
     workspace.calculationSaved = true;
     return true;
 }
@@ -70,15 +133,20 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
         sayCannotOpen(window, path);
         return FileReadResult::CannotOpen;
     }
-    CalculationFileContents contents = parseCalculationFile(file.text);
+    return showFileText(workspace, window, path, "the file " + path, file.text);
+}
+
+FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const std::string& name,
+                            const std::string& phrase, const std::string& text) {
+    CalculationFileContents contents = parseCalculationFile(text);
     if (!contents.hasHeader) {
-        window.showMessage({"Bad File", "Not a 'Quillet Calculator' File Type\n\n" + path});
+        window.showMessage({"Bad File", "Not a 'Quillet Calculator' File Type\n\n" + name});
         return FileReadResult::NotCalculationFile;
     }
     if (!contents.presentCalculation) {
-        std::string text = "The file " + path + " holds no calculation that can be read.";
-        for (const auto& problem : contents.problems) text += "\n" + problem;
-        window.showMessage({"Bad File", text});
+        std::string said = uppercaseFirst(phrase) + " holds no calculation that can be read.";
+        for (const auto& problem : contents.problems) said += "\n" + problem;
+        window.showMessage({"Bad File", said});
         return FileReadResult::NoCalculation;
     }
 
@@ -101,9 +169,9 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
         workspace.calculationSaved = true;
     }
     if (!contents.problems.empty()) {
-        std::string text = "Parts of the file " + path + " could not be read:\n";
-        for (const auto& problem : contents.problems) text += "\n" + problem;
-        window.showMessage({"Open File", text});
+        std::string said = "Parts of " + phrase + " could not be read:\n";
+        for (const auto& problem : contents.problems) said += "\n" + problem;
+        window.showMessage({"Open File", said});
     }
     return FileReadResult::Read;
 }
@@ -120,7 +188,7 @@ std::string dialogStartPath(const Workspace& workspace, FileWindow& window) {
 }
 
 void openCalculationFile(Workspace& workspace, WindowSystem& window) {
-    const auto path = window.chooseOpenFile(dialogStartPath(workspace, window));
+    const auto path = chooseFile(workspace, window, false);
     if (!path) return;
     openChosenFile(workspace, window, *path);
 }
@@ -134,12 +202,13 @@ void openChosenFile(Workspace& workspace, WindowSystem& window, const std::strin
     if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen &&
                                            window.files().kindOf(path) == FileKind::Missing)) {
         workspace.fileName = path;
+        workspace.fileStamp = window.files().stampOf(path);
         window.showFileName(workspace.fileName);
     }
 }
 
 bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window) {
-    const auto path = window.chooseSaveFile(dialogStartPath(workspace, window));
+    const auto path = chooseFile(workspace, window, true);
     if (!path) return false;
     workspace.dialogPath = *path;
     // Saving onto a folder, FIFO or device is refused before the name is taken.
@@ -147,7 +216,9 @@ bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window) {
         sayCannotSave(window, *path);
         return false;
     }
+    // The dialog asked before an existing file is replaced.
     workspace.fileName = *path;
+    workspace.fileStamp.reset();
     window.showFileName(workspace.fileName);
     return writeCalculationFile(workspace, window);
 }

@@ -46,9 +46,10 @@ CalculationFileContents parseCalculationFile(std::string_view text);
 // Writes the workspace to fileName (creating its folder, one level): the
 // text goes into a new file that replaces the old one only once it is
 // whole on the disk, so a failed save leaves the old file as it was. A
-// folder, FIFO or device at fileName is not written. A failure is said in
-// a message naming the file and leaves calculationSaved false. True when
-// written.
+// folder, FIFO or device at fileName is not written, nor a read-only file.
+// A file that was changed on disk since it was opened or last saved is
+// replaced only when the user says so. A failure is said in a message
+// naming the file and leaves calculationSaved false. True when written.
 bool writeCalculationFile(Workspace& workspace, WindowSystem& window);
 
 enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
@@ -66,6 +67,17 @@ FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
 // in the program's own folder, which the Start menu's shortcut may make the
 // current one).
 std::string dialogStartPath(const Workspace& workspace, FileWindow& window);
+
+// What readCalculationFile does once the text is read: the workspace takes
+// the records of text, and the messages name the text as phrase ("the file
+// NAME") or, in the Bad File message, as name.
+FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const std::string& name,
+                            const std::string& phrase, const std::string& text);
+
+// At the start: a calculation an earlier run kept before a file dialog and
+// never dropped (the program ended inside it) is offered; when the user
+// takes it, it is shown unsaved with no file name, and true comes back.
+bool offerRecoveredCalculation(Workspace& workspace, WindowSystem& window);
 
 // File > Open: the dialog, then the read. The file name becomes the chosen
 // one when it was read, or when nothing at all is there yet (Save creates

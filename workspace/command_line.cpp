@@ -34,9 +34,14 @@ void openFileFromCommandLine(Workspace& workspace, WindowSystem& window,
                              std::string_view commandLine) {
     const auto name = fileNamedOnCommandLine(commandLine);
     if (!name) return;
+    // The name is UTF-8 on every system; the path is built from it and read
+    // back as such, never through the system's code page.
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(*name, error);
-    openChosenFile(workspace, window, error ? *name : absolute.string());
+    const std::filesystem::path absolute = std::filesystem::absolute(
+        std::filesystem::path(std::u8string(name->begin(), name->end())), error);
+    if (error) return openChosenFile(workspace, window, *name);
+    const std::u8string text = absolute.u8string();
+    openChosenFile(workspace, window, std::string(text.begin(), text.end()));
 }
 
 }  // namespace quillet

@@ -284,8 +284,12 @@ void startWorkspace(Workspace& workspace, WindowSystem& window) {
 }
 
 void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_view commandLine) {
-    runOperation(workspace, window,
-                 [&] { openFileFromCommandLine(workspace, window, commandLine); });
+    runOperation(workspace, window, [&] {
+        // A recovered calculation is not replaced by the named file, which
+        // is still on the disk.
+        if (!offerRecoveredCalculation(workspace, window))
+            openFileFromCommandLine(workspace, window, commandLine);
+    });
 }
 
 }  // namespace quillet

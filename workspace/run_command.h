@@ -52,7 +52,9 @@ void takeClose(Workspace& workspace, WindowSystem& window);
 // the first recalculation, the focus in the input box.
 void startWorkspace(Workspace& workspace, WindowSystem& window);
 
-// The calculation file the command line names, opened as one operation.
+// At the start, as one operation: a calculation an earlier run kept before a
+// file dialog and never dropped is offered; unless it is taken, the
+// calculation file the command line names is opened.
 void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_view commandLine);
 
 }  // namespace quillet

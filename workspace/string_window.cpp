@@ -244,11 +244,13 @@ std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& an
 
 std::optional<std::string> StringWindow::chooseOpenFile(const std::string& startPath) {
     dialogStartPaths.push_back(startPath);
+    recoveryCopyAtDialogs.push_back(recoveryCopy);
     return nextAnswer(openDialogAnswers);
 }
 
 std::optional<std::string> StringWindow::chooseSaveFile(const std::string& startPath) {
     dialogStartPaths.push_back(startPath);
+    recoveryCopyAtDialogs.push_back(recoveryCopy);
     return nextAnswer(saveDialogAnswers);
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_system.h"
@@ -97,6 +98,11 @@ class StringWindow : public WindowSystem {
     void showFileName(const std::string& fileName) override { fileNameLabel = fileName; }
     FileSystem& files() override { return *fileSystem; }
     std::string documentsFolder() override { return documents; }
+    void keepRecoveryCopy(const std::string& text) override { recoveryCopy = text; }
+    void dropRecoveryCopy() override { recoveryCopy.reset(); }
+    std::optional<std::string> takeRecoveryCopy() override {
+        return std::exchange(recoveryCopy, std::nullopt);
+    }
 
     void printPage(const Page& page) override { printed.push_back(page); }
 
@@ -115,6 +121,9 @@ class StringWindow : public WindowSystem {
     std::string clipboard;
     std::deque<std::optional<std::string>> openDialogAnswers, saveDialogAnswers;
     std::vector<std::string> dialogStartPaths;
+    // The recovery copy while it is kept, and as each dialog saw it.
+    std::optional<std::string> recoveryCopy;
+    std::vector<std::optional<std::string>> recoveryCopyAtDialogs;
     std::string fileNameLabel;
     std::string documents;  // the Documents folder the window gives
     std::vector<Page> printed;

@@ -166,6 +166,14 @@ class FileWindow {
     virtual void showFileName(const std::string& fileName) = 0;
     // The user's Documents folder, where the first file dialog starts.
     virtual std::string documentsFolder() = 0;
+
+    // Before a file dialog, an unsaved calculation's file text is kept where
+    // the next start finds it, should the program end inside the dialog;
+    // it is dropped once the dialog returns. Taking the copy an earlier run
+    // left (and no other running window holds) removes it.
+    virtual void keepRecoveryCopy(const std::string& text) = 0;
+    virtual void dropRecoveryCopy() = 0;
+    virtual std::optional<std::string> takeRecoveryCopy() = 0;
     // The files that Open and Save read and write.
     virtual FileSystem& files() = 0;
 };

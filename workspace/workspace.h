@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct Workspace : CalculationTexts {
     std::array<std::string, MemorySlotCount> memorySlots;
     std::vector<std::string> savedCalculations;  // calculation 1, the oldest, first
     std::string fileName;                        // empty until a file is opened or saved
+    // What the file fileName was when it was opened or last saved: Save asks
+    // before it replaces a file that was changed on disk since.
+    std::optional<FileStamp> fileStamp;
     std::string dialogPath;  // the path the last file dialog closed with; empty before
 
     // The input the window hands over runs one operation at a time; what

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -674,6 +675,32 @@ TEST(Quillet, EveryExampleOfTheWindowsReadmeGivesWhatItShows) {
     }
     EXPECT_GT(run, 0);
     for (const auto& f : files) std::remove((base + "_" + f.first).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A calculation file in folders named in other scripts, with blanks and
+// accents: shown, and a missing one said with its name as it is.
+TEST(Quillet, ShowsAFileNamedInAnyScript) {
+    const std::string top = ::testing::TempDir() + "/quillet_names_" + std::to_string(getpid());
+    for (const std::string folder : {"Документы", "数据", "Café files"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(top + "/" + folder);
+        const std::string file = top + "/" + folder + "/März бюджет.twk";
+        std::ofstream(file, std::ios::binary)
+            << "Quillet Calculator 1\n\n12\n+5=17\nSaved: 8/25/2009 3:05 PM\n\n";
+        Outcome shown = quillet("--show '" + file + "'");
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        EXPECT_NE(shown.out.find("\n12\n+5=17\n"), std::string::npos) << shown.out;
+        const std::string missing = top + "/" + folder + "/нет.twk";
+        Outcome refused = quillet("--show '" + missing + "'");
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("Can't open the file " + missing + "."), std::string::npos)
+            << refused.err;
+    }
+    std::filesystem::remove_all(top);
 }
 
 }  // namespace

@@ -63,3 +63,18 @@ std::string ScriptRun::dialogCancel() {
     program_.sync();
     return {};
 }
+
+// The name the open dialog offers in its file-name field.
+std::string ScriptRun::expectDialogName(const std::string& name) {
+    HWND dialog = waitForFileDialog();
+    if (!dialog) return "no Open or Save As dialog";
+    HWND field = TargetProgram::descendantWithId(dialog, 0x47c, "Edit");
+    if (!field) field = TargetProgram::descendantWithId(dialog, 0x47c);
+    std::string seen;
+    if (waitFor([&] {
+            seen = program_.textOf(field).value_or("");
+            return seen == name;
+        }))
+        return {};
+    return "the dialog offers " + visible(seen) + ", expected " + visible(name);
+}

@@ -1,4 +1,5 @@
 // The steps on files, and the Linux commands of the unix step.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -25,8 +26,9 @@ std::string ScriptRun::writeFile(const Step& step) {
     for (const std::string& line : step.block) text += line + '\n';
     const std::string path = resolvePath(step.rest);
     const std::size_t slash = path.find_last_of('\\');
-    if (slash != std::string::npos) CreateDirectoryA(path.substr(0, slash).c_str(), nullptr);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (slash != std::string::npos)
+        CreateDirectoryW(widened(path.substr(0, slash)).c_str(), nullptr);
+    std::ofstream out(std::filesystem::path(widened(path)), std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
     return out ? "" : "cannot write " + path;

@@ -24,7 +24,7 @@ std::string ScriptRun::play(const std::vector<Step>& steps) {
             sscanf(step.rest.c_str(), "%d %d", &caption, &menu);
             if (!metrics.set(caption, menu)) return "cannot set the frame metrics";
         } else if (step.verb == "environment") {
-            if (!environment.set(step.rest))
+            if (!environment.set(withWorkFolder(step.rest)))
                 return "line " + std::to_string(step.line) +
                        ": write the step as environment NAME=VALUE";
         } else if (step.verb == "open-document") {
@@ -63,8 +63,8 @@ std::string ScriptRun::strayDialog(const Step& step) {
         return {};
     program_.sync();
     if (awaited_ && !IsWindow(awaited_)) awaited_ = nullptr;
-    const bool fileStep =
-        step.verb == "dialog-file" || step.verb == "dialog-cancel" || step.verb == "dialog-ok";
+    const bool fileStep = step.verb == "dialog-file" || step.verb == "dialog-cancel" ||
+                          step.verb == "dialog-ok" || step.verb == "expect-dialog-name";
     const bool patient = step.verb == "wait" || step.verb == "screenshot";
     for (HWND dialog : program_.dialogs()) {
         if (dialog == awaited_) continue;
@@ -113,6 +113,7 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "answer") return answer(step.rest);
     if (verb == "dialog-file") return dialogFile(step.rest);
     if (verb == "dialog-cancel") return dialogCancel();
+    if (verb == "expect-dialog-name") return expectDialogName(unescape(step.rest));
     if (verb == "expect-file") return expectFile(step);
     if (verb == "write-file") return writeFile(step);
     if (verb == "unix") return runUnix(step.rest);

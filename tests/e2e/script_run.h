@@ -92,6 +92,7 @@ class ScriptRun {
     std::string answer(const std::string& name);
     std::string dialogFile(const std::string& path);
     std::string dialogCancel();
+    std::string expectDialogName(const std::string& name);
 
     // file_steps.cpp: The steps on files, and the Linux commands of the unix step
     std::string expectFile(const Step& step);

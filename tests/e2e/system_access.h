@@ -10,6 +10,11 @@
 #include <utility>
 #include <vector>
 
+// UTF-8, the scripts' text, and the system's wide texts.
+std::wstring widened(const std::string& utf8);
+std::string narrowed(const std::wstring& wide);
+
+// The path is UTF-8, so that a name in any script is read as it is.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // The clipboard's text; empty when it holds none, nothing when it cannot be read.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "system_access.h"
+
 namespace {
 
 std::string className(HWND window) {
@@ -67,14 +69,16 @@ std::string TargetProgram::start(const std::string& exePath, const std::string& 
         process_.hProcess = open.hProcess;
         process_.dwProcessId = GetProcessId(open.hProcess);
     } else {
-        STARTUPINFOA startup{};
+        // Wide, so that the arguments may name files in any script.
+        STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        std::string commandLine = "\"" + exePath + "\"";
-        if (!arguments.empty()) commandLine += " " + arguments;
+        std::wstring commandLine = widened("\"" + exePath + "\"");
+        if (!arguments.empty()) commandLine += L" " + widened(arguments);
+        const std::wstring program = widened(exePath);
         bool started = false;
         for (int attempt = 0; attempt < 3 && !started; ++attempt) {
             if (attempt > 0) Sleep(300);
-            started = CreateProcessA(exePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+            started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                                      0, nullptr, nullptr, &startup, &process_);
         }
         if (!started)
@@ -160,17 +164,19 @@ bool TargetProgram::sync(DWORD timeoutMs) {
 
 std::optional<std::string> TargetProgram::textOf(HWND window) const {
     if (!window || !IsWindow(window)) return std::nullopt;
-    std::vector<char> buffer(70000, '\0');
+    // Wide, and given back as UTF-8: a file name in any script reads as it is.
+    std::vector<wchar_t> buffer(70000, L'\0');
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(),
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, buffer.size(),
                              reinterpret_cast<LPARAM>(buffer.data()), SMTO_NORMAL, 2000, &length))
         return std::nullopt;
-    return std::string(buffer.data());
+    return narrowed(buffer.data());
 }
 
 void TargetProgram::setText(HWND window, const std::string& text) const {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL,
+    const std::wstring wide = widened(text);
+    SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL,
                         2000, &result);
 }
 

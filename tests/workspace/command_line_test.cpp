@@ -125,6 +125,26 @@ TEST_F(CommandLineOpenTest, ARelativeNameIsTakenFromTheCurrentFolderAndKeptWhole
     EXPECT_TRUE(otherWindow.messages.empty());
 }
 
+TEST_F(CommandLineOpenTest, ANameInAnyScriptIsKeptLetterForLetter) {
+    for (const std::string name : {"Café files/März.twk", "Документы/бюджет.twk", "数据/b c.twk"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directories(
+            folder /
+            std::filesystem::path(std::u8string(name.begin(), name.begin() + name.find('/'))));
+        write(path(name), "Quillet Calculator 1\n\n2^10=\n1024\nSaved: t\n\n");
+        const auto before = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        Workspace started;
+        FakeWindow startedWindow(started);
+        openFileFromCommandLine(started, startedWindow, quoted(name));
+        std::filesystem::current_path(before);
+        EXPECT_EQ(started.resultText, "1024");
+        EXPECT_EQ(started.fileName, path(name));
+        EXPECT_EQ(startedWindow.fileNameLabel, path(name));
+        EXPECT_TRUE(startedWindow.messages.empty());
+    }
+}
+
 TEST_F(CommandLineOpenTest, NoNameKeepsTheStart) {
     openFileFromCommandLine(other, otherWindow, "  ");
     EXPECT_TRUE(otherWindow.messages.empty());

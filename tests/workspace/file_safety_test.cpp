@@ -24,7 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The machine's files with a fault at one step of a replacement.
-enum class Fault { None, Create, WriteHalf, Finish, Move, KillHalfWay };
+enum class Fault {
+    None,
+    Create,
+    WriteHalf,
+    Finish,
+    Move,
+    KillHalfWay,
+    InPlaceUntouched,
+    InPlaceHalf
+};
 
 class FaultyFiles : public FileSystem {
   public:
@@ -53,6 +62,15 @@ class FaultyFiles : public FileSystem {
         return fault_ != Fault::Move && real_.moveOver(file, path);
     }
     void abandonNewFile(NewFile& file) override { real_.abandonNewFile(file); }
+    FileStamp stampOf(const std::string& path) override { return real_.stampOf(path); }
+    unsigned linkCount(const std::string& path) override { return real_.linkCount(path); }
+    InPlaceWrite writeInPlace(const std::string& path, std::string_view text) override {
+        if (fault_ == Fault::InPlaceUntouched) return InPlaceWrite::Untouched;
+        if (fault_ != Fault::InPlaceHalf) return real_.writeInPlace(path, text);
+        real_.writeInPlace(path, text.substr(0, text.size() / 2));
+        return InPlaceWrite::Damaged;
+    }
+    void removeStaleNewFiles(const std::string& path) override { real_.removeStaleNewFiles(path); }
 
   private:
     Fault fault_;
