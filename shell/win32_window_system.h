@@ -123,8 +123,6 @@ class Win32WindowSystem : public WindowSystem {
     int frameHeight_ = 0;
     int modalDepth_ = 0;
     std::string announcedResult_;  // the result last announced to screen readers
-    OPENFILENAMEA fileDialog_{};
-    char dialogPath_[512] = {};
     // The wide dialogs, so that a name in any script comes back whole; the
     // buffer takes the longest path the system has.
     static constexpr std::size_t DialogPathLimit = 32768;
