@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "decimal_number.h"
+#include "rounded_step.h"
 #include "settings.h"
 
 namespace quillet {
@@ -26,7 +27,18 @@ struct EvaluationState {
     DecimalNumber xValue, yValue, zValue;
     AngleMode activeAngleMode = Degrees;
     DecimalNumber piValue;  // pi to 62 decimals, never changed
+    // The last operation or function worked out, with the value it gave: the
+    // result's text is that step's true value rounded at the shown place
+    // when the result is this value (or its negation).
+    Step lastStep;
+    DecimalNumber lastStepValue;
+    // The last steps of the x, y and z values, which reading them notes.
+    Step xStep, yStep, zStep;
 };
+
+// Notes a step about to be worked out; recordStepValue its value after.
+void recordStep(StepKind kind, const DecimalNumber& a, const DecimalNumber& b = DecimalNumber{});
+void recordStepValue(const DecimalNumber& value);
 extern EvaluationState evaluationState;
 
 // Open parentheses deeper than this read as a token no level can use. A box
@@ -67,10 +79,11 @@ class Evaluator {
     bool numberTokenTooLong() const;
 
     ArgumentErrorReporter& reporter_;
-    const char* text_ = nullptr;        // the text of the evaluation
-    const char* tokenStart_ = nullptr;  // the current token in the text
-    int nesting_ = 0;                   // parentheses open at the current token
-    bool tooDeep_ = false;              // a parenthesis beyond MaxNesting was met
+    const char* text_ = nullptr;         // the text of the evaluation
+    const char* tokenStart_ = nullptr;   // the current token in the text
+    const char* numberStart_ = nullptr;  // a number token after its leading zeros
+    int nesting_ = 0;                    // parentheses open at the current token
+    bool tooDeep_ = false;               // a parenthesis beyond MaxNesting was met
 };
 
 }  // namespace quillet

@@ -30,5 +30,7 @@ Operation chooseOperation(const char* slot);
 // argument out of range raises its message box and takes the error code
 // instead. hyp and atwo read a second group and are the factor level's own.
 void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter);
+// The same, without noting the step.
+void applyOperation(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter);
 
 }  // namespace quillet

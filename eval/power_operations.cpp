@@ -6,6 +6,12 @@
 namespace quillet {
 
 void raiseToPower(DecimalNumber& target, DecimalNumber& exponent) {
+    recordStep(StepKind::Power, target, exponent);
+    raise(target, exponent);
+    recordStepValue(target);
+}
+
+void raise(DecimalNumber& target, DecimalNumber& exponent) {
     if (!exponent.isNegative()) {
         target = power(target, exponent);
         return;
@@ -19,28 +25,32 @@ void raiseToPower(DecimalNumber& target, DecimalNumber& exponent) {
         target = power(target, negative.negate());
         return;
     }
-    const DecimalNumber p = power(target, exponent);
-    if (p.isZero()) {
-        target.makeError(DivideByZero);
-    } else {
-        target = p.isOverflow() ? DecimalNumber::fromInt(0) : DecimalNumber::fromInt(1) / p;
-    }
+    // A whole exponent: 1 / x^|n| to the decimals the result keeps, from
+    // the power's exact (or wide) value rather than its cut one.
+    DecimalNumber negative = exponent;
+    target = intPower(target, negative.negate());
 }
 
 void compareGreater(DecimalNumber& target, const DecimalNumber& other) {
+    recordStep(StepKind::None, target);
     target = DecimalNumber::fromInt(target > other ? 1 : 0);
 }
 
 void hypotenuse(DecimalNumber& target, const DecimalNumber& other) {
+    recordStep(StepKind::Hypotenuse, target, other);
     target = hypot(target, other);
+    recordStepValue(target);
 }
 
 void arcTangentOfPair(DecimalNumber& target, const DecimalNumber& x) {
+    recordStep(StepKind::ArcTangentOfPair, target, x);
     target = atan2(target, x);
+    recordStepValue(target);
 }
 
 void factorialOf(DecimalNumber& target, ArgumentErrorReporter& reporter) {
     if (target.isError()) return;
+    recordStep(StepKind::Factorial, target);
     if (target > DecimalNumber::fromInt(49) || target < DecimalNumber::fromInt(0)) {
         reporter.showArgumentError(
             "Factorial Error",
@@ -49,6 +59,7 @@ void factorialOf(DecimalNumber& target, ArgumentErrorReporter& reporter) {
     } else {
         target = factorial(target);
     }
+    recordStepValue(target);
 }
 
 }  // namespace quillet

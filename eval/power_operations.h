@@ -10,6 +10,8 @@ namespace quillet {
 // in place and the power inverted ("divide by zero" for a zero power, 0 for
 // one too large for the cells).
 void raiseToPower(DecimalNumber& target, DecimalNumber& exponent);
+// The same, without noting the step.
+void raise(DecimalNumber& target, DecimalNumber& exponent);
 // >: 1 when target is greater than other, else 0.
 void compareGreater(DecimalNumber& target, const DecimalNumber& other);
 // ': the hypotenuse of target and other.

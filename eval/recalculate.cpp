@@ -27,14 +27,20 @@ class CountingReporter : public ArgumentErrorReporter {
 // logarithm's trace is written, so that the trace is written again.
 class VariableValue {
   public:
-    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors) {
+    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors,
+                     Step& step) {
         if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
-            settings.accuracy == accuracy_ && !logTraceSink())
+            settings.accuracy == accuracy_ && !logTraceSink()) {
+            step = step_;
             return value_;
+        }
         CountingReporter reporter(errors);
         Evaluator evaluator(reporter);
         const DecimalNumber zero = DecimalNumber::fromInt(0);
         value_ = evaluator.evaluate(text.c_str(), angle, zero, zero, zero);
+        // The step that gave the value, when it did: the value's own rounding.
+        step_ = evaluationState.lastStepValue == value_ ? evaluationState.lastStep : Step{};
+        step = step_;
         known_ = reporter.count == 0;
         if (known_) {
             text_ = text;
@@ -51,25 +57,46 @@ class VariableValue {
     AngleMode angle_ = Degrees;
     int decimals_ = 0, accuracy_ = 0;
     DecimalNumber value_;
+    Step step_;
 };
 
 VariableValue xValue, yValue, zValue;
+
+// What the result box shows of a result that is a number: the true value of
+// the last step rounded at the shown place when the result is that step's
+// value (or its negation), otherwise the result rounded half up.
+DecimalNumber shownValue(const DecimalNumber& result) {
+    const int decimals = settings.displayDecimals;
+    const DecimalNumber& held = evaluationState.lastStepValue;
+    const bool same = result == held;
+    DecimalNumber negated = held;
+    negated.negate();
+    const bool opposite = !same && result == negated;
+    DecimalNumber rounded;
+    if (!result.isOverflow() && !held.isFailure() && (same || opposite) &&
+        roundedStep(evaluationState.lastStep, decimals, rounded)) {
+        if (opposite && !rounded.isZero()) rounded.negate();
+        return rounded;
+    }
+    return result.roundToDecimals(decimals).trimTrailingZeros(decimals);
+}
 
 }  // namespace
 
 Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& errors) {
     Evaluator evaluator(errors);
     const AngleMode angle = settings.angleSetting;
-    DecimalNumber x = xValue.of(texts.xText, angle, errors);
-    DecimalNumber y = yValue.of(texts.yText, angle, errors);
-    DecimalNumber z = zValue.of(texts.zText, angle, errors);
+    Step xStep, yStep, zStep;
+    DecimalNumber x = xValue.of(texts.xText, angle, errors, xStep);
+    DecimalNumber y = yValue.of(texts.yText, angle, errors, yStep);
+    DecimalNumber z = zValue.of(texts.zText, angle, errors, zStep);
+    evaluationState.xStep = xStep;
+    evaluationState.yStep = yStep;
+    evaluationState.zStep = zStep;
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
     Calculation calculation;
     calculation.expressionUsed = evaluator.usedLength();
-    if (result.decimals >= 0) {
-        result = result.roundToDecimals(settings.displayDecimals);
-        result = result.trimTrailingZeros(settings.displayDecimals);
-    }
+    if (result.decimals >= 0) result = shownValue(result);
     char text[TextCapacity];
     result.toText(text, settings.groupingSetting);
     calculation.resultText = text;

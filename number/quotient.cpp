@@ -50,15 +50,17 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     const int yDecimals = a.decimals > b.decimals ? a.decimals - b.decimals : 0;
     Layout l{yCount - yDecimals, nX, 0};
     if (l.intY < 0) l.intY = 0;
+    // Leading zero cells of the dividend (a small dividend's zeros after the
+    // point, once the divisor's point has moved) give no integer positions:
+    // they would take the quotient's decimals.
+    const int significant = dividend.digitCount();
+    const int leadingZeros = a.digitCount - significant;
+    l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
     l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
 
     if (l.q0 > 65) {
-        // Leading zero cells give no integer positions, and a first quotient
-        // digit of 0 is skipped by starting from one more digit.
-        int significant = dividend.digitCount();
-        int leadingZeros = a.digitCount - significant;
-        l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
-        l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
+        // A first quotient digit of 0 is skipped by starting from one more
+        // digit.
         if (l.q0 > 66) {
             r.sign = sign;
             return false;

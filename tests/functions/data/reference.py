@@ -27,7 +27,7 @@ except ImportError:  # python3-mpmath
     sys.exit("mpmath is missing")
 
 mp = mpmath.mp
-mp.dps = 130
+mp.dps = 220
 decimal.getcontext().prec = 6000
 D = decimal.Decimal
 
@@ -233,6 +233,33 @@ def true_value(angle, name, args):
     raise ValueError(name)
 
 
+def rounded(true, k):
+    """The true value rounded half up at k decimals (read at 210 digits,
+    which settles the exact values mpmath gives within its last digits)."""
+    t = D(mpmath.nstr(true, 210, min_fixed=-400, max_fixed=400))
+    return t.quantize(D(1).scaleb(-k), rounding=decimal.ROUND_HALF_UP)
+
+
+def verdict(decimals, true, shown):
+    """"ok" when shown is the true value rounded half up at the shown place,
+    "unit UNITS" when it is only within one unit of it, else "BAD UNITS"."""
+    whole = int(abs(true))
+    ints = len(str(whole)) if whole >= 1 else 0
+    k = min(decimals, CELLS - ints)
+    if ints > CELLS or shown == "OVERFLOW":
+        return ("ok", 0) if ints > CELLS and shown == "OVERFLOW" else ("BAD", 1e99)
+    try:
+        value = D(shown)
+    except decimal.InvalidOperation:
+        return ("BAD", 1e99)
+    right = rounded(true, k)
+    if value == right:
+        return ("ok", 0)
+    units = abs(mpmath.mpf(shown) - true) * mpmath.mpf(10) ** k
+    figure = float(units) if units < 1e6 else 1e99
+    return ("unit" if units <= 1 else "BAD", figure)
+
+
 def judge(path):
     with open(path) as cases:
         for line in cases:
@@ -244,28 +271,11 @@ def judge(path):
                 print("ok 0" if shown == "Infinity" else "BAD 1e99 " + line.strip())
                 continue
             true = true_value(angle, name, args)
-            whole = int(abs(true))
-            ints = len(str(whole)) if whole >= 1 else 0
-            k = min(decimals, CELLS - ints)
-            if ints > CELLS or shown == "OVERFLOW":
-                print("ok 0" if ints > CELLS and shown == "OVERFLOW" else "BAD 1e99 " + line.strip())
-                continue
-            try:
-                diff = abs(mpmath.mpf(shown) - true)
-            except (ValueError, TypeError):
-                diff = mpmath.inf
-            if ints + k > WIDE:
-                # Judged in units of the 60th significant digit.
-                units = diff * mpmath.mpf(10) ** (WIDE - ints)
+            kind, figure = verdict(decimals, true, shown)
+            if kind == "ok":
+                print("ok 0")
             else:
-                units = diff * mpmath.mpf(10) ** k
-            figure = mpmath.nstr(units, 3) if units < 1e6 else "1e99"
-            if ints + k > WIDE and units <= WIDE_UNITS:
-                print("wide", figure)
-            elif ints + k <= WIDE and units <= 1:
-                print("ok", figure)
-            else:
-                print("BAD", figure, line.strip(), "true", mpmath.nstr(true, 75))
+                print(kind, mpmath.nstr(figure, 3), line.strip(), "true", mpmath.nstr(true, 75))
 
 
 def main():
