@@ -80,6 +80,20 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
             const double tv = t.approximate();
             if (tv > 160) return Outcome::Overflow;
             if (tv < -160) return Outcome::Zero;
+            // y a multiple of 1/4: x^y is the root (or the root's root) to a
+            // whole power, an exact decimal where x is a perfect square.
+            const WideFloat twice = multiplySmall(b, 2, Full);
+            const WideFloat fourTimes = multiplySmall(b, 4, Full);
+            if (isWhole(fourTimes)) {
+                const bool quarter = !isWhole(twice);
+                WideFloat root = squareRoot(a, p + 2);
+                if (quarter && !root.inexact) root = squareRoot(root, p + 2);
+                if (!root.inexact &&
+                    wide::wholePower(root, (quarter ? fourTimes : twice).magnitude(), b.negative, p,
+                                     y) &&
+                    !y.inexact)
+                    return Outcome::Value;
+            }
             y = wide::exp(t, p);
             return Outcome::Value;
         }

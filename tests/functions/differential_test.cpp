@@ -65,6 +65,9 @@ std::vector<std::string> linesOf(const std::string& command) {
 // The expression a user would type for the case.
 std::string expressionOf(const std::string& name, const std::string& a, const std::string& b) {
     if (name == "power") return "(" + a + ")^(" + b + ")";
+    const char* operators[][2] = {{"quot", "/"}, {"rem", "%"}, {"sum", "+"}, {"prod", "*"}};
+    for (const auto& [word, op] : operators)
+        if (name == word) return "(" + a + ")" + op + "(" + b + ")";
     if (name == "factorial") return "(" + a + ")!";
     if (name == "atwo" || name == "hyp") return name + "(" + a + ",(" + b + "))";
     return name + "(" + a + ")";
