@@ -1,5 +1,6 @@
 #include "evaluator.h"
 #include "functions.h"
+#include "log_trace.h"
 
 namespace quillet {
 
@@ -16,6 +17,17 @@ void recordStep(StepKind kind, const DecimalNumber& a, const DecimalNumber& b) {
 
 void recordStepValue(const DecimalNumber& value) {
     evaluationState.lastStepValue = value;
+    evaluationState.lastStepRounded = false;
+}
+
+bool roundStepInPlace(DecimalNumber& target, bool last) {
+    if (!last || logTraceSink()) return false;
+    DecimalNumber rounded;
+    if (!roundedStep(evaluationState.lastStep, settings.displayDecimals, rounded)) return false;
+    target = rounded;
+    evaluationState.lastStepValue = rounded;
+    evaluationState.lastStepRounded = true;
+    return true;
 }
 
 }  // namespace quillet

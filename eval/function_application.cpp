@@ -103,10 +103,13 @@ StepKind stepOf(Operation op) {
 
 }  // namespace
 
-void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter) {
+void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter,
+                   bool last) {
     // The absolute value keeps the step before: its rounding is that step's.
     const bool noted = op != Operation::None && op != Operation::Absolute;
     if (noted) recordStep(stepOf(op), target);
+    // An argument out of range gives no rounded value: its box comes below.
+    if (noted && roundStepInPlace(target, last)) return;
     applyOperation(op, target, reporter);
     if (noted) recordStepValue(target);
 }

@@ -5,8 +5,12 @@
 
 namespace quillet {
 
-void raiseToPower(DecimalNumber& target, DecimalNumber& exponent) {
+void raiseToPower(DecimalNumber& target, DecimalNumber& exponent, bool last) {
     recordStep(StepKind::Power, target, exponent);
+    if (roundStepInPlace(target, last)) {
+        if (exponent.isNegative()) exponent.negate();  // as the power below leaves it
+        return;
+    }
     raise(target, exponent);
     recordStepValue(target);
 }
@@ -36,19 +40,21 @@ void compareGreater(DecimalNumber& target, const DecimalNumber& other) {
     target = DecimalNumber::fromInt(target > other ? 1 : 0);
 }
 
-void hypotenuse(DecimalNumber& target, const DecimalNumber& other) {
+void hypotenuse(DecimalNumber& target, const DecimalNumber& other, bool last) {
     recordStep(StepKind::Hypotenuse, target, other);
+    if (roundStepInPlace(target, last)) return;
     target = hypot(target, other);
     recordStepValue(target);
 }
 
-void arcTangentOfPair(DecimalNumber& target, const DecimalNumber& x) {
+void arcTangentOfPair(DecimalNumber& target, const DecimalNumber& x, bool last) {
     recordStep(StepKind::ArcTangentOfPair, target, x);
+    if (roundStepInPlace(target, last)) return;
     target = atan2(target, x);
     recordStepValue(target);
 }
 
-void factorialOf(DecimalNumber& target, ArgumentErrorReporter& reporter) {
+void factorialOf(DecimalNumber& target, ArgumentErrorReporter& reporter, bool last) {
     if (target.isError()) return;
     recordStep(StepKind::Factorial, target);
     if (target > DecimalNumber::fromInt(49) || target < DecimalNumber::fromInt(0)) {
@@ -56,7 +62,7 @@ void factorialOf(DecimalNumber& target, ArgumentErrorReporter& reporter) {
             "Factorial Error",
             "The input to the factorial function must\n be positive and not greater than 49.");
         target.makeError(ProductTooLarge);
-    } else {
+    } else if (!roundStepInPlace(target, last)) {
         target = factorial(target);
     }
     recordStepValue(target);

@@ -12,7 +12,9 @@ void Evaluator::evalProduct(DecimalNumber& target) {
     while (token_[0] == '*' || token_[0] == '/' || token_[0] == '%') {
         char op = token_[0];
         scanToken();
+        ++pending_;
         evalPower(scratch);
+        --pending_;
         applyProductOperator(op, target, scratch);
     }
 }

@@ -62,6 +62,25 @@ class VariableValue {
 
 VariableValue xValue, yValue, zValue;
 
+// Whether the held value of an operation already rounds to its true value:
+// an exact sum, difference or product, or one cut toward zero after
+// displayDecimals + 1 decimals of its true value (the first dropped decimal
+// is then the true one).
+bool heldIsRounded(const Step& step, const DecimalNumber& held, int decimals) {
+    const int wider = step.a.decimals > step.b.decimals ? step.a.decimals : step.b.decimals;
+    switch (step.kind) {
+        case StepKind::Sum:
+        case StepKind::Difference:
+            return held.decimals >= wider;
+        case StepKind::Product:
+            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals;
+        case StepKind::Quotient:
+            return held.decimals > decimals;
+        default:
+            return false;
+    }
+}
+
 // What the result box shows of a result that is a number: the true value of
 // the last step rounded at the shown place when the result is that step's
 // value (or its negation), otherwise the result rounded half up.
@@ -72,6 +91,9 @@ DecimalNumber shownValue(const DecimalNumber& result) {
     DecimalNumber negated = held;
     negated.negate();
     const bool opposite = !same && result == negated;
+    if (evaluationState.lastStepRounded && (same || opposite)) return result;
+    if ((same || opposite) && heldIsRounded(evaluationState.lastStep, held, decimals))
+        return result.roundToDecimals(decimals).trimTrailingZeros(decimals);
     DecimalNumber rounded;
     if (!result.isOverflow() && !held.isFailure() && (same || opposite) &&
         roundedStep(evaluationState.lastStep, decimals, rounded)) {
@@ -93,6 +115,7 @@ Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& erro
     evaluationState.xStep = xStep;
     evaluationState.yStep = yStep;
     evaluationState.zStep = zStep;
+    evaluator.roundLastStep();
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
     Calculation calculation;
     calculation.expressionUsed = evaluator.usedLength();

@@ -4,6 +4,7 @@
 #include "rounded_step.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "wide_float.h"
 #include "wide_functions.h"
@@ -15,7 +16,9 @@ namespace {
 enum class Outcome { Value, Overflow, Zero, Skip };
 
 constexpr int Full = WideFloat::MaxPrecision;
-constexpr int Tries[] = {10, 20, 36, 64};
+// The limbs of the tries after the first, which takes what the shown digits
+// of a value below 10^6 need, with two guard limbs.
+constexpr int LaterTries[] = {12, 20, 36, 64};
 
 bool isWhole(const WideFloat& v) {
     return v.exponent >= 0 || v.isZero();
@@ -154,7 +157,8 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
             y = wide::atanOfPair(a, b, p, s.degrees);
             return Outcome::Value;
         case StepKind::Factorial:
-            if (a.negative) return Outcome::Skip;
+            // A whole number's factorial is held exactly.
+            if (a.negative || isWhole(a)) return Outcome::Skip;
             y = factorialOf(a, p);
             return Outcome::Value;
     }
@@ -228,9 +232,14 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     if (step.kind == StepKind::None || step.a.isFailure() || step.b.isFailure()) return false;
     WideFloat y;
-    int p = Tries[0];
-    for (int p2 : Tries) {
-        p = p2;
+    const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
+    int tries[1 + std::size(LaterTries)] = {(digits + 17) / 9 + 1};
+    int count = 1;
+    for (int later : LaterTries)
+        if (later > tries[count - 1]) tries[count++] = later;
+    int p = tries[0];
+    for (int i = 0; i < count; ++i) {
+        p = tries[i];
         const Outcome o = evaluate(step, p, y);
         if (o == Outcome::Skip) return false;
         if (o == Outcome::Overflow) {

@@ -318,12 +318,16 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
     for (int i = 0; i < skipB; ++i)
         if (b.limb[i]) r.inexact = true;
     const int na = a.size - skipA, nb = b.size - skipB;
-    std::uint64_t acc[2 * WideFloat::Capacity + 2] = {};
+    std::uint64_t acc[2 * WideFloat::Capacity + 2];
+    for (int i = 0; i <= na + nb; ++i) acc[i] = 0;
+    // Columns below `cut` add less than a unit of the limbs kept: left out.
+    const int cut = na + nb - p - 3;
+    if (cut > 0) r.inexact = true;
     for (int i = 0; i < na; ++i) {
         const std::uint64_t x = a.limb[skipA + i];
         if (!x) continue;
         std::uint64_t carry = 0;
-        for (int j = 0; j < nb; ++j) {
+        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) {
             const std::uint64_t t = acc[i + j] + x * b.limb[skipB + j] + carry;
             carry = t / B;
             acc[i + j] = t % B;
@@ -365,10 +369,11 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     const int n = v.size;
     int shift = p + 2 + n - u.size;
     if (shift < 0) shift = 0;
-    std::uint32_t num[2 * WideFloat::Capacity + 4] = {};
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    for (int i = 0; i < shift; ++i) num[i] = 0;
     for (int i = 0; i < u.size; ++i) num[shift + i] = u.limb[i];
     const int ul = shift + u.size;
-    std::uint32_t q[2 * WideFloat::Capacity + 4] = {};
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
     if (ul < n) return r;
     if (!longDivide(num, ul, v.limb, n, q)) r.inexact = true;
     int qs = ul - n + 1;
@@ -385,7 +390,22 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
 }
 
 WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p) {
-    return multiply(a, WideFloat::fromInt(m), p);
+    if (m >= B) return multiply(a, WideFloat::fromInt(m), p);
+    WideFloat r = a;
+    if (r.size == 0 || m == 0) {
+        WideFloat zero;
+        zero.inexact = a.inexact;
+        return zero;
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < r.size; ++i) {
+        const std::uint64_t t = static_cast<std::uint64_t>(r.limb[i]) * m + carry;
+        r.limb[i] = static_cast<std::uint32_t>(t % B);
+        carry = t / B;
+    }
+    if (carry) r.limb[r.size++] = static_cast<std::uint32_t>(carry);
+    normalize(r, clampPrecision(p));
+    return r;
 }
 
 WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p) {
@@ -439,12 +459,11 @@ WideFloat squareRoot(const WideFloat& a, int p) {
     y.size = 2;
     y.exponent = h - 1;
     normalize(y, q);
-    // Newton steps from 15 digits, each doubling them, then one more.
-    int digits = 14;
-    while (digits < 9 * q) {
-        digits *= 2;
-        y = divideSmall(add(y, divide(a, y, q), q), 2, q);
-    }
+    // Newton steps from 15 digits, each doubling them at the limbs it needs,
+    // then one more at all of them.
+    for (int limbs = 3; limbs < q; limbs = 2 * limbs - 1)
+        y = divideSmall(add(y, divide(a, y, limbs), limbs), 2, limbs);
+    y = divideSmall(add(y, divide(a, y, q), q), 2, q);
     y = divideSmall(add(y, divide(a, y, q), q), 2, q);
     y.inexact = true;
     // An exact root is told by its square.

@@ -26,6 +26,21 @@ struct WideFloat {
     bool inexact = false;
     std::uint32_t limb[Capacity];
 
+    // Copies move only the limbs in use; a new value is zero.
+    WideFloat() {}
+    WideFloat(const WideFloat& o)
+        : negative(o.negative), exponent(o.exponent), size(o.size), inexact(o.inexact) {
+        copyLimbs(o);
+    }
+    WideFloat& operator=(const WideFloat& o) {
+        negative = o.negative;
+        exponent = o.exponent;
+        size = o.size;
+        inexact = o.inexact;
+        copyLimbs(o);
+        return *this;
+    }
+
     bool isZero() const { return size == 0; }
     // Base^top() > |value| >= Base^(top() - 1) for a value that is not zero.
     int top() const { return exponent + size; }
@@ -56,6 +71,11 @@ struct WideFloat {
     double approximate() const;
     // The value times 10^n, exact.
     WideFloat timesPowerOfTen(int n) const;
+
+  private:
+    void copyLimbs(const WideFloat& o) {
+        for (int i = 0; i < o.size; ++i) limb[i] = o.limb[i];
+    }
 };
 
 WideFloat add(const WideFloat& a, const WideFloat& b, int p);
