@@ -8,11 +8,12 @@ void applySumOperator(char op, DecimalNumber& target, const DecimalNumber& opera
     recordStepValue(target);
 }
 
-void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand) {
+void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand, bool last) {
     const StepKind kind = op == '*'   ? StepKind::Product
                           : op == '/' ? StepKind::Quotient
                                       : StepKind::Remainder;
     recordStep(operand.isZero() && op != '*' ? StepKind::None : kind, target, operand);
+    if (op != '*' && !operand.isZero() && roundStepInPlace(target, last)) return;
     if (op == '*') {
         target = target * operand;
     } else if (operand.isZero()) {

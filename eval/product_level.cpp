@@ -15,7 +15,7 @@ void Evaluator::evalProduct(DecimalNumber& target) {
         ++pending_;
         evalPower(scratch);
         --pending_;
-        applyProductOperator(op, target, scratch);
+        applyProductOperator(op, target, scratch, atLastStep());
     }
 }
 

@@ -233,7 +233,7 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     if (step.kind == StepKind::None || step.a.isFailure() || step.b.isFailure()) return false;
     WideFloat y;
     const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
-    int tries[1 + std::size(LaterTries)] = {(digits + 17) / 9 + 1};
+    int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
     int count = 1;
     for (int later : LaterTries)
         if (later > tries[count - 1]) tries[count++] = later;

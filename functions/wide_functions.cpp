@@ -1,6 +1,6 @@
-// The functions on WideFloat. Each works with three limbs more than asked,
+// The functions on WideFloat. Each works with one limb more than asked,
 // so that the cuts of its steps (a few units of its last limb, times the
-// 2^16 of exp's squarings at most) stay below the bound it promises.
+// 2^8 of exp's squarings at most) stay below the bound it promises.
 #include "wide_functions.h"
 
 #include <cmath>
@@ -382,7 +382,7 @@ const WideFloat& ln10() {
 
 WideFloat exp(const WideFloat& x, int p) {
     if (x.isZero()) return one();
-    const int q = p + 3;
+    const int q = p + 1;
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r = subtract(x, multiply(ln10(), WideFloat::fromInt(n), q + 1), q + 1);
     const WideFloat s = divideSmall(r, 256, q);
@@ -400,7 +400,7 @@ WideFloat exp(const WideFloat& x, int p) {
 }
 
 WideFloat ln(const WideFloat& x, int p) {
-    const int q = p + 3;
+    const int q = p + 1;
     if (equalsInt(x, 1)) return WideFloat{};
     const double a = x.approximate();
     WideFloat y = x;
@@ -441,7 +441,7 @@ WideFloat ln(const WideFloat& x, int p) {
 
 WideFloat atan(const WideFloat& x, int p) {
     if (x.isZero()) return WideFloat{};
-    const int q = p + 3;
+    const int q = p + 1;
     WideFloat r;
     if (compareMagnitudes(x, one()) > 0) {
         const WideFloat inner = atanSmall(divide(one(), x.magnitude(), q), q);
@@ -477,7 +477,7 @@ bool trigOfRadians(Trig which, const WideFloat& x, int p, WideFloat& out) {
         if (lost + 1 <= extra || q == Full) break;
         extra = lost + 1;
     }
-    const int q = p + 3;
+    const int q = p + 1;
     const WideFloat r = multiply(f, halfPi(q), q);
     WideFloat s, c;
     sinCosSeries(r, q, which, quadrantOf(n), s, c);
@@ -489,7 +489,7 @@ bool trigOfRadians(Trig which, const WideFloat& x, int p, WideFloat& out) {
 }
 
 bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
-    const int q = p + 3;
+    const int q = p + 1;
     // x = 90 n + d exactly, |d| <= 45.
     // Every limb from the highest to the last decimal, and guards.
     const int width = (x.top() > 0 ? x.top() : 0) - (x.exponent < 0 ? x.exponent : 0) + 3;
@@ -535,7 +535,7 @@ WideFloat asinOf(const WideFloat& x, int p, bool degrees) {
         if (compareMagnitudes(x, half(false)) == 0)
             return WideFloat::fromInt(x.negative ? -30 : 30);
     }
-    const int q = p + 3;
+    const int q = p + 1;
     WideFloat r;
     if (unit) {
         r = halfPi(q);
@@ -560,7 +560,7 @@ WideFloat acosOf(const WideFloat& x, int p, bool degrees) {
         if (compareMagnitudes(x, half(false)) == 0)
             return WideFloat::fromInt(x.negative ? 120 : 60);
     }
-    const int q = p + 3;
+    const int q = p + 1;
     WideFloat r;
     if (equalsInt(x, -1)) {
         r = constant(PiIndex);
@@ -576,7 +576,7 @@ WideFloat acosOf(const WideFloat& x, int p, bool degrees) {
 }
 
 WideFloat atanOfPair(const WideFloat& y, const WideFloat& x, int p, bool degrees) {
-    const int q = p + 3;
+    const int q = p + 1;
     const WideFloat right = degrees ? WideFloat::fromInt(90) : halfPi(q);
     const WideFloat halfTurn = degrees ? WideFloat::fromInt(180) : constant(PiIndex);
     if (x.isZero()) return y.negative ? right.negated() : right;
