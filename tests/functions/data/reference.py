@@ -6,16 +6,15 @@
                                  shown" and prints one verdict a line
 
 setting is 0, 10, 20, 50 or all (50 decimals shown); angle is deg or rad.
-The true values come from mpmath at 130 digits; the exact reductions and the
-factorial's product from Python's decimal. A shown value is right when it
-lies within one unit of its last place of the true value, that place being
-10^-k with k = min(decimals, 65 - the true value's integer digits). A verdict
-is "ok UNITS", "wide UNITS" or "BAD UNITS" with the case and the true value;
-UNITS is the difference in units of the last place. A result that would need
-more than 60 significant digits (integer digits + k; the cells hold 65) is
-"wide": it must lie within one unit of its 60th significant digit (UNITS
-are then units of the 60th). "OVERFLOW" is right exactly where the true integer part needs more
-than 65 digits.
+The true values come from mpmath at 220 digits, the arithmetic's and whole
+powers' from exact fractions; the exact reductions and the factorial's
+product from Python's decimal. A shown value is right when it is the true
+value rounded half up at its last place, 10^-k with k = min(decimals, 65 -
+the true value's integer digits), every one of the 65 digits included. A
+verdict is "ok 0", "unit UNITS" (within one unit of that place, not the
+correctly rounded value) or "BAD UNITS", the last two with the case and the
+true value; UNITS is the difference in units of the last place. "OVERFLOW"
+is right exactly where the true integer part needs more than 65 digits.
 """
 import decimal
 from fractions import Fraction
@@ -33,8 +32,6 @@ decimal.getcontext().prec = 6000
 D = decimal.Decimal
 
 SETTINGS = ["0", "10", "20", "50", "all"]
-WIDE = 60  # significant digits beyond which a result is judged apart
-WIDE_UNITS = 1  # what a wide result may miss by, in units of its 60th digit
 CELLS = 65
 
 
