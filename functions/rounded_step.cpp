@@ -231,6 +231,12 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     if (step.kind == StepKind::None || step.a.isFailure() || step.b.isFailure()) return false;
+    if (step.kind == StepKind::Quotient) {
+        // Exact on limbs: the floor one decimal further decides the rounding.
+        if (step.b.isZero()) return false;
+        out = roundedQuotient(step.a, step.b, decimals);
+        return true;
+    }
     WideFloat y;
     const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
     int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
