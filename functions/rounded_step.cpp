@@ -231,6 +231,9 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     if (step.kind == StepKind::None || step.a.isFailure() || step.b.isFailure()) return false;
+    // A whole number's factorial is held exactly: nothing to work out.
+    if (step.kind == StepKind::Factorial && step.a.trimTrailingZeros(CellCount).decimals == 0)
+        return false;
     if (step.kind == StepKind::Quotient) {
         // Exact on limbs: the floor one decimal further decides the rounding.
         if (step.b.isZero()) return false;
