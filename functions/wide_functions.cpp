@@ -253,9 +253,128 @@ bool negligible(const WideFloat& term, const WideFloat& sum, int q) {
     return term.isZero() || (!sum.isZero() && term.top() < sum.top() - q - 1);
 }
 
-// sin r (or cos r) for |r| <= pi/4 by its Taylor series, each term with
+// A series summed in fixed point: n fraction limbs and one whole limb
+// (value = sum f[i] Base^(i - n)), no normalising between the terms. Each
+// product and quotient is cut at the last fraction limb, so the sum is off
+// by a few units of it per term: for a sum of about 1 (and above Base^-1)
+// far below the bound one guard limb leaves. Term j + 1 is term j times
+// `ratio` (|ratio| < 1) over divisor(j + 1); with `alternate` the odd terms
+// are taken away, which leaves the sum positive for the series used here.
+using FixedLimbs = std::uint32_t[WideFloat::Capacity + 2];
+
+void toFixed(const WideFloat& w, FixedLimbs& out, int n) {
+    for (int i = 0; i <= n; ++i) out[i] = 0;
+    for (int j = 0; j < w.size; ++j) {
+        const int index = w.exponent + j + n;
+        if (index >= 0 && index <= n) out[index] = w.limb[j];
+    }
+}
+
+template <typename Divisor>
+WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alternate,
+                      Divisor divisor, int q) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    const int n = q + 1;
+    FixedLimbs term, sum, factor;
+    toFixed(first, term, n);
+    toFixed(ratio, factor, n);
+    for (int i = 0; i <= n; ++i) sum[i] = term[i];
+    int low = 0;  // the factor's lowest limb that is not zero
+    while (low <= n && factor[low] == 0) ++low;
+    int top = n;  // the term's highest limb that is not zero; it only falls
+    while (top >= 0 && term[top] == 0) --top;
+    for (std::uint32_t j = 1;; ++j) {
+        // term = term * factor / Base^n, the columns below n - 1 left out.
+        std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+        if (top < 0) break;
+        const int highest = top + n + 1;
+        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+        bool any = false;
+        // Up to 16 products of limbs below 10^9 add up within 64 bits: the
+        // carries wait for one pass over the columns.
+        const bool lateCarries = n + 1 <= 16;
+        for (int i = 0; i <= top; ++i) {
+            const std::uint64_t x = term[i];
+            if (!x) continue;
+            any = true;
+            int l = n - 1 - i;
+            if (l < low) l = low;
+            if (lateCarries) {
+                for (; l <= n; ++l) acc[i + l] += x * factor[l];
+                continue;
+            }
+            std::uint64_t carry = 0;
+            for (; l <= n; ++l) {
+                const std::uint64_t t = acc[i + l] + x * factor[l] + carry;
+                carry = t / B;
+                acc[i + l] = t % B;
+            }
+            for (int c = i + n + 1; carry; ++c) {
+                const std::uint64_t t = acc[c] + carry;
+                carry = t / B;
+                acc[c] = t % B;
+            }
+        }
+        if (!any) break;
+        if (lateCarries) {
+            std::uint64_t carry = 0;
+            for (int c = n - 1; c <= highest; ++c) {
+                const std::uint64_t t = acc[c] + carry;
+                carry = t / B;
+                acc[c] = t % B;
+            }
+        }
+        // Over divisor(j), from the top limb down.
+        const SmallDivisor d(divisor(j));
+        std::uint64_t rest = 0;
+        bool zero = true;
+        for (int i = top; i >= 0; --i) {
+            const std::uint64_t cur = rest * B + acc[n + i];
+            term[i] = static_cast<std::uint32_t>(d.divide(cur, rest));
+            if (term[i]) zero = false;
+        }
+        if (zero) break;
+        while (top >= 0 && term[top] == 0) --top;
+        if (alternate && (j % 2 == 1)) {
+            std::int64_t borrow = 0;
+            for (int i = 0; i <= n && (i <= top || borrow); ++i) {
+                std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
+                borrow = v < 0;
+                sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
+            }
+        } else {
+            std::uint64_t carry = 0;
+            for (int i = 0; i <= n && (i <= top || carry); ++i) {
+                const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
+                carry = v >= B;
+                sum[i] = static_cast<std::uint32_t>(v - carry * B);
+            }
+        }
+    }
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && sum[last] == 0) --last;
+    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
+    r.size = last + 1;
+    r.exponent = -n;
+    r.keep(q);
+    r.inexact = true;
+    return r;
+}
+
+// sin r (or cos r) for |r| <= pi/4 by its Taylor series: in fixed point
+// where the result is about 1 or at least Base^-1, otherwise each term with
 // the limbs it adds to the sum.
 WideFloat sinOrCosSeries(const WideFloat& r, const WideFloat& r2, bool cosine, int q) {
+    if (r.isZero()) return cosine ? one() : WideFloat{};
+    if (cosine)
+        return fixedSeries(
+            one(), r2, true, [](std::uint32_t j) { return (2 * j - 1) * (2 * j); }, q);
+    if (r.top() == 0) {
+        const WideFloat s = fixedSeries(
+            r.magnitude(), r2, true, [](std::uint32_t j) { return (2 * j) * (2 * j + 1); }, q);
+        return r.negative ? s.negated() : s;
+    }
     WideFloat term = cosine ? one() : r;
     WideFloat sum = term;
     for (std::uint32_t k = cosine ? 1 : 2; !negligible(term, sum, q); k += 2) {
@@ -386,12 +505,8 @@ WideFloat exp(const WideFloat& x, int p) {
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r = subtract(x, multiply(ln10(), WideFloat::fromInt(n), q + 1), q + 1);
     const WideFloat s = divideSmall(r, 256, q);
-    WideFloat sum = one(), term = one();
-    for (std::uint32_t k = 1; !negligible(term, sum, q); ++k) {
-        const int tq = termPrecision(term, sum, q);
-        term = divideSmall(multiply(term, s, tq), k, tq);
-        sum = add(sum, term, q);
-    }
+    WideFloat sum = fixedSeries(
+        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q);
     for (int i = 0; i < 8; ++i) sum = multiply(sum, sum, q);
     WideFloat result = sum.timesPowerOfTen(static_cast<int>(n));
     result.keep(p);

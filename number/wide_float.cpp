@@ -323,7 +323,23 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
     // Columns below `cut` add less than a unit of the limbs kept: left out.
     const int cut = na + nb - p - 3;
     if (cut > 0) r.inexact = true;
-    for (int i = 0; i < na; ++i) {
+    // Up to 16 products of limbs below 10^9 add up within 64 bits: then the
+    // carries wait for one pass over the columns.
+    const bool lateCarries = (na < nb ? na : nb) <= 16;
+    for (int i = 0; i < na && lateCarries; ++i) {
+        const std::uint64_t x = a.limb[skipA + i];
+        if (!x) continue;
+        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) acc[i + j] += x * b.limb[skipB + j];
+    }
+    if (lateCarries) {
+        std::uint64_t carry = 0;
+        for (int k = 0; k <= na + nb; ++k) {
+            const std::uint64_t t = acc[k] + carry;
+            carry = t / B;
+            acc[k] = t % B;
+        }
+    }
+    for (int i = 0; i < na && !lateCarries; ++i) {
         const std::uint64_t x = a.limb[skipA + i];
         if (!x) continue;
         std::uint64_t carry = 0;
@@ -419,10 +435,10 @@ WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p) {
     std::uint32_t q[2 * WideFloat::Capacity + 4];
     std::uint64_t rest = 0;
     const int total = a.size + extra;
+    const SmallDivisor divisor(m);
     for (int i = total - 1; i >= 0; --i) {
         const std::uint64_t cur = rest * B + (i >= extra ? a.limb[i - extra] : 0);
-        q[i] = static_cast<std::uint32_t>(cur / m);
-        rest = cur % m;
+        q[i] = static_cast<std::uint32_t>(divisor.divide(cur, rest));
     }
     if (rest) r.inexact = true;
     int qs = total;

@@ -78,6 +78,26 @@ struct WideFloat {
     }
 };
 
+// Division of numbers below d * 10^9 by one d below 2^32, through a
+// multiplication by its reciprocal (a hardware division per limb would
+// cost most of a series' time).
+struct SmallDivisor {
+    explicit SmallDivisor(std::uint64_t divisor) : d(divisor), reciprocal(~0ull / divisor) {}
+    // n / d, and n % d into rest.
+    std::uint64_t divide(std::uint64_t n, std::uint64_t& rest) const {
+        std::uint64_t q =
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal) >> 64);
+        std::uint64_t r = n - q * d;
+        while (r >= d) {
+            ++q;
+            r -= d;
+        }
+        rest = r;
+        return q;
+    }
+    std::uint64_t d, reciprocal;
+};
+
 WideFloat add(const WideFloat& a, const WideFloat& b, int p);
 WideFloat subtract(const WideFloat& a, const WideFloat& b, int p);
 WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
