@@ -9,6 +9,7 @@
 #include "allocation_counter.h"
 #include "operations.h"
 #include "recalculate.h"
+#include "rounded_step.h"
 #include "settings.h"
 
 namespace {
@@ -62,6 +63,21 @@ void runRecalculate(benchmark::State& state, const char* expression) {
     state.SetLabel(calculation.resultText);
 }
 
+// The correctly rounded value of one step at All Decimals, as the result box
+// shows a last step: the wide work, with its allocation count (none).
+void runRounded(benchmark::State& state, StepKind kind, const char* a, const char* b,
+                bool degrees) {
+    Step step;
+    step.kind = kind;
+    step.degrees = degrees;
+    step.a = DecimalNumber::fromText(a);
+    step.b = DecimalNumber::fromText(b);
+    DecimalNumber out;
+    std::size_t before = allocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(roundedStep(step, 50, out));
+    state.counters["allocs"] = static_cast<double>(allocationCount() - before);
+}
+
 // Collects the times of the runs to print the speed-up table at the end.
 class TableReporter : public benchmark::ConsoleReporter {
   public:
@@ -95,6 +111,32 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("decimals/" + op.name + "/" + setting.label).c_str(),
                                          runAtDecimals, op, setting);
     }
+    struct RoundedCase {
+        const char* name;
+        StepKind kind;
+        const char* a;
+        const char* b;
+        bool degrees;
+    };
+    const RoundedCase rounded[] = {
+        {"sqrt2", StepKind::SquareRoot, "2", "0", true},
+        {"exp1", StepKind::Exponential, "1", "0", true},
+        {"ln2", StepKind::NaturalLog, "2", "0", true},
+        {"log2", StepKind::Log10, "2", "0", true},
+        {"sin1", StepKind::Sine, "1", "0", true},
+        {"tan1", StepKind::Tangent, "1", "0", true},
+        {"sin1e64rad", StepKind::Sine,
+         "1234567890123456789012345678901234567890123456789012345678901234", "0", false},
+        {"atan.5", StepKind::ArcTangent, ".5", "0", true},
+        {"asin.3", StepKind::ArcSine, ".3", "0", true},
+        {"2^1.5", StepKind::Power, "2", "1.5", true},
+        {"1.1^100", StepKind::Power, "1.1", "100", true},
+        {"hyp", StepKind::Hypotenuse, "1.5", "2.7", true},
+        {"quotient", StepKind::Quotient, "1", "7", true},
+    };
+    for (const RoundedCase& c : rounded)
+        benchmark::RegisterBenchmark((std::string("rounded/") + c.name + "/all").c_str(),
+                                     runRounded, c.kind, c.a, c.b, c.degrees);
     benchmark::RegisterBenchmark("recalculate/log2+log3+log5+log7/all", runRecalculate,
                                  "log2+log3+log5+log7")
         ->Unit(benchmark::kMillisecond);

@@ -77,8 +77,9 @@ for d in 0 10 20 30 40 50 all; do
     for unit in "" "-r"; do
         for g in none commas; do
             for tool in old new; do
+                # Lines that give no number make quillet exit 1: not a failure here.
                 "${!tool}" -d "$d" $unit -g "$g" -x l2 -y 'sqrt(0-4)' -z 1/3 <"$work/lines" \
-                    >"$work/$tool.out" 2>"$work/$tool.err"
+                    >"$work/$tool.out" 2>"$work/$tool.err" || true
             done
             if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
                 echo "results differ at -d $d $unit -g $g:"
@@ -93,7 +94,7 @@ while IFS= read -r line && [ "$traced" -lt 200 ]; do
     case "$line" in *l*) ;; *) continue ;; esac
     traced=$((traced + 1))
     for tool in old new; do
-        "${!tool}" -d all -x log7 --trace "$work/$tool.trace" "$line" >"$work/$tool.out" 2>&1
+        "${!tool}" -d all -x log7 --trace "$work/$tool.trace" "$line" >"$work/$tool.out" 2>&1 || true
     done
     if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.trace" "$work/new.trace"; then
         echo "trace differs for: $line"

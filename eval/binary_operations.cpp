@@ -3,10 +3,17 @@
 namespace quillet {
 
 void applySumOperator(char op, DecimalNumber& target, const DecimalNumber& operand) {
+    recordStep(op == '+' ? StepKind::Sum : StepKind::Difference, target, operand);
     target = (op == '+') ? target + operand : target - operand;
+    recordStepValue(target);
 }
 
-void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand) {
+void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand, bool last) {
+    const StepKind kind = op == '*'   ? StepKind::Product
+                          : op == '/' ? StepKind::Quotient
+                                      : StepKind::Remainder;
+    recordStep(operand.isZero() && op != '*' ? StepKind::None : kind, target, operand);
+    if (op != '*' && !operand.isZero() && roundStepInPlace(target, last)) return;
     if (op == '*') {
         target = target * operand;
     } else if (operand.isZero()) {
@@ -14,6 +21,7 @@ void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& o
     } else {
         target = (op == '/') ? target / operand : target % operand;
     }
+    recordStepValue(target);
 }
 
 }  // namespace quillet

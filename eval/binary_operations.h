@@ -11,6 +11,9 @@ namespace quillet {
 void applySumOperator(char op, DecimalNumber& target, const DecimalNumber& operand);
 // *, / or %: target := target op operand; a zero divisor marks the target
 // "divide by zero", keeping its sign and digits (no message box).
-void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand);
+// With `last`, the result's last step: a quotient or remainder gives its
+// rounded value at once.
+void applyProductOperator(char op, DecimalNumber& target, const DecimalNumber& operand,
+                          bool last = false);
 
 }  // namespace quillet

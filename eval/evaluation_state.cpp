@@ -1,8 +1,33 @@
 #include "evaluator.h"
 #include "functions.h"
+#include "log_trace.h"
 
 namespace quillet {
 
-EvaluationState evaluationState{{}, {}, {}, Degrees, DecimalNumber::fromText(PiText)};
+EvaluationState evaluationState{{}, {}, {}, Degrees, DecimalNumber::fromText(PiText),
+                                {}, {}, {}, {},      {}};
+
+void recordStep(StepKind kind, const DecimalNumber& a, const DecimalNumber& b) {
+    Step& s = evaluationState.lastStep;
+    s.kind = kind;
+    s.degrees = evaluationState.activeAngleMode == Degrees;
+    s.a = a;
+    s.b = b;
+}
+
+void recordStepValue(const DecimalNumber& value) {
+    evaluationState.lastStepValue = value;
+    evaluationState.lastStepRounded = false;
+}
+
+bool roundStepInPlace(DecimalNumber& target, bool last) {
+    if (!last || logTraceWanted()) return false;
+    DecimalNumber rounded;
+    if (!roundedStep(evaluationState.lastStep, settings.displayDecimals, rounded)) return false;
+    target = rounded;
+    evaluationState.lastStepValue = rounded;
+    evaluationState.lastStepRounded = true;
+    return true;
+}
 
 }  // namespace quillet

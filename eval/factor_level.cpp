@@ -40,17 +40,17 @@ void Evaluator::evalFactor(DecimalNumber& target) {
         case Operation::Hypotenuse:
             evalGroup(second);
             scanToken();
-            hypotenuse(target, second);
+            hypotenuse(target, second, atLastStep());
             break;
         case Operation::TwoArgumentArcTangent:
             evalGroup(second);
             scanToken();
-            arcTangentOfPair(target, second);
+            arcTangentOfPair(target, second, atLastStep());
             break;
         default:
             // Out of line: its temporaries stay off the frames of nested
             // parentheses, which all pass through this level.
-            applyFunction(op, target, reporter_);
+            applyFunction(op, target, reporter_, atLastStep());
     }
     if (signedName) target.negate();
 }

@@ -62,23 +62,71 @@ DecimalNumber angleOut(const DecimalNumber& a) {
     return inRadians() ? (a * pi()) / DecimalNumber::fromInt(180) : a;
 }
 
+// Radians too large for the degrees' decimals, or a tangent near its pole:
+// reduced exactly instead (and x * 180 never overflows the cells).
+bool exactlyReduced(const DecimalNumber& a, bool tangent) {
+    return inRadians() && needsExactReduction(a, tangent);
+}
+
 constexpr const char* PositiveText = "The argument must be positive.";
 
 }  // namespace
 
-void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter) {
+namespace {
+
+StepKind stepOf(Operation op) {
+    switch (op) {
+        case Operation::Sine:
+            return StepKind::Sine;
+        case Operation::Cosine:
+            return StepKind::Cosine;
+        case Operation::Tangent:
+            return StepKind::Tangent;
+        case Operation::ArcSine:
+            return StepKind::ArcSine;
+        case Operation::ArcCosine:
+            return StepKind::ArcCosine;
+        case Operation::ArcTangent:
+            return StepKind::ArcTangent;
+        case Operation::NaturalLog:
+            return StepKind::NaturalLog;
+        case Operation::Log10:
+            return StepKind::Log10;
+        case Operation::SquareRoot:
+            return StepKind::SquareRoot;
+        case Operation::Exponential:
+            return StepKind::Exponential;
+        default:
+            return StepKind::None;
+    }
+}
+
+}  // namespace
+
+void applyFunction(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter,
+                   bool last) {
+    // The absolute value keeps the step before: its rounding is that step's.
+    const bool noted = op != Operation::None && op != Operation::Absolute;
+    if (noted) recordStep(stepOf(op), target);
+    // An argument out of range gives no rounded value: its box comes below.
+    if (noted && roundStepInPlace(target, last)) return;
+    applyOperation(op, target, reporter);
+    if (noted) recordStepValue(target);
+}
+
+void applyOperation(Operation op, DecimalNumber& target, ArgumentErrorReporter& reporter) {
     const bool failed = target.isFailure();
     switch (op) {
         case Operation::None:
             break;
         case Operation::Sine:
-            target = sin(angleIn(target));
+            target = exactlyReduced(target, false) ? sinOfRadians(target) : sin(angleIn(target));
             break;
         case Operation::Cosine:
-            target = cos(angleIn(target));
+            target = exactlyReduced(target, false) ? cosOfRadians(target) : cos(angleIn(target));
             break;
         case Operation::Tangent:
-            target = tan(angleIn(target));
+            target = exactlyReduced(target, true) ? tanOfRadians(target) : tan(angleIn(target));
             break;
         case Operation::ArcSine:
         case Operation::ArcCosine:

@@ -23,6 +23,7 @@ void Evaluator::evalGroup(DecimalNumber& target) {
 // read, and the target keeps its value.
 void Evaluator::evalPrimary(DecimalNumber& target) {
     if (kind_ != TokenKind::Number) return;
+    recordStep(StepKind::None, target);
     // The names are at most two characters long: a longer token is a number.
     const bool one = token_[0] != '\0' && token_[1] == '\0';
     const char c = token_[0];
@@ -30,15 +31,19 @@ void Evaluator::evalPrimary(DecimalNumber& target) {
         target = evaluationState.piValue;
     } else if (one && (c == 'x' || c == 'X')) {
         target = evaluationState.xValue;
+        evaluationState.lastStep = evaluationState.xStep;
     } else if (one && (c == 'y' || c == 'Y')) {
         target = evaluationState.yValue;
+        evaluationState.lastStep = evaluationState.yStep;
     } else if (one && (c == 'z' || c == 'Z')) {
         target = evaluationState.zValue;
+        evaluationState.lastStep = evaluationState.zStep;
     } else if (numberTokenTooLong()) {
         target = DecimalNumber::overflow();
     } else {
         target = DecimalNumber::fromText(token_);
     }
+    recordStepValue(target);
     scanToken();
 }
 

@@ -12,28 +12,36 @@ void Evaluator::evalPower(DecimalNumber& target) {
     evalFactor(target);
     if (token_[0] == '^') {
         scanToken();
+        ++pending_;
         evalFactor(scratch);
-        raiseToPower(target, scratch);
+        --pending_;
+        raiseToPower(target, scratch, atLastStep());
     }
     if (token_[0] == '>') {
         scanToken();
+        ++pending_;
         evalFactor(scratch);
+        --pending_;
         compareGreater(target, scratch);
     }
     if (token_[0] == '\'') {
         scanToken();
+        ++pending_;
         evalFactor(scratch);
-        hypotenuse(target, scratch);
+        --pending_;
+        hypotenuse(target, scratch, atLastStep());
     }
     if (token_[0] == '\\') {
         // The left operand is the ordinate; evalFactor only writes scratch.
         scanToken();
+        ++pending_;
         evalFactor(scratch);
-        arcTangentOfPair(target, scratch);
+        --pending_;
+        arcTangentOfPair(target, scratch, atLastStep());
     }
     if (token_[0] == '!') {
         scanToken();
-        factorialOf(target, reporter_);
+        factorialOf(target, reporter_, atLastStep());
     }
 }
 

@@ -12,8 +12,10 @@ void Evaluator::evalProduct(DecimalNumber& target) {
     while (token_[0] == '*' || token_[0] == '/' || token_[0] == '%') {
         char op = token_[0];
         scanToken();
+        ++pending_;
         evalPower(scratch);
-        applyProductOperator(op, target, scratch);
+        --pending_;
+        applyProductOperator(op, target, scratch, atLastStep());
     }
 }
 

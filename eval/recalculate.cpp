@@ -27,14 +27,20 @@ class CountingReporter : public ArgumentErrorReporter {
 // logarithm's trace would be written, so that the trace is written again.
 class VariableValue {
   public:
-    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors) {
+    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors,
+                     Step& step) {
         if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
-            settings.accuracy == accuracy_ && !logTraceWanted())
+            settings.accuracy == accuracy_ && !logTraceWanted()) {
+            step = step_;
             return value_;
+        }
         CountingReporter reporter(errors);
         Evaluator evaluator(reporter);
         const DecimalNumber zero = DecimalNumber::fromInt(0);
         value_ = evaluator.evaluate(text.c_str(), angle, zero, zero, zero);
+        // The step that gave the value, when it did: the value's own rounding.
+        step_ = evaluationState.lastStepValue == value_ ? evaluationState.lastStep : Step{};
+        step = step_;
         known_ = reporter.count == 0;
         if (known_) {
             text_ = text;
@@ -51,9 +57,51 @@ class VariableValue {
     AngleMode angle_ = Degrees;
     int decimals_ = 0, accuracy_ = 0;
     DecimalNumber value_;
+    Step step_;
 };
 
 VariableValue xValue, yValue, zValue;
+
+// Whether the held value of an operation already rounds to its true value:
+// an exact sum, difference or product, or one cut toward zero after
+// displayDecimals + 1 decimals of its true value (the first dropped decimal
+// is then the true one).
+bool heldIsRounded(const Step& step, const DecimalNumber& held, int decimals) {
+    const int wider = step.a.decimals > step.b.decimals ? step.a.decimals : step.b.decimals;
+    switch (step.kind) {
+        case StepKind::Sum:
+        case StepKind::Difference:
+            return held.decimals >= wider;
+        case StepKind::Product:
+            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals;
+        case StepKind::Quotient:
+            return held.decimals > decimals;
+        default:
+            return false;
+    }
+}
+
+// What the result box shows of a result that is a number: the true value of
+// the last step rounded at the shown place when the result is that step's
+// value (or its negation), otherwise the result rounded half up.
+DecimalNumber shownValue(const DecimalNumber& result) {
+    const int decimals = settings.displayDecimals;
+    const DecimalNumber& held = evaluationState.lastStepValue;
+    const bool same = result == held;
+    DecimalNumber negated = held;
+    negated.negate();
+    const bool opposite = !same && result == negated;
+    if (evaluationState.lastStepRounded && (same || opposite)) return result;
+    if ((same || opposite) && heldIsRounded(evaluationState.lastStep, held, decimals))
+        return result.roundToDecimals(decimals).trimTrailingZeros(decimals);
+    DecimalNumber rounded;
+    if (!result.isOverflow() && !held.isFailure() && (same || opposite) &&
+        roundedStep(evaluationState.lastStep, decimals, rounded)) {
+        if (opposite && !rounded.isZero()) rounded.negate();
+        return rounded;
+    }
+    return result.roundToDecimals(decimals).trimTrailingZeros(decimals);
+}
 
 }  // namespace
 
@@ -63,16 +111,18 @@ Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& erro
     LogTraceRound traces;
     Evaluator evaluator(errors);
     const AngleMode angle = settings.angleSetting;
-    DecimalNumber x = xValue.of(texts.xText, angle, errors);
-    DecimalNumber y = yValue.of(texts.yText, angle, errors);
-    DecimalNumber z = zValue.of(texts.zText, angle, errors);
+    Step xStep, yStep, zStep;
+    DecimalNumber x = xValue.of(texts.xText, angle, errors, xStep);
+    DecimalNumber y = yValue.of(texts.yText, angle, errors, yStep);
+    DecimalNumber z = zValue.of(texts.zText, angle, errors, zStep);
+    evaluationState.xStep = xStep;
+    evaluationState.yStep = yStep;
+    evaluationState.zStep = zStep;
+    evaluator.roundLastStep();
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
     Calculation calculation;
     calculation.expressionUsed = evaluator.usedLength();
-    if (result.decimals >= 0) {
-        result = result.roundToDecimals(settings.displayDecimals);
-        result = result.trimTrailingZeros(settings.displayDecimals);
-    }
+    if (result.decimals >= 0) result = shownValue(result);
     char text[TextCapacity];
     result.toText(text, settings.groupingSetting);
     calculation.resultText = text;

@@ -56,6 +56,7 @@ DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, Decimal
     nesting_ = 0;
     tooDeep_ = false;
     evaluationState.activeAngleMode = angleMode;
+    recordStep(StepKind::None, DecimalNumber{});
     evaluationState.xValue = x;
     evaluationState.yValue = y;
     evaluationState.zValue = z;
@@ -98,20 +99,26 @@ void Evaluator::scanToken() {
         kind_ = TokenKind::Operator;
     } else if (is(c, NumberStartClass)) {
         // Up to a delimiter; an 'E' takes the character after it whatever it is.
+        auto digit = [](char d) { return static_cast<unsigned char>(d - '0') < 10; };
         const char* end = cursor_;
         for (;;) {
             // The common run of digits, four at a time while it lasts (the
             // first character that is not a digit ends the test: no read
             // goes past the end of the text).
-            auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
             while (digit(end[0]) && digit(end[1]) && digit(end[2]) && digit(end[3])) end += 4;
             while (digit(*end)) ++end;
             if (isDelimiter(*end)) break;
             end += (*end == 'E' && end[1] != '\0') ? 2 : 1;
         }
-        const long whole = end - cursor_;
+        // Leading zeros are no digits of the value: the token starts after
+        // them, so that they cost none of the characters the number is read
+        // from.
+        const char* start = cursor_;
+        while (start[0] == '0' && digit(start[1])) ++start;
+        numberStart_ = start;
+        const long whole = end - start;
         length = whole < TokenLimit ? static_cast<int>(whole) : TokenLimit;
-        std::memcpy(token_, cursor_, static_cast<std::size_t>(length));
+        std::memcpy(token_, start, static_cast<std::size_t>(length));
         cursor_ = end;
         kind_ = TokenKind::Number;
     } else if (is(c, LetterClass)) {
@@ -122,14 +129,14 @@ void Evaluator::scanToken() {
 }
 
 bool Evaluator::numberTokenTooLong() const {
-    const int length = static_cast<int>(cursor_ - tokenStart_);
+    const int length = static_cast<int>(cursor_ - numberStart_);
     if (length <= CellCount) return false;
     // Integer digits are those before the rightmost point; compare how many
     // the whole token has with how many its first 65 characters have.
     auto integerDigits = [this](int count) {
         int digits = 0, beforePoint = -1;
         for (int i = 0; i < count; ++i) {
-            char c = tokenStart_[i];
+            char c = numberStart_[i];
             if (c >= '0' && c <= '9') ++digits;
             if (c == '.') beforePoint = digits;
         }

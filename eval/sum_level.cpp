@@ -12,7 +12,9 @@ void Evaluator::evalSum(DecimalNumber& target) {
     while (token_[0] == '+' || token_[0] == '-') {
         char op = token_[0];
         scanToken();
+        ++pending_;
         evalProduct(scratch);
+        --pending_;
         applySumOperator(op, target, scratch);
     }
 }

@@ -61,6 +61,18 @@ DecimalNumber cos(DecimalNumber degrees);
 // sin / cos; the code Infinity where the cosine is exactly zero.
 DecimalNumber tan(DecimalNumber degrees);
 
+// Sine, cosine and tangent of an angle in radians, the angle reduced by
+// pi / 2 exactly (pi to 600 digits, the product on wide limbs), right for
+// every argument the cells hold; cut after displayDecimals + 1 decimals, the
+// tangent OVERFLOW beyond the cells and Infinity at a pole.
+DecimalNumber sinOfRadians(DecimalNumber x);
+DecimalNumber cosOfRadians(DecimalNumber x);
+DecimalNumber tanOfRadians(DecimalNumber x);
+// Whether an angle in radians needs that reduction: from 10^6 on its
+// degrees lose decimals, and the tangent within about a degree of a pole
+// lives in the last digits of the degrees.
+bool needsExactReduction(const DecimalNumber& x, bool tangent);
+
 // Inverse functions, in degrees: atan in (-90, 90) by angle halving and
 // Gregory's series at displayDecimals + 4; asin of |x| <= 1 through atan of
 // x / sqrt(1 - x*x), near +-1 through the complement 90 - atan of

@@ -1,9 +1,13 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
+#include <cmath>
+
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
+#include "wide_float.h"
+#include "wide_functions.h"
 #include "working_number.h"
 
 namespace quillet {
@@ -148,26 +152,38 @@ DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
     const int n = scaleByHundreds(y);
     DecimalNumber r = newtonRoot(y);
     r = r.shiftPointRight(n);
+    // A root of 10 or more times 10^m needs m + 2 integer cells.
+    if (m >= 0 && leadingExponent(r) + m >= CellCount) return DecimalNumber::overflow();
     return withoutLeadingZeros(m >= 0 ? r.shiftPointRight(m) : r.shiftPointLeft(-m));
 }
 
-// One level per bit of n, each computing the half power once.
+// The power worked out wide (exact while its digits fit, otherwise with
+// guard limbs for every cut the exponent's bits make), then cut once like a
+// product: after displayDecimals + 1 decimals, or fewer where the integer
+// part leaves less room; 1 / x^n to those decimals of its own.
 DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (x.isError()) return x;
     if (n.isFailure()) return n;
-    if (n.isNegative() && !wholeIsZero(n)) {
-        DecimalNumber p = intPower(x, n.abs());
-        if (p.isZero()) return p.makeError(DivideByZero);
-        if (p.isOverflow()) return DecimalNumber::fromInt(0);
-        return DecimalNumber::fromInt(1) / p;
-    }
     if (wholeIsZero(n)) return DecimalNumber::fromInt(1);
-    if (wholeIsOne(n)) return x;
+    const bool invert = n.isNegative();
+    if (x.isOverflow()) return invert ? DecimalNumber::fromInt(0) : x;
+    if (x.isZero()) return invert ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
+    if (!invert && wholeIsOne(n)) return x;
+    const WideFloat base = WideFloat::fromDecimal(x);
+    const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
     bool odd = false;
-    const DecimalNumber half = halveWhole(n, odd);
-    const DecimalNumber h = intPower(x, half);
-    if (!odd) return h * h;
-    return (x * h) * h;
+    halveWhole(n, odd);
+    const char sign = x.isNegative() && odd ? '-' : '+';
+    const int keep = settings.displayDecimals + 1;
+    // The size of the result, roughly: log10 |x| times n.
+    const double digits = log10Magnitude(base) * exponent.approximate();
+    const double size = invert ? -digits : digits;
+    if (size > CellCount + 2) return DecimalNumber::overflow(sign);
+    if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
+    const int limbs = (CellCount + keep + 18) / 9 + 2;
+    WideFloat r;
+    if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
+    return cutToCells(r, keep);
 }
 
 DecimalNumber intPower(DecimalNumber x, int n) {

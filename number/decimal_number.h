@@ -96,6 +96,11 @@ struct DecimalNumber {
     friend DecimalNumber operator*(DecimalNumber a, const DecimalNumber& b);
     friend DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b);
     friend DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b);
+    // The exact quotient a / b rounded half up at min(decimals, 65 - its
+    // integer digits) decimals, trailing zero decimals dropped; OVERFLOW when
+    // it needs more than 65 integer digits. b must not be zero.
+    friend DecimalNumber roundedQuotient(const DecimalNumber& a, const DecimalNumber& b,
+                                         int decimals);
     // Numeric comparisons through the difference; no zero is greater or less
     // than another.
     friend bool operator>(const DecimalNumber& a, const DecimalNumber& b);

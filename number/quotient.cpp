@@ -50,15 +50,17 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     const int yDecimals = a.decimals > b.decimals ? a.decimals - b.decimals : 0;
     Layout l{yCount - yDecimals, nX, 0};
     if (l.intY < 0) l.intY = 0;
+    // Leading zero cells of the dividend (a small dividend's zeros after the
+    // point, once the divisor's point has moved) give no integer positions:
+    // they would take the quotient's decimals.
+    const int significant = dividend.digitCount();
+    const int leadingZeros = a.digitCount - significant;
+    l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
     l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
 
     if (l.q0 > 65) {
-        // Leading zero cells give no integer positions, and a first quotient
-        // digit of 0 is skipped by starting from one more digit.
-        int significant = dividend.digitCount();
-        int leadingZeros = a.digitCount - significant;
-        l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
-        l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
+        // A first quotient digit of 0 is skipped by starting from one more
+        // digit.
         if (l.q0 > 66) {
             r.sign = sign;
             return false;
@@ -106,6 +108,48 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
 }
 
 }  // namespace detail
+
+DecimalNumber roundedQuotient(const DecimalNumber& a, const DecimalNumber& b, int decimals) {
+    DecimalNumber failed;
+    if (detail::passFailure(a, b, failed)) return failed;
+    const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
+    // floor(|a / b| * 10^(decimals + 1)), exact on limbs.
+    detail::Limbs numerator = detail::cellsToLimbs(a), denominator = detail::cellsToLimbs(b);
+    if (denominator.isZero() || numerator.isZero()) return DecimalNumber::fromInt(0);
+    const int s = decimals + 1 - a.decimals + b.decimals;
+    if (s >= 0)
+        numerator.shiftUp(s);
+    else
+        denominator.shiftUp(-s);
+    detail::Limbs q;
+    detail::divide(numerator, denominator, q);
+    const int digits = q.digitCount();
+    const int ints = digits > decimals + 1 ? digits - (decimals + 1) : 0;
+    if (ints > CellCount) return DecimalNumber::overflow(sign);
+    int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    q.shiftDown(decimals - k);
+    // The first dropped digit decides; the floor of the rest makes it exact.
+    const std::uint32_t first = q.size ? q.limb[0] % 10 : 0;
+    q.shiftDown(1);
+    if (first >= 5) {
+        if (q.size == 0) q.limb[q.size++] = 0;
+        q.multiplyAdd(1, 1);
+    }
+    if (q.digitCount() > CellCount) {
+        // Rounded up to 10^65: one decimal fewer holds it, or nothing does.
+        if (k == 0) return DecimalNumber::overflow(sign);
+        q.shiftDown(1);
+        --k;
+    }
+    if (q.isZero()) return DecimalNumber::fromInt(0);
+    detail::LimbValue r;
+    r.sign = sign;
+    r.mag = q;
+    r.decimals = k;
+    const int n = q.digitCount();
+    r.digitCount = n > k ? n : k;
+    return detail::toCells(r).trimTrailingZeros(k);
+}
 
 DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
     DecimalNumber failed;

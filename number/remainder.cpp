@@ -2,6 +2,7 @@
 #include "decimal_number.h"
 #include "limbs.h"
 #include "settings.h"
+#include "wide_float.h"
 
 namespace quillet {
 
@@ -55,12 +56,27 @@ bool exactRemainder(const DecimalNumber& a, const DecimalNumber& b, const Decima
     return true;
 }
 
+// a - trunc(a / b) b exactly, for a quotient too long for the cells: the
+// remainder, smaller than the divisor, fits with the decimals of both.
+DecimalNumber remainderOfLongQuotient(const DecimalNumber& a, const DecimalNumber& b) {
+    const WideFloat x = WideFloat::fromDecimal(a);
+    const WideFloat y = WideFloat::fromDecimal(b);
+    const WideFloat whole = wholePart(divide(x, y, WideFloat::MaxPrecision));
+    const WideFloat r =
+        subtract(x, multiply(whole, y, WideFloat::MaxPrecision), WideFloat::MaxPrecision);
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    DecimalNumber cells = cutToCells(r, decimals);
+    if (cells.isZero()) cells.sign = a.sign;
+    return cells;
+}
+
 }  // namespace
 
 // The dividend minus the whole part of the quotient times the divisor, so the
 // remainder has the sign of the dividend or is zero.
 DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
     DecimalNumber q = a / b;
+    if (q.isOverflow() && !a.isFailure() && !b.isFailure()) return remainderOfLongQuotient(a, b);
     if (q.isFailure()) return q;
     q.shiftDigitsRight(q.decimals);
     q.digitCount -= q.decimals;

@@ -221,7 +221,7 @@ TEST(FunctionExpressions, EdgeArgumentsAnswerSoundly) {
         {"2^99999999999", "OVERFLOW"},
         {".5^99999999999", "0"},
         {"(0-1)^99999999999", "-1"},
-        {"1.00000000001^100000000000", "2.7182730179"},
+        {"1.00000000001^100000000000", "2.7182818284"},
         {"2^-300", "0"},
         {"2^300", "OVERFLOW"},
         {"exp(0-150)", "0"},
@@ -354,6 +354,188 @@ TEST(FunctionExpressions, BeyondSixtyDigitsRightToTheSixtieth) {
                                 : DecimalNumber::fromInt(1).shiftPointLeft(60 - integerDigits);
         EXPECT_FALSE((shown - truth).abs() > unit) << row.expression << " at " << row.setting;
     }
+}
+
+// The examples of plainly wrong and not correctly rounded results, each with
+// its true value (mpmath at 250 digits, or exact fractions) rounded half up.
+TEST(CorrectRounding, EveryExampleGivesItsTrueValueRoundedHalfUp) {
+    runTable({
+        {"1.5^100", "406561177535215237", {}, Degrees, 0},
+        {"1.1^100", "13780.6123398223", {}, Degrees, 10},
+        {".80651^(0-481)",
+         "833119051217418014343430860057236368629951838.79247416885266422004",
+         {},
+         Degrees,
+         50},
+        {"(0-3.59)^14", "59063922", {}, Degrees, 0},
+        {".5^(0-10)", "1024", {}, Degrees, 0},
+        {".1^(0-12)", "1000000000000", {}, Degrees, 10},
+        {".008228555184^(0-7)", "391502822791784.2317569545", {}, Degrees, 10},
+        {"sin(1000000000000000000000000000000000000000000000000000000000000)",
+         ".8303897652",
+         {},
+         Radians,
+         10},
+        {"sin(555555555555555555555555555555555555555555555555555555555555555)",
+         ".98496382713303950658665674797038101739347791390292",
+         {},
+         Radians,
+         50},
+        {"sin(5555555555555555555555555555555555555555555555555555555555555555)",
+         "-.43778446715487394119991070155204790990810956363848",
+         {},
+         Radians,
+         50},
+        {"tan(1.570796326794896619231321691639751442098584699687552910487472296)",
+         "6497379474115461951716329620470535697162649240446442238567618820",
+         {},
+         Radians,
+         0},
+        {".0000000000000000001602176634/.000000000000000000000000000000000662607015",
+         "241798924208491.81622382914252726406767667559330020072304848749602",
+         {},
+         Degrees,
+         50},
+        {"(0-.0000000000000000000000000000000000000000000000000000000000039535)/"
+         ".000000000000000000000000000000000000000000000000000000000000004",
+         "-988.375",
+         {},
+         Degrees,
+         10},
+        {"1000000000000000000000000000000000000000000000000000000000000%.000001",
+         "0",
+         {},
+         Degrees,
+         10},
+        {"ln(00000000000000000000000000000000000000000000000000000000002)",
+         ".6931471806",
+         {},
+         Degrees,
+         10},
+        {"00000000000000000000000000000000000000000000000000000000003/7",
+         ".4285714286",
+         {},
+         Degrees,
+         10},
+        {"cos60", "1", {}, Degrees, 0},
+        {"cos120", "-1", {}, Degrees, 0},
+        {"cos(0-60)", "1", {}, Degrees, 0},
+        {"sin30", "1", {}, Degrees, 0},
+        {"hyp(1066.5,1422)", "1778", {}, Degrees, 0},
+        {"6.25^.5", "3", {}, Degrees, 0},
+        {"2.5^1.0", "3", {}, Degrees, 0},
+        {"asin(.87770709792388523773)", "61", {}, Degrees, 0},
+        {"exp(149.6679531446129694611694445544836734940715967608702434421663135)",
+         "99992210303412621334454275802925549723673337536565069998770543833",
+         {},
+         Degrees,
+         10},
+        {"(0-70809.5)+.000000000000000000000000000000000000000000000000000000000000073",
+         "-70809",
+         {},
+         Degrees,
+         0},
+        {"hyp(99999999999999999999999999999999999999999999999999999999999999999,"
+         "99999999999999999999999999999999999999999999999999999999999999999)",
+         "OVERFLOW",
+         {},
+         Degrees,
+         0},
+        {"sin(1)", ".84147098480789650665250232163029899962256306079837", {}, Radians, 50},
+    });
+}
+
+// An exact decimal rounded half up at `decimals` and written as the result
+// box writes it: no trailing zero decimals, no 0 before the point.
+std::string roundedText(const std::string& exact, int decimals) {
+    const bool negative = exact[0] == '-';
+    std::string digits = negative ? exact.substr(1) : exact;
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    digits.append(static_cast<std::size_t>(decimals) + 1, '0');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
+    const bool up = digits[point + 1 + decimals] >= '5';
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i];
+    }
+    std::string whole = kept.substr(0, kept.size() - decimals);
+    std::string fraction = kept.substr(kept.size() - decimals);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (whole.size() > 1 && whole[0] == '0') whole.erase(0, 1);
+    if (whole == "0" && !fraction.empty()) whole.clear();
+    std::string text = fraction.empty() ? whole : whole + "." + fraction;
+    if (text.empty() || text == "0") return "0";
+    return negative ? "-" + text : text;
+}
+
+// Results that are exact decimals, halves among them, which no number of
+// guard digits settles: each is recognised and rounded half up at every
+// Display setting.
+TEST(CorrectRounding, ExactValuesAreRoundedRightAtEverySetting) {
+    struct Exact {
+        const char* expression;
+        const char* value;
+        AngleMode angle = Degrees;
+    };
+    const Exact exact[] = {
+        {"cos60", ".5"},
+        {"cos120", "-.5"},
+        {"cos(0-60)", ".5"},
+        {"cos(3600060)", ".5"},
+        {"sin30", ".5"},
+        {"sin150", ".5"},
+        {"sin(0-210)", ".5"},
+        {"sin720", "0"},
+        {"tan45", "1"},
+        {"tan(0-135)", "1"},
+        {"tan315", "-1"},
+        {"asin.5", "30"},
+        {"asin(0-.5)", "-30"},
+        {"acos.5", "60"},
+        {"acos(0-.5)", "120"},
+        {"acos(0-1)", "180"},
+        {"atan1", "45"},
+        {"atwo(1,(0-1))", "135"},
+        {"atwo((0-2),(0-2))", "-135"},
+        {"hyp(1066.5,1422)", "1777.5"},
+        {"hyp(.15,.2)", ".25"},
+        {"sqrt(3.0625)", "1.75"},
+        {"sqrt(.00000000000000000000000000000000000000000000000000000000000225)",
+         ".0000000000000000000000000000015"},
+        {"6.25^.5", "2.5"},
+        {"2.5^1.0", "2.5"},
+        {"2.25^1.5", "3.375"},
+        {"16^.25", "2"},
+        {"(0-2.5)^3", "-15.625"},
+        {"1.05^3", "1.157625"},
+        {".5^(0-3)", "8"},
+        {"log1000", "3"},
+        {"log(.001)", "-3"},
+        {"1/8", ".125"},
+        {"3.5!", "13.125"},
+        {"exp0", "1"},
+        {"ln1", "0"},
+        {"sin0", "0", Radians},
+        {"cos0", "1", Radians},
+        {"acos1", "0", Radians},
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> texts;
+    texts.reserve(std::size(exact) * 6);
+    for (int decimals : {0, 10, 20, 30, 40, 50})
+        for (const Exact& e : exact) {
+            texts.push_back(roundedText(e.value, decimals));
+            cases.push_back({e.expression, texts.back().c_str(), {}, e.angle, decimals});
+        }
+    runTable(cases);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// Every function against an independent reference: mpmath at 130 digits
+// Every function against an independent reference: mpmath at 220 digits
 // (tests/functions/data/reference.py), which shares no code and no algorithm
 // with the calculator. The script draws the seeded cases, across the whole
 // range of each function and at every Display setting, in degrees and
 // radians; each one is typed as an expression and recalculated as the result
-// box would show it; the script then judges every shown value: within one
-// unit of its last place, which is 10^-k with k = min(decimals, 65 - integer
-// digits). A result that would need more than 60 significant digits is
-// judged by its 60th; "OVERFLOW" and "Infinity" only where they belong.
+// box would show it; the script then judges every shown value: it must be the
+// true value rounded half up at its last place, 10^-k with k = min(decimals,
+// 65 - integer digits), every one of the 65 digits included; "OVERFLOW" and
+// "Infinity" only where they belong.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -65,6 +65,9 @@ std::vector<std::string> linesOf(const std::string& command) {
 // The expression a user would type for the case.
 std::string expressionOf(const std::string& name, const std::string& a, const std::string& b) {
     if (name == "power") return "(" + a + ")^(" + b + ")";
+    const char* operators[][2] = {{"quot", "/"}, {"rem", "%"}, {"sum", "+"}, {"prod", "*"}};
+    for (const auto& [word, op] : operators)
+        if (name == word) return "(" + a + ")" + op + "(" + b + ")";
     if (name == "factorial") return "(" + a + ")!";
     if (name == "atwo" || name == "hyp") return name + "(" + a + ",(" + b + "))";
     return name + "(" + a + ")";
@@ -121,43 +124,31 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
     const std::vector<std::string> verdicts = linesOf(python + " " + script + " judge " + results);
     if (!std::getenv("QUILLET_KEEP_RESULTS")) std::remove(results.c_str());
     ASSERT_EQ(verdicts.size(), cases.size() + 1) << "the reference did not judge every case";
-    EXPECT_EQ(verdicts.back().rfind("BAD", 0), 0u) << "a wrong value passed: " << verdicts.back();
+    EXPECT_NE(verdicts.back().rfind("ok", 0), 0u) << "a wrong value passed: " << verdicts.back();
 
-    // The largest difference per function, in units of the last place;
-    // results of more than 60 significant digits apart.
-    std::map<std::string, double> largest, largestWide;
-    std::map<std::string, int> badOf;
+    // Per function: results that are not the correctly rounded value, and of
+    // them those more than one unit off.
+    std::map<std::string, int> notRounded, beyondUnit;
     int bad = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         std::istringstream in(cases[i]);
         std::string setting, angle, name;
         in >> setting >> angle >> name;
         const std::string& v = verdicts[i];
-        const bool wrong = v.rfind("BAD", 0) == 0;
-        if (wrong) {
-            if (++badOf[name] <= 3) ADD_FAILURE() << v;
-            ++bad;
-        }
-        const bool wide = v.rfind("wide", 0) == 0;
-        const double units = std::atof(v.c_str() + v.find(' ') + 1);
-        double& slot = (wide ? largestWide : largest)[name];
-        if (units > slot) slot = units;
+        // Only the true value rounded half up passes: within one unit is wrong.
+        if (v.rfind("ok", 0) == 0) continue;
+        if (++notRounded[name] <= 3) ADD_FAILURE() << v;
+        if (v.rfind("BAD", 0) == 0) ++beyondUnit[name];
+        ++bad;
     }
     EXPECT_EQ(bad, 0) << "of " << cases.size() << " cases";
     std::string summary;
-    auto figure = [](double units) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3g", units);
-        return std::string(text);
-    };
-    for (const auto& [name, units] : largest) summary += name + " " + figure(units) + "; ";
-    for (const auto& [name, count] : badOf)
-        summary += name + " wrong " + std::to_string(count) + "; ";
-    std::string wide;
-    for (const auto& [name, units] : largestWide) wide += name + " " + figure(units) + "; ";
-    RecordProperty("largest_units", summary);
-    std::printf("largest difference, units of the last place: %s\n", summary.c_str());
-    std::printf("beyond 60 significant digits: %s\n", wide.c_str());
+    for (const auto& [name, count] : notRounded)
+        summary += name + " " + std::to_string(count) + " (" + std::to_string(beyondUnit[name]) +
+                   " beyond one unit); ";
+    RecordProperty("not_correctly_rounded", summary);
+    std::printf("%zu cases; not correctly rounded: %s\n", cases.size(),
+                summary.empty() ? "none" : summary.c_str());
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 // numbers, and the result texts must be equal.
 //
 // The rules modelled. A value has its digits, its decimals d and its cells
-// in use n (written leading zeros count: 007 has n 3, .5 has 1, 0.5 has 2).
-// - A number token reads its first 65 characters: the digits and the point.
+// in use n (.5 has 1, 0.5 has 2).
+// - A number token drops its leading zeros (those before another digit),
+//   then reads its first 65 characters: the digits and the point.
 //   A longer token whose integer digits do not all lie in them is OVERFLOW.
 //   pi is the 63 digits of pi with 62 decimals.
 // - Sum and difference: let k be the larger count of integer cells (n - d)
@@ -19,19 +20,20 @@
 //   decimals shown), or after 65 - i when its i integer digits leave less
 //   room, trailing zero decimals dropped; n the digits, at least d, and a
 //   zero has n 0. An integer part of more than 65 digits is OVERFLOW.
-// - Quotient by a divisor that is not zero: with intY = n - d of the
-//   dividend plus d of the divisor, and w the digits of the divisor, the
-//   quotient has q0 = intY - w + 1 integer positions (0 when intY < w). It
-//   is the exact quotient cut toward zero after D + 1 decimals, or after
-//   65 - q0 when those do not fit beside q0; as for the product after
-//   that. With q0 above 65 an integer part of more than 65 digits is
-//   OVERFLOW, and anything else is not modelled. A zero dividend gives zero.
+// - Quotient by a divisor that is not zero: with intY = the dividend's
+//   digits without leading zeros, less its d, plus d of the divisor, and w the digits of the
+//   divisor, the quotient has q0 = intY - w + 1 integer positions (0 when intY < w). It is the
+//   exact quotient cut toward zero after D + 1 decimals, or after 65 - q0 when those do not fit
+//   beside q0; as for the product after that. With q0 above 65 an integer part of more than 65
+//   digits is OVERFLOW, and anything else is not modelled. A zero dividend gives zero.
 // - A zero divisor makes the result "ERROR Divide by Zero", whatever the
 //   dividend holds; an error then passes through everything, and OVERFLOW
 //   passes through everything but an error.
-// - Shown: rounded half up to D decimals by the first dropped digit alone
-//   (5 to 9 raise the last kept digit), trailing zero decimals and
-//   leading zeros dropped, "0" for zero whatever its sign, then grouped.
+// - Shown: the exact value of the last operation (its operands as held)
+//   rounded half up at min(D, 65 - its integer digits) decimals, OVERFLOW
+//   beyond 65 integer digits; a number read last is rounded half up to D
+//   decimals by its first dropped digit. Trailing zero decimals and leading
+//   zeros dropped, "0" for zero whatever its sign, then grouped.
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -112,7 +114,10 @@ Value canonical(mpz_class m, int d, int keep) {
     return v;
 }
 
-Value number(const std::string& token) {
+Value number(std::string token) {
+    // Leading zeros are no digits of the value: they cost none of the 65.
+    while (token.size() > 1 && token[0] == '0' && token[1] >= '0' && token[1] <= '9')
+        token.erase(0, 1);
     const std::string head = token.substr(0, 65);
     auto integerDigits = [](const std::string& t) {
         const std::size_t point = t.find('.');
@@ -168,7 +173,8 @@ Value quotient(const Value& a, const Value& b, int D) {
     Value r;
     if (Value::failed(a, b, r)) return r;
     if (a.m == 0) return Value{};
-    const int intY = std::max(0, a.n - a.d + b.d), w = digitsOf(b.m);
+    // The dividend's leading zero cells give no integer positions.
+    const int intY = std::max(0, digitsOf(a.m) - a.d + b.d), w = digitsOf(b.m);
     const int q0 = intY >= w ? intY - w + 1 : 0;
     // |a / b| * 10^s = |a.m| * 10^(s + b.d - a.d) / |b.m|
     auto scaled = [&](int s) {
@@ -212,6 +218,30 @@ std::string shown(const Value& v, int D, GroupingMode g) {
     return groupedText(text, g);
 }
 
+// The exact value of a Known value.
+mpq_class exactOf(const Value& v) {
+    mpq_class q(v.m, pow10(v.d));
+    q.canonicalize();
+    return q;
+}
+
+// What the result box shows for the last step: its exact value rounded half
+// up at min(D, 65 - integer digits) decimals; OVERFLOW beyond 65 digits.
+std::string shownExact(const mpq_class& exact, int D, GroupingMode g) {
+    mpq_class a = abs(exact);
+    const int ints = digitsOf(cutDivide(a.get_num(), a.get_den()));
+    if (ints > 65) return "OVERFLOW";
+    const int k = std::min(D, 65 - ints);
+    mpq_class scaled = a * mpq_class(pow10(k));
+    mpz_class n = cutDivide(scaled.get_num(), scaled.get_den());
+    if (2 * (scaled - mpq_class(n)) >= 1) n += 1;
+    if (digitsOf(n) > 65 && k == 0) return "OVERFLOW";
+    Value v;
+    v.m = exact < 0 ? mpz_class(-n) : n;
+    v.d = k;
+    return shown(v, D, g);
+}
+
 // Reads the fuzzer's bytes as an expression, writing its text and computing
 // its reference value left to right as the evaluator does.
 class Generator {
@@ -220,6 +250,10 @@ class Generator {
         : data_(data), size_(size), D_(D) {}
 
     std::string text;
+    // The exact value of the last operation, while the value in hand is its
+    // result (or that negated): the result box shows it rounded.
+    bool lastKnown = false;
+    mpq_class lastExact;
 
     Value sumLevel(int depth) {
         Value v = productLevel(depth);
@@ -227,13 +261,25 @@ class Generator {
             const bool subtract = next() % 2;
             text += subtract ? '-' : '+';
             blank();
-            v = sum(v, productLevel(depth), subtract);
+            const Value w = productLevel(depth);
+            note(v, w, subtract ? '-' : '+');
+            v = sum(v, w, subtract);
         }
         return v;
     }
 
   private:
     std::uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+
+    void note(const Value& a, const Value& b, char op) {
+        lastKnown = a.state == Value::Known && b.state == Value::Known && !(op == '/' && b.m == 0);
+        if (!lastKnown) return;
+        const mpq_class x = exactOf(a), y = exactOf(b);
+        if (op == '+') lastExact = x + y;
+        if (op == '-') lastExact = x - y;
+        if (op == '*') lastExact = x * y;
+        if (op == '/') lastExact = x / y;
+    }
 
     void blank() {
         if (next() % 8 == 0) text += ' ';
@@ -246,6 +292,7 @@ class Generator {
             text += divide ? '/' : '*';
             blank();
             const Value w = factor(depth);
+            note(v, w, divide ? '/' : '*');
             v = divide ? quotient(v, w, D_) : product(v, w, D_);
         }
         return v;
@@ -265,9 +312,13 @@ class Generator {
             const std::string token = numberToken();
             text += token;
             v = token == "pi" ? number(PiDigits) : number(token);
+            lastKnown = false;
         }
         blank();
-        if (negative) v.m = -v.m;
+        if (negative) {
+            v.m = -v.m;
+            lastExact = -lastExact;
+        }
         return v;
     }
 
@@ -335,7 +386,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "result \"%s\" of \"%s\"", resultText.c_str(), expression);
         return 0;
     }
-    const std::string want = shown(expected, chosen.displayDecimals, chosen.groupingSetting);
+    const std::string want =
+        expected.state == Value::Known && generator.lastKnown
+            ? shownExact(generator.lastExact, chosen.displayDecimals, chosen.groupingSetting)
+            : shown(expected, chosen.displayDecimals, chosen.groupingSetting);
     FUZZ_CHECK(resultText == want, "\"%s\" gives \"%s\", not \"%s\" (decimals %d)", expression,
                resultText.c_str(), want.c_str(), chosen.displayDecimals);
     return 0;

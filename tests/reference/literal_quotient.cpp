@@ -87,22 +87,24 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
 
     // The working remainder starts from the first w digits of the dividend.
     int w = nX;
+    // Leading zero cells (and a small dividend's zeros after the point, once
+    // the divisor's point has moved) give no integer positions: they would
+    // take the quotient's decimals.
+    int lead = 0;
+    while (lead < intY && y[lead] == 0) ++lead;
+    if (lead == yCount) {
+        DecimalNumber zero;
+        zero.sign = sign;
+        zero.digitCount = 0;
+        return zero;
+    }
+    for (int i = lead; i < yCount; ++i) y[i - lead] = y[i];
+    yCount -= lead;
+    intY -= lead;
     int q0 = (intY >= w) ? intY - w + 1 : 0;
     if (q0 > 65) {
-        // Too many integer positions: leading zero cells do not count, and a
-        // first quotient digit of 0 is skipped by starting from one more digit.
-        int lead = 0;
-        while (lead < intY && y[lead] == 0) ++lead;
-        if (lead == yCount) {
-            DecimalNumber zero;
-            zero.sign = sign;
-            zero.digitCount = 0;
-            return zero;
-        }
-        for (int i = lead; i < yCount; ++i) y[i - lead] = y[i];
-        yCount -= lead;
-        intY -= lead;
-        q0 = (intY >= w) ? intY - w + 1 : 0;
+        // Too many integer positions: a first quotient digit of 0 is skipped
+        // by starting from one more digit.
         if (q0 > 66) return DecimalNumber::overflow(sign);
         if (q0 == 66) {
             WorkingRemainder first;

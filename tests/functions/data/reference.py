@@ -6,18 +6,18 @@
                                  shown" and prints one verdict a line
 
 setting is 0, 10, 20, 50 or all (50 decimals shown); angle is deg or rad.
-The true values come from mpmath at 130 digits; the exact reductions and the
-factorial's product from Python's decimal. A shown value is right when it
-lies within one unit of its last place of the true value, that place being
-10^-k with k = min(decimals, 65 - the true value's integer digits). A verdict
-is "ok UNITS", "wide UNITS" or "BAD UNITS" with the case and the true value;
-UNITS is the difference in units of the last place. A result that would need
-more than 60 significant digits (integer digits + k; the cells hold 65) is
-"wide": it must lie within one unit of its 60th significant digit (UNITS
-are then units of the 60th). "OVERFLOW" is right exactly where the true integer part needs more
-than 65 digits.
+The true values come from mpmath at 220 digits, the arithmetic's and whole
+powers' from exact fractions; the exact reductions and the factorial's
+product from Python's decimal. A shown value is right when it is the true
+value rounded half up at its last place, 10^-k with k = min(decimals, 65 -
+the true value's integer digits), every one of the 65 digits included. A
+verdict is "ok 0", "unit UNITS" (within one unit of that place, not the
+correctly rounded value) or "BAD UNITS", the last two with the case and the
+true value; UNITS is the difference in units of the last place. "OVERFLOW"
+is right exactly where the true integer part needs more than 65 digits.
 """
 import decimal
+from fractions import Fraction
 import random
 import sys
 
@@ -27,13 +27,11 @@ except ImportError:  # python3-mpmath
     sys.exit("mpmath is missing")
 
 mp = mpmath.mp
-mp.dps = 130
+mp.dps = 220
 decimal.getcontext().prec = 6000
 D = decimal.Decimal
 
 SETTINGS = ["0", "10", "20", "50", "all"]
-WIDE = 60  # significant digits beyond which a result is judged apart
-WIDE_UNITS = 1  # what a wide result may miss by, in units of its 60th digit
 CELLS = 65
 
 
@@ -186,6 +184,99 @@ def generate(seed):
         if "." not in x:
             x += ".5"
         c.add("factorial", x)
+    # Radians over the whole range the cells hold, and near odd and even
+    # multiples of pi/2 (the reduction with a long pi).
+    for f in ("sin", "cos", "tan"):
+        for _ in range(500):
+            c.add(f, c.magnitude(6, 64, sign=True), angles=("rad",))
+        for _ in range(300):
+            m = c.r.choice([1, 2, 3, 5, c.r.randint(1, 10**c.r.randint(1, 40))])
+            if c.r.random() < 0.5:
+                m = -m
+            j = c.r.randint(1, 60)
+            off = mpmath.mpf(c.r.choice([1, 3, 7])) * mpmath.mpf(10) ** -j
+            v = mpmath.pi * m / 2 + (off if c.r.random() < 0.5 else -off)
+            whole = len(str(abs(int(v))))
+            c.add(f, text_of(v, max(CELLS - 1 - whole, 0)), angles=("rad",))
+    # Whole exponents of either sign on bases with decimals; some beyond the
+    # cells either way.
+    for _ in range(2000):
+        x = D(c.magnitude(-6, 6, sig=c.r.choice([1, 2, 3, 6, 12, 20])))
+        if x == 0:
+            x = D("1.5")
+        lx = abs(float(mpmath.log10(mpmath.mpf(str(x))))) or 0.01
+        limit = 70 if c.r.random() < 0.1 else 60
+        n = c.r.randint(1, max(1, min(int(limit / lx), 10**6)))
+        if c.r.random() < 0.5:
+            n = -n
+        base = text_of(x, 60)
+        if c.r.random() < 0.3:
+            base = "(0-" + base + ")"
+        c.add("power", base, str(n))
+    # Quotients, remainders, sums and products at the cells' edges: tiny
+    # and huge operands, long decimals on either side.
+    for name in ("quot", "rem", "sum", "prod"):
+        for _ in range(800):
+            a = c.magnitude(-63, 63, sign=True)
+            b = c.magnitude(-63, 63, sign=True)
+            if name in ("quot", "rem") and D(b) == 0:
+                b = "7"
+            c.add(name, a, b)
+    # hyp near 10^65 (OVERFLOW exactly beyond 65 integer digits), and with
+    # Pythagorean sides, whose value is an exact decimal.
+    for _ in range(300):
+        e = c.r.randint(60, 64)
+        a = text_of(D(c.r.uniform(1, 9.99)).scaleb(e), 0)
+        b = text_of(D(c.r.uniform(1, 9.99)).scaleb(e), 0)
+        c.add("hyp", a, b)
+    for _ in range(300):
+        t = D(c.r.randint(1, 99999)).scaleb(-c.r.randint(0, 6))
+        (p, q) = c.r.choice([(3, 4), (5, 12), (8, 15), (7, 24), (20, 21)])
+        c.add("hyp", text_of(t * p, 60), text_of(t * q, 60))
+    # Exact values, halves among them, at every setting.
+    for _ in range(400):
+        k = c.r.randint(-40, 40)
+        c.add(c.r.choice(["sin", "cos"]), str(30 * k), angles=("deg",))
+        c.add("tan", str(45 * (2 * c.r.randint(-20, 20))), angles=("deg",))
+        c.add(c.r.choice(["asin", "acos"]), c.r.choice(["0", ".5", "-.5", "1", "-1"]),
+              angles=("deg",))
+        c.add("atan", c.r.choice(["0", "1", "-1"]), angles=("deg",))
+        h = D(2 * c.r.randint(0, 10**6) + 1).scaleb(-c.r.randint(1, 8))
+        c.add("sqrt", text_of(h * h, 62))
+        c.add("power", text_of(h * h, 62), ".5")
+        c.add("power", text_of(h, 62), c.r.choice(["1.0", "2.0", "3.00"]))
+        c.add("log", "1" + "0" * c.r.randint(0, 60))
+        c.add("log", "." + "0" * c.r.randint(0, 60) + "1")
+    # Arguments whose results lie within about 10^-(k+12) of a rounding
+    # midpoint, found through the inverse function.
+    for _ in range(1500):
+        setting = c.r.choice(SETTINGS)
+        k = 50 if setting == "all" else int(setting)
+        f = c.r.choice(["sqrt", "exp", "ln", "log", "sin", "cos", "atan", "asin"])
+        if f == "sqrt":
+            m = D(c.r.randint(1, 10**6)) + D("0." + c.digits(k) + "5")
+            arg = mpmath.mpf(str(m)) ** 2
+        elif f == "exp":
+            m = D(c.r.randint(1, 10**6)) + D("0." + c.digits(k) + "5")
+            arg = mpmath.log(mpmath.mpf(str(m)))
+        elif f in ("ln", "log"):
+            m = D(c.r.randint(0, 40)) + D("0." + c.digits(k) + "5")
+            arg = mpmath.exp(mpmath.mpf(str(m)) * (mpmath.log(10) if f == "log" else 1))
+        elif f in ("sin", "cos"):
+            m = D("0." + c.digits(k) + "5")
+            arg = mpmath.degrees(mpmath.asin(mpmath.mpf(str(m))) if f == "sin"
+                                 else mpmath.acos(mpmath.mpf(str(m))))
+        elif f == "atan":
+            m = D(c.r.randint(0, 80)) + D("0." + c.digits(k) + "5")
+            arg = mpmath.tan(mpmath.radians(mpmath.mpf(str(m))))
+        else:
+            m = D(c.r.randint(0, 80)) + D("0." + c.digits(k) + "5")
+            arg = mpmath.sin(mpmath.radians(mpmath.mpf(str(m))))
+        whole = len(str(abs(int(arg)))) if abs(arg) >= 1 else 0
+        text = text_of(arg, CELLS - 1 - whole)
+        if text in ("0", "-0") or (f in ("ln", "log") and D(text) <= 0):
+            continue
+        c.add(f, text, settings=(setting,), angles=("deg",))
     return c.lines
 
 
@@ -201,7 +292,23 @@ def degrees_reduced(x):
     return mpmath.radians(mpmath.mpf(str(D(x) % 360)))
 
 
+def exact(text):
+    return Fraction(D(text.replace("(0-", "-").rstrip(")")))
+
+
 def true_value(angle, name, args):
+    if name in ("quot", "rem", "sum", "prod"):
+        a, b = exact(args[0]), exact(args[1])
+        if name == "quot":
+            return a / b
+        if name == "rem":
+            q = a / b
+            whole = q.numerator // q.denominator if q >= 0 else -((-q.numerator) // q.denominator)
+            return a - whole * b
+        return a + b if name == "sum" else a * b
+    if name == "power" and "." not in args[1]:
+        return exact(args[0]) ** int(args[1])
+    args = [x.replace("(0-", "-").rstrip(")") for x in args]
     a = [mpmath.mpf(x) for x in args]
     rad = angle == "rad"
     if name == "sqrt":
@@ -233,6 +340,44 @@ def true_value(angle, name, args):
     raise ValueError(name)
 
 
+def rounded(true, k):
+    """The true value rounded half up at k decimals: exactly for a fraction;
+    an mpmath value read at 210 digits, which settles the exact values
+    mpmath gives within its last digits."""
+    if isinstance(true, Fraction):
+        scaled = abs(true) * 10**k
+        n = scaled.numerator // scaled.denominator
+        if 2 * (scaled - n) >= 1:
+            n += 1
+        return D(-n if true < 0 else n).scaleb(-k)
+    t = D(mpmath.nstr(true, 210, min_fixed=-400, max_fixed=400))
+    return t.quantize(D(1).scaleb(-k), rounding=decimal.ROUND_HALF_UP)
+
+
+def verdict(decimals, true, shown):
+    """"ok" when shown is the true value rounded half up at the shown place,
+    "unit UNITS" when it is only within one unit of it, else "BAD UNITS"."""
+    whole = int(abs(true))
+    ints = len(str(whole)) if whole >= 1 else 0
+    k = min(decimals, CELLS - ints)
+    if ints > CELLS or shown == "OVERFLOW":
+        return ("ok", 0) if ints > CELLS and shown == "OVERFLOW" else ("BAD", 1e99)
+    try:
+        value = D(shown)
+    except decimal.InvalidOperation:
+        return ("BAD", 1e99)
+    if not value.is_finite():
+        return ("BAD", 1e99)
+    right = rounded(true, k)
+    if value == right:
+        return ("ok", 0)
+    if isinstance(true, Fraction):
+        true = mpmath.mpf(true.numerator) / true.denominator
+    units = abs(mpmath.mpf(shown) - true) * mpmath.mpf(10) ** k
+    figure = float(units) if units < 1e6 else 1e99
+    return ("unit" if units <= 1 else "BAD", figure)
+
+
 def judge(path):
     with open(path) as cases:
         for line in cases:
@@ -244,28 +389,13 @@ def judge(path):
                 print("ok 0" if shown == "Infinity" else "BAD 1e99 " + line.strip())
                 continue
             true = true_value(angle, name, args)
-            whole = int(abs(true))
-            ints = len(str(whole)) if whole >= 1 else 0
-            k = min(decimals, CELLS - ints)
-            if ints > CELLS or shown == "OVERFLOW":
-                print("ok 0" if ints > CELLS and shown == "OVERFLOW" else "BAD 1e99 " + line.strip())
-                continue
-            try:
-                diff = abs(mpmath.mpf(shown) - true)
-            except (ValueError, TypeError):
-                diff = mpmath.inf
-            if ints + k > WIDE:
-                # Judged in units of the 60th significant digit.
-                units = diff * mpmath.mpf(10) ** (WIDE - ints)
+            kind, figure = verdict(decimals, true, shown)
+            if kind == "ok":
+                print("ok 0")
             else:
-                units = diff * mpmath.mpf(10) ** k
-            figure = mpmath.nstr(units, 3) if units < 1e6 else "1e99"
-            if ints + k > WIDE and units <= WIDE_UNITS:
-                print("wide", figure)
-            elif ints + k <= WIDE and units <= 1:
-                print("ok", figure)
-            else:
-                print("BAD", figure, line.strip(), "true", mpmath.nstr(true, 75))
+                if isinstance(true, Fraction):
+                    true = mpmath.mpf(true.numerator) / true.denominator
+                print(kind, mpmath.nstr(figure, 3), line.strip(), "true", mpmath.nstr(true, 75))
 
 
 def main():

@@ -1,0 +1,268 @@
+// Ziv's strategy on WideFloat: an approximation with a relative error below
+// Base^-(p - 1), the interval it spans, and the rounding of both ends; equal
+// ends settle the result, otherwise more limbs.
+#include "rounded_step.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "wide_float.h"
+#include "wide_functions.h"
+
+namespace quillet {
+
+namespace {
+
+enum class Outcome { Value, Overflow, Zero, Skip };
+
+constexpr int Full = WideFloat::MaxPrecision;
+// The limbs of the tries after the first, which takes what the shown digits
+// of a value below 10^6 need, with two guard limbs.
+constexpr int LaterTries[] = {12, 20, 36, 64};
+
+bool isWhole(const WideFloat& v) {
+    return v.exponent >= 0 || v.isZero();
+}
+
+// log10 |v|, roughly.
+double magnitude(const WideFloat& v) {
+    const double top = static_cast<double>(v.limb[v.size - 1]);
+    return std::log10(top) + 9.0 * (v.top() - 1);
+}
+
+// The product of the factors x, x - 1, ... while they are above 1.
+WideFloat factorialOf(const WideFloat& x, int p) {
+    const WideFloat one = WideFloat::fromInt(1);
+    WideFloat r = one, k = x;
+    while (compareMagnitudes(k, one) > 0 && !k.negative) {
+        r = multiply(r, k, p);
+        k = subtract(k, one, Full);
+    }
+    return r;
+}
+
+Outcome evaluate(const Step& s, int p, WideFloat& y) {
+    const WideFloat a = WideFloat::fromDecimal(s.a);
+    const WideFloat b = WideFloat::fromDecimal(s.b);
+    switch (s.kind) {
+        case StepKind::None:
+            return Outcome::Skip;
+        case StepKind::Sum:
+            y = add(a, b, Full);
+            return Outcome::Value;
+        case StepKind::Difference:
+            y = subtract(a, b, Full);
+            return Outcome::Value;
+        case StepKind::Product:
+            y = multiply(a, b, Full);
+            return Outcome::Value;
+        case StepKind::Quotient:
+            if (b.isZero()) return Outcome::Skip;
+            y = divide(a, b, p);
+            return Outcome::Value;
+        case StepKind::Remainder: {
+            if (b.isZero()) return Outcome::Skip;
+            const WideFloat whole = wholePart(divide(a, b, Full));
+            y = subtract(a, multiply(whole, b, Full), Full);
+            y.inexact = false;
+            return Outcome::Value;
+        }
+        case StepKind::Power: {
+            if (a.isZero()) return Outcome::Skip;
+            if (isWhole(b)) {
+                if (b.isZero()) return Outcome::Skip;
+                const double digits = log10Magnitude(a) * b.magnitude().approximate();
+                const double log10 = b.negative ? -digits : digits;
+                if (log10 > 70) return Outcome::Overflow;
+                if (log10 < -70) return Outcome::Zero;
+                return wide::wholePower(a, b.magnitude(), b.negative, p, y) ? Outcome::Value
+                                                                            : Outcome::Skip;
+            }
+            if (a.negative) return Outcome::Skip;
+            const WideFloat t = multiply(b, wide::ln(a, p + 1), p + 1);
+            const double tv = t.approximate();
+            if (tv > 160) return Outcome::Overflow;
+            if (tv < -160) return Outcome::Zero;
+            // y a multiple of 1/4: x^y is the root (or the root's root) to a
+            // whole power, an exact decimal where x is a perfect square.
+            const WideFloat twice = multiplySmall(b, 2, Full);
+            const WideFloat fourTimes = multiplySmall(b, 4, Full);
+            if (isWhole(fourTimes)) {
+                const bool quarter = !isWhole(twice);
+                WideFloat root = squareRoot(a, p + 2);
+                if (quarter && !root.inexact) root = squareRoot(root, p + 2);
+                if (!root.inexact &&
+                    wide::wholePower(root, (quarter ? fourTimes : twice).magnitude(), b.negative, p,
+                                     y) &&
+                    !y.inexact)
+                    return Outcome::Value;
+            }
+            y = wide::exp(t, p);
+            return Outcome::Value;
+        }
+        case StepKind::SquareRoot:
+            if (a.negative) return Outcome::Skip;
+            y = squareRoot(a, p);
+            return Outcome::Value;
+        case StepKind::Hypotenuse:
+            y = squareRoot(add(multiply(a, a, Full), multiply(b, b, Full), Full), p);
+            return Outcome::Value;
+        case StepKind::Exponential: {
+            const double v = a.approximate();
+            if (v > 160) return Outcome::Overflow;
+            if (v < -160) return Outcome::Zero;
+            y = wide::exp(a, p);
+            return Outcome::Value;
+        }
+        case StepKind::NaturalLog:
+            if (a.negative || a.isZero()) return Outcome::Skip;
+            y = wide::ln(a, p);
+            return Outcome::Value;
+        case StepKind::Log10: {
+            if (a.negative || a.isZero()) return Outcome::Skip;
+            // A power of ten has the whole number n for its logarithm.
+            const double m = magnitude(a);
+            const long long n = std::llround(m);
+            const WideFloat ten = WideFloat::fromInt(1).timesPowerOfTen(static_cast<int>(n));
+            if (compareMagnitudes(ten, a) == 0) {
+                y = WideFloat::fromInt(n);
+                return Outcome::Value;
+            }
+            y = divide(wide::ln(a, p + 1), wide::ln10(), p);
+            y.inexact = true;
+            return Outcome::Value;
+        }
+        case StepKind::Sine:
+        case StepKind::Cosine:
+        case StepKind::Tangent: {
+            const wide::Trig which = s.kind == StepKind::Sine     ? wide::Trig::Sine
+                                     : s.kind == StepKind::Cosine ? wide::Trig::Cosine
+                                                                  : wide::Trig::Tangent;
+            const bool ok = s.degrees ? wide::trigOfDegrees(which, a, p, y)
+                                      : wide::trigOfRadians(which, a, p, y);
+            return ok ? Outcome::Value : Outcome::Skip;
+        }
+        case StepKind::ArcSine:
+        case StepKind::ArcCosine: {
+            if (compareMagnitudes(a, WideFloat::fromInt(1)) > 0) return Outcome::Skip;
+            y = s.kind == StepKind::ArcSine ? wide::asinOf(a, p, s.degrees)
+                                            : wide::acosOf(a, p, s.degrees);
+            return Outcome::Value;
+        }
+        case StepKind::ArcTangent:
+            y = wide::atanOf(a, p, s.degrees);
+            return Outcome::Value;
+        case StepKind::ArcTangentOfPair:
+            if (a.isZero() && b.isZero()) return Outcome::Skip;
+            y = wide::atanOfPair(a, b, p, s.degrees);
+            return Outcome::Value;
+        case StepKind::Factorial:
+            // A whole number's factorial is held exactly.
+            if (a.negative || isWhole(a)) return Outcome::Skip;
+            y = factorialOf(a, p);
+            return Outcome::Value;
+    }
+    return Outcome::Skip;
+}
+
+// The rounding of |v| at k decimals as cells, with the sign of v; false when
+// it needs more than 65 digits.
+bool cellsOf(const WideFloat& v, int k, bool negative, DecimalNumber& out) {
+    WideFloat n = roundHalfUp(v.magnitude(), k);
+    if (integerDigits(n) > CellCount) return false;
+    n.negative = negative && !n.isZero();
+    out = toDecimal(n, k).trimTrailingZeros(k);
+    return true;
+}
+
+// Whether y, with the error bound of p limbs, rounds to one value at the
+// shown place; that value in out. With `last`, the value the interval's far
+// end gives (a boundary inside it is the true value: it rounds away from 0).
+bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& out) {
+    if (y.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    WideFloat error;
+    if (y.inexact) {
+        error.limb[0] = 1;
+        error.size = 1;
+        error.exponent = y.top() - (p - 1);
+    }
+    const WideFloat m = y.magnitude();
+    WideFloat lo = subtract(m, error, WideFloat::Capacity);
+    const WideFloat hi = add(m, error, WideFloat::Capacity);
+    if (lo.negative) lo = WideFloat{};
+    const int intHi = integerDigits(hi);
+    if (integerDigits(lo) > CellCount) {
+        out = DecimalNumber::overflow(y.negative ? '-' : '+');
+        return true;
+    }
+    if (intHi > CellCount && !last) return false;
+    int k = CellCount - intHi;
+    if (k > decimals) k = decimals;
+    if (k < 0) {
+        out = DecimalNumber::overflow(y.negative ? '-' : '+');
+        return true;
+    }
+    if (CellCount - integerDigits(lo) < decimals && integerDigits(lo) != intHi && !last)
+        return false;
+    DecimalNumber low, high;
+    const bool fitsHigh = cellsOf(hi, k, y.negative, high);
+    if (last) {
+        if (!fitsHigh && !(k > 0 && cellsOf(hi, k - 1, y.negative, high))) {
+            out = DecimalNumber::overflow(y.negative ? '-' : '+');
+            return true;
+        }
+        out = high;
+        return true;
+    }
+    if (!cellsOf(lo, k, y.negative, low) || !fitsHigh) {
+        // Rounding up reaches 10^65: one decimal fewer holds it.
+        if (k == 0 || !cellsOf(lo, k - 1, y.negative, low) || !cellsOf(hi, k - 1, y.negative, high))
+            return false;
+    }
+    if (!(low == high)) return false;
+    out = high;
+    return true;
+}
+
+}  // namespace
+
+bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
+    if (step.kind == StepKind::None || step.a.isFailure() || step.b.isFailure()) return false;
+    // A whole number's factorial is held exactly: nothing to work out.
+    if (step.kind == StepKind::Factorial && step.a.trimTrailingZeros(CellCount).decimals == 0)
+        return false;
+    if (step.kind == StepKind::Quotient) {
+        // Exact on limbs: the floor one decimal further decides the rounding.
+        if (step.b.isZero()) return false;
+        out = roundedQuotient(step.a, step.b, decimals);
+        return true;
+    }
+    WideFloat y;
+    const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
+    int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
+    int count = 1;
+    for (int later : LaterTries)
+        if (later > tries[count - 1]) tries[count++] = later;
+    int p = tries[0];
+    for (int i = 0; i < count; ++i) {
+        p = tries[i];
+        const Outcome o = evaluate(step, p, y);
+        if (o == Outcome::Skip) return false;
+        if (o == Outcome::Overflow) {
+            out = DecimalNumber::overflow('+');
+            return true;
+        }
+        if (o == Outcome::Zero) {
+            out = DecimalNumber::fromInt(0);
+            return true;
+        }
+        if (settle(y, p, decimals, false, out)) return true;
+        if (!y.inexact) break;
+    }
+    return settle(y, p, decimals, true, out);
+}
+
+}  // namespace quillet

@@ -1,0 +1,578 @@
+// The arithmetic of WideFloat: schoolbook products, long division in base
+// 10^9 (Knuth's algorithm D), Newton's square root, and the exact rounding
+// half up at a decimal place.
+#include "wide_float.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "limbs.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr std::uint32_t B = WideFloat::Base;
+constexpr std::uint32_t Pow10[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                     100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+
+int clampPrecision(int p) {
+    if (p < 2) return 2;
+    return p > WideFloat::MaxPrecision ? WideFloat::MaxPrecision : p;
+}
+
+// Drops leading zero limbs and low zero limbs, then keeps p limbs.
+void normalize(WideFloat& v, int p) {
+    while (v.size > 0 && v.limb[v.size - 1] == 0) --v.size;
+    int low = 0;
+    while (low < v.size && v.limb[low] == 0) ++low;
+    if (low) {
+        std::memmove(v.limb, v.limb + low,
+                     sizeof(std::uint32_t) * static_cast<unsigned>(v.size - low));
+        v.size -= low;
+        v.exponent += low;
+    }
+    if (v.size == 0) {
+        v.negative = false;
+        v.exponent = 0;
+    }
+    v.keep(p);
+}
+
+// |a| + |b| or |a| - |b| (|a| >= |b|) over the limbs from `low` up.
+WideFloat combine(const WideFloat& a, const WideFloat& b, bool subtracting, int p) {
+    p = clampPrecision(p);
+    const int hiTop = a.top() > b.top() ? a.top() : b.top();
+    int low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    if (low < hiTop - p - 2) low = hiTop - p - 2;
+    WideFloat r;
+    r.inexact = a.inexact || b.inexact;
+    for (int i = 0; i < a.size; ++i)
+        if (a.exponent + i < low && a.limb[i]) r.inexact = true;
+    for (int i = 0; i < b.size; ++i)
+        if (b.exponent + i < low && b.limb[i]) r.inexact = true;
+    const int n = hiTop - low + 1;
+    r.exponent = low;
+    r.size = n;
+    std::int64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        std::int64_t v = static_cast<std::int64_t>(a.limbAt(low + i)) + carry;
+        v += subtracting ? -static_cast<std::int64_t>(b.limbAt(low + i))
+                         : static_cast<std::int64_t>(b.limbAt(low + i));
+        carry = 0;
+        if (v >= B) {
+            v -= B;
+            carry = 1;
+        } else if (v < 0) {
+            v += B;
+            carry = -1;
+        }
+        r.limb[i] = static_cast<std::uint32_t>(v);
+    }
+    r.negative = a.negative;
+    normalize(r, p);
+    return r;
+}
+
+// Knuth's algorithm D: q = floor(u / v), u of ul limbs, v of n limbs, v's top
+// limb not zero; q gets ul - n + 1 limbs. Returns whether the remainder is 0.
+bool longDivide(const std::uint32_t* u, int ul, const std::uint32_t* v, int n, std::uint32_t* q) {
+    if (n == 1) {
+        std::uint64_t rest = 0;
+        for (int i = ul - 1; i >= 0; --i) {
+            const std::uint64_t cur = rest * B + u[i];
+            q[i] = static_cast<std::uint32_t>(cur / v[0]);
+            rest = cur % v[0];
+        }
+        return rest == 0;
+    }
+    std::uint32_t un[2 * WideFloat::Capacity + 4];
+    std::uint32_t vn[WideFloat::Capacity + 2];
+    const std::uint64_t d = B / (static_cast<std::uint64_t>(v[n - 1]) + 1);
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t t = v[i] * d + carry;
+        vn[i] = static_cast<std::uint32_t>(t % B);
+        carry = t / B;
+    }
+    carry = 0;
+    for (int i = 0; i < ul; ++i) {
+        const std::uint64_t t = u[i] * d + carry;
+        un[i] = static_cast<std::uint32_t>(t % B);
+        carry = t / B;
+    }
+    un[ul] = static_cast<std::uint32_t>(carry);
+    for (int j = ul - n; j >= 0; --j) {
+        const std::uint64_t num = static_cast<std::uint64_t>(un[j + n]) * B + un[j + n - 1];
+        std::uint64_t qhat = num / vn[n - 1];
+        std::uint64_t rhat = num % vn[n - 1];
+        while (qhat >= B || qhat * vn[n - 2] > rhat * B + un[j + n - 2]) {
+            --qhat;
+            rhat += vn[n - 1];
+            if (rhat >= B) break;
+        }
+        std::uint64_t mulCarry = 0;
+        std::int64_t borrow = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t prod = qhat * vn[i] + mulCarry;
+            mulCarry = prod / B;
+            std::int64_t t =
+                static_cast<std::int64_t>(un[i + j]) - static_cast<std::int64_t>(prod % B) - borrow;
+            borrow = 0;
+            if (t < 0) {
+                t += B;
+                borrow = 1;
+            }
+            un[i + j] = static_cast<std::uint32_t>(t);
+        }
+        std::int64_t t =
+            static_cast<std::int64_t>(un[j + n]) - static_cast<std::int64_t>(mulCarry) - borrow;
+        if (t < 0) {
+            --qhat;
+            std::uint64_t c = 0;
+            for (int i = 0; i < n; ++i) {
+                const std::uint64_t s = static_cast<std::uint64_t>(un[i + j]) + vn[i] + c;
+                c = s >= B ? 1 : 0;
+                un[i + j] = static_cast<std::uint32_t>(s - c * B);
+            }
+            t += static_cast<std::int64_t>(c);
+        }
+        un[j + n] = static_cast<std::uint32_t>(t);
+        q[j] = static_cast<std::uint32_t>(qhat);
+    }
+    for (int i = 0; i < n; ++i)
+        if (un[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+void WideFloat::keep(int p) {
+    if (size <= p) return;
+    const int drop = size - p;
+    for (int i = 0; i < drop; ++i)
+        if (limb[i]) inexact = true;
+    std::memmove(limb, limb + drop, sizeof(std::uint32_t) * static_cast<unsigned>(p));
+    size = p;
+    exponent += drop;
+    while (size > 0 && limb[0] == 0) {
+        std::memmove(limb, limb + 1, sizeof(std::uint32_t) * static_cast<unsigned>(size - 1));
+        --size;
+        ++exponent;
+    }
+}
+
+WideFloat WideFloat::fromInt(long long v) {
+    WideFloat r;
+    unsigned long long m =
+        v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    r.negative = v < 0;
+    while (m) {
+        r.limb[r.size++] = static_cast<std::uint32_t>(m % B);
+        m /= B;
+    }
+    normalize(r, Capacity);
+    return r;
+}
+
+WideFloat WideFloat::fromDecimal(const DecimalNumber& n) {
+    WideFloat r;
+    if (n.isFailure()) return r;
+    // The cells as one integer, its point moved onto a limb boundary.
+    detail::Limbs cells = detail::cellsToLimbs(n);
+    const int pad = (9 - n.decimals % 9) % 9;
+    cells.shiftUp(pad);
+    r.size = cells.size;
+    for (int i = 0; i < cells.size; ++i) r.limb[i] = cells.limb[i];
+    r.exponent = -(n.decimals + pad) / 9;
+    r.negative = n.sign == '-';
+    normalize(r, Capacity);
+    return r;
+}
+
+WideFloat WideFloat::fromText(const char* text, int p) {
+    WideFloat r;
+    bool negative = false;
+    if (*text == '-') {
+        negative = true;
+        ++text;
+    }
+    int decimals = -1;
+    // Digits accumulate into limbs from the top: value = digits * 10^-decimals.
+    std::uint32_t digits[Capacity * 9 + 9];
+    int count = 0;
+    for (; *text && count < Capacity * 9; ++text) {
+        if (*text == '.') {
+            decimals = 0;
+        } else if (*text >= '0' && *text <= '9') {
+            digits[count++] = static_cast<std::uint32_t>(*text - '0');
+            if (decimals >= 0) ++decimals;
+        }
+    }
+    if (decimals < 0) decimals = 0;
+    // Pad the decimals to a whole number of limbs.
+    while (decimals % 9) {
+        digits[count++] = 0;
+        ++decimals;
+    }
+    const int lead = (9 - count % 9) % 9;
+    const int total = count + lead;
+    r.size = total / 9;
+    for (int i = 0; i < r.size; ++i) {
+        std::uint32_t v = 0;
+        for (int k = 0; k < 9; ++k) {
+            const int idx = i * 9 + k - lead;
+            v = v * 10 + (idx >= 0 ? digits[idx] : 0);
+        }
+        r.limb[r.size - 1 - i] = v;
+    }
+    r.exponent = -decimals / 9;
+    r.negative = negative;
+    normalize(r, clampPrecision(p));
+    return r;
+}
+
+double WideFloat::approximate() const {
+    if (size == 0) return 0.0;
+    double v = 0.0;
+    for (int i = size - 1; i >= 0 && i >= size - 3; --i) v = v * B + limb[i];
+    const int lowest = size >= 3 ? size - 3 : 0;
+    v *= std::pow(1e9, exponent + lowest);
+    return negative ? -v : v;
+}
+
+double log10Magnitude(const WideFloat& v) {
+    const WideFloat m = v.magnitude();
+    const double a = m.approximate();
+    if (a > 0.5 && a < 2.0)
+        return std::log1p(subtract(m, WideFloat::fromInt(1), 4).approximate()) / std::log(10.0);
+    if (a > 0.0 && std::isfinite(a)) return std::log10(a);
+    // Beyond a double's range: the limbs' count.
+    return 9.0 * (m.top() - 1) + std::log10(static_cast<double>(m.limb[m.size - 1]));
+}
+
+WideFloat WideFloat::timesPowerOfTen(int n) const {
+    WideFloat r = *this;
+    if (r.size == 0) return r;
+    int whole = n >= 0 ? n / 9 : -((-n + 8) / 9);
+    const int rest = n - whole * 9;  // 0..8
+    r.exponent += whole;
+    if (rest) {
+        std::uint64_t carry = 0;
+        for (int i = 0; i < r.size; ++i) {
+            const std::uint64_t t = static_cast<std::uint64_t>(r.limb[i]) * Pow10[rest] + carry;
+            r.limb[i] = static_cast<std::uint32_t>(t % B);
+            carry = t / B;
+        }
+        if (carry) r.limb[r.size++] = static_cast<std::uint32_t>(carry);
+    }
+    return r;
+}
+
+int compareMagnitudes(const WideFloat& a, const WideFloat& b) {
+    if (a.size == 0 || b.size == 0) return (a.size != 0) - (b.size != 0);
+    if (a.top() != b.top()) return a.top() > b.top() ? 1 : -1;
+    const int low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    for (int i = a.top() - 1; i >= low; --i) {
+        const std::uint32_t x = a.limbAt(i), y = b.limbAt(i);
+        if (x != y) return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+WideFloat add(const WideFloat& a, const WideFloat& b, int p) {
+    if (b.size == 0) {
+        WideFloat r = a;
+        r.keep(clampPrecision(p));
+        return r;
+    }
+    if (a.size == 0) {
+        WideFloat r = b;
+        r.keep(clampPrecision(p));
+        return r;
+    }
+    if (a.negative == b.negative) return combine(a, b, false, p);
+    const int c = compareMagnitudes(a, b);
+    if (c == 0) {
+        WideFloat zero;
+        zero.inexact = a.inexact || b.inexact;
+        return zero;
+    }
+    return c > 0 ? combine(a, b, true, p) : combine(b, a, true, p);
+}
+
+WideFloat subtract(const WideFloat& a, const WideFloat& b, int p) {
+    return add(a, b.negated(), p);
+}
+
+WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
+    WideFloat r;
+    r.inexact = a.inexact || b.inexact;
+    if (a.size == 0 || b.size == 0) return r;
+    p = clampPrecision(p);
+    // Operands beyond p + 1 limbs add nothing the cut keeps.
+    const int skipA = a.size > p + 1 ? a.size - (p + 1) : 0;
+    const int skipB = b.size > p + 1 ? b.size - (p + 1) : 0;
+    for (int i = 0; i < skipA; ++i)
+        if (a.limb[i]) r.inexact = true;
+    for (int i = 0; i < skipB; ++i)
+        if (b.limb[i]) r.inexact = true;
+    const int na = a.size - skipA, nb = b.size - skipB;
+    std::uint64_t acc[2 * WideFloat::Capacity + 2];
+    for (int i = 0; i <= na + nb; ++i) acc[i] = 0;
+    // Columns below `cut` add less than a unit of the limbs kept: left out.
+    const int cut = na + nb - p - 3;
+    if (cut > 0) r.inexact = true;
+    // Up to 16 products of limbs below 10^9 add up within 64 bits: then the
+    // carries wait for one pass over the columns.
+    const bool lateCarries = (na < nb ? na : nb) <= 16;
+    for (int i = 0; i < na && lateCarries; ++i) {
+        const std::uint64_t x = a.limb[skipA + i];
+        if (!x) continue;
+        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) acc[i + j] += x * b.limb[skipB + j];
+    }
+    if (lateCarries) {
+        std::uint64_t carry = 0;
+        for (int k = 0; k <= na + nb; ++k) {
+            const std::uint64_t t = acc[k] + carry;
+            carry = t / B;
+            acc[k] = t % B;
+        }
+    }
+    for (int i = 0; i < na && !lateCarries; ++i) {
+        const std::uint64_t x = a.limb[skipA + i];
+        if (!x) continue;
+        std::uint64_t carry = 0;
+        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) {
+            const std::uint64_t t = acc[i + j] + x * b.limb[skipB + j] + carry;
+            carry = t / B;
+            acc[i + j] = t % B;
+        }
+        int k = i + nb;
+        while (carry) {
+            const std::uint64_t t = acc[k] + carry;
+            carry = t / B;
+            acc[k++] = t % B;
+        }
+    }
+    // Keep the top limbs only.
+    int n = na + nb;
+    while (n > 0 && acc[n - 1] == 0) --n;
+    int start = n > WideFloat::Capacity ? n - WideFloat::Capacity : 0;
+    for (int i = 0; i < start; ++i)
+        if (acc[i]) r.inexact = true;
+    r.size = n - start;
+    for (int i = 0; i < r.size; ++i) r.limb[i] = static_cast<std::uint32_t>(acc[start + i]);
+    r.exponent = a.exponent + skipA + b.exponent + skipB + start;
+    r.negative = a.negative != b.negative;
+    normalize(r, p);
+    return r;
+}
+
+WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
+    WideFloat r;
+    r.inexact = a.inexact || b.inexact;
+    if (a.size == 0 || b.size == 0) return r;
+    p = clampPrecision(p);
+    // The divisor to p + 1 limbs; the dividend shifted so that the quotient
+    // has p + 1 limbs or more.
+    WideFloat v = b;
+    v.keep(p + 1);
+    WideFloat u = a;
+    u.keep(p + 1);
+    if (v.inexact && !b.inexact) r.inexact = true;
+    if (u.inexact && !a.inexact) r.inexact = true;
+    const int n = v.size;
+    int shift = p + 2 + n - u.size;
+    if (shift < 0) shift = 0;
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    for (int i = 0; i < shift; ++i) num[i] = 0;
+    for (int i = 0; i < u.size; ++i) num[shift + i] = u.limb[i];
+    const int ul = shift + u.size;
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    if (ul < n) return r;
+    if (!longDivide(num, ul, v.limb, n, q)) r.inexact = true;
+    int qs = ul - n + 1;
+    while (qs > 0 && q[qs - 1] == 0) --qs;
+    int start = qs > WideFloat::Capacity ? qs - WideFloat::Capacity : 0;
+    for (int i = 0; i < start; ++i)
+        if (q[i]) r.inexact = true;
+    r.size = qs - start;
+    for (int i = 0; i < r.size; ++i) r.limb[i] = q[start + i];
+    r.exponent = u.exponent - shift - v.exponent + start;
+    r.negative = a.negative != b.negative;
+    normalize(r, p);
+    return r;
+}
+
+WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p) {
+    if (m >= B) return multiply(a, WideFloat::fromInt(m), p);
+    WideFloat r = a;
+    if (r.size == 0 || m == 0) {
+        WideFloat zero;
+        zero.inexact = a.inexact;
+        return zero;
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < r.size; ++i) {
+        const std::uint64_t t = static_cast<std::uint64_t>(r.limb[i]) * m + carry;
+        r.limb[i] = static_cast<std::uint32_t>(t % B);
+        carry = t / B;
+    }
+    if (carry) r.limb[r.size++] = static_cast<std::uint32_t>(carry);
+    normalize(r, clampPrecision(p));
+    return r;
+}
+
+WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p) {
+    WideFloat r;
+    r.inexact = a.inexact;
+    if (a.size == 0) return r;
+    p = clampPrecision(p);
+    // Enough low limbs that the quotient keeps p + 1 of its own.
+    int extra = p + 1 - a.size;
+    if (extra < 1) extra = 1;
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    std::uint64_t rest = 0;
+    const int total = a.size + extra;
+    const SmallDivisor divisor(m);
+    for (int i = total - 1; i >= 0; --i) {
+        const std::uint64_t cur = rest * B + (i >= extra ? a.limb[i - extra] : 0);
+        q[i] = static_cast<std::uint32_t>(divisor.divide(cur, rest));
+    }
+    if (rest) r.inexact = true;
+    int qs = total;
+    while (qs > 0 && q[qs - 1] == 0) --qs;
+    int start = qs > WideFloat::Capacity ? qs - WideFloat::Capacity : 0;
+    for (int i = 0; i < start; ++i)
+        if (q[i]) r.inexact = true;
+    r.size = qs - start;
+    for (int i = 0; i < r.size; ++i) r.limb[i] = q[start + i];
+    r.exponent = a.exponent - extra + start;
+    r.negative = a.negative;
+    normalize(r, p);
+    return r;
+}
+
+WideFloat squareRoot(const WideFloat& a, int p) {
+    WideFloat r;
+    if (a.size == 0 || a.negative) return r;
+    p = clampPrecision(p);
+    const int q = p + 1;
+    // A first value from a double: a = m * Base^(2h), m in [1, Base^2).
+    const int t = a.top() - 1;
+    const int h = t >= 0 ? t / 2 : -((-t + 1) / 2);
+    double m = 0.0;
+    for (int i = a.size - 1; i >= 0 && i >= a.size - 4; --i) {
+        m += a.limb[i] * std::pow(1e9, a.exponent + i - 2 * h);
+    }
+    double s = std::sqrt(m);
+    WideFloat y;
+    const double whole = std::floor(s);
+    y.limb[1] = static_cast<std::uint32_t>(whole);
+    y.limb[0] = static_cast<std::uint32_t>((s - whole) * 1e9);
+    if (y.limb[0] >= B) y.limb[0] = B - 1;
+    y.size = 2;
+    y.exponent = h - 1;
+    normalize(y, q);
+    // Newton steps from 15 digits, each doubling them at the limbs it needs,
+    // then one more at all of them.
+    for (int limbs = 3; limbs < q; limbs = 2 * limbs - 1)
+        y = divideSmall(add(y, divide(a, y, limbs), limbs), 2, limbs);
+    y = divideSmall(add(y, divide(a, y, q), q), 2, q);
+    y = divideSmall(add(y, divide(a, y, q), q), 2, q);
+    y.inexact = true;
+    // An exact root is told by its square.
+    WideFloat root = y;
+    root.keep(p);
+    root.inexact = false;
+    WideFloat unit;
+    unit.limb[0] = 1;
+    unit.size = 1;
+    unit.exponent = root.exponent;
+    const WideFloat candidates[3] = {root, subtract(root, unit, WideFloat::Capacity),
+                                     add(root, unit, WideFloat::Capacity)};
+    for (const WideFloat& c : candidates) {
+        const WideFloat square = multiply(c, c, WideFloat::Capacity);
+        if (!a.inexact && !c.inexact && !square.inexact && compareMagnitudes(square, a) == 0) {
+            WideFloat exact = c;
+            exact.inexact = false;
+            return exact;
+        }
+    }
+    y.keep(p);
+    y.inexact = true;
+    return y;
+}
+
+WideFloat wholePart(const WideFloat& a) {
+    WideFloat r = a;
+    r.inexact = false;
+    if (r.exponent >= 0 || r.size == 0) return r;
+    const int drop = -r.exponent;
+    if (drop >= r.size) return WideFloat{};
+    std::memmove(r.limb, r.limb + drop,
+                 sizeof(std::uint32_t) * static_cast<unsigned>(r.size - drop));
+    r.size -= drop;
+    r.exponent = 0;
+    normalize(r, WideFloat::Capacity);
+    return r;
+}
+
+WideFloat roundHalfUp(const WideFloat& v, int k) {
+    WideFloat s = v.timesPowerOfTen(k);
+    s.inexact = false;
+    bool up = false;
+    if (s.exponent < 0) {
+        const std::uint32_t first = s.limbAt(-1);
+        up = first >= 500000000u;
+    }
+    WideFloat w = wholePart(s);
+    w.negative = v.negative;
+    if (up) {
+        WideFloat one = WideFloat::fromInt(v.negative ? -1 : 1);
+        w = add(w, one, WideFloat::Capacity);
+    }
+    if (w.size == 0) w.negative = false;
+    return w;
+}
+
+int integerDigits(const WideFloat& v) {
+    const WideFloat w = wholePart(v);
+    if (w.size == 0) return 0;
+    // Digits of a whole number: its limbs from exponent 0 up.
+    return (w.top() - 1) * 9 + detail::Limbs::digitsOf(w.limb[w.size - 1]);
+}
+
+DecimalNumber cutToCells(const WideFloat& v, int keep) {
+    const int ints = integerDigits(v);
+    if (ints > CellCount) return DecimalNumber::overflow(v.negative ? '-' : '+');
+    const int k = keep < CellCount - ints ? keep : CellCount - ints;
+    WideFloat whole = wholePart(v.magnitude().timesPowerOfTen(k));
+    whole.negative = v.negative;
+    if (whole.isZero()) return DecimalNumber::fromInt(0);
+    return toDecimal(whole, k).trimTrailingZeros(k);
+}
+
+DecimalNumber toDecimal(const WideFloat& whole, int k) {
+    DecimalNumber r;
+    r.sign = whole.negative ? '-' : '+';
+    // Digits from the lowest place up into the cells.
+    int count = 0;
+    for (int i = 0; i < whole.top() && count < CellCount; ++i) {
+        std::uint32_t limbValue = whole.limbAt(i);
+        for (int d = 0; d < 9 && count < CellCount; ++d) {
+            r.digits[64 - count] = static_cast<std::uint8_t>(limbValue % 10);
+            limbValue /= 10;
+            ++count;
+        }
+    }
+    int digits = integerDigits(whole);
+    r.decimals = k;
+    r.digitCount = digits > k ? digits : k;
+    if (r.digitCount == 0) r.digitCount = 1;
+    if (whole.size == 0) r.sign = '+';
+    return r;
+}
+
+}  // namespace quillet
