@@ -55,19 +55,20 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+# command:package of what the run needs.
 missing=()
-for command in python3 cmake ninja cc taskset; do
-    command -v "$command" >/dev/null || missing+=("$command")
+for need in python3:python3 cmake:cmake ninja:ninja-build cc:gcc taskset:util-linux; do
+    command -v "${need%%:*}" >/dev/null || missing+=("${need#*:}")
 done
 dpkg-query -W -f='${Status}' libmpfr-dev 2>/dev/null | grep -q 'install ok installed' ||
     missing+=(libmpfr-dev)
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$install" -eq 0 ]; then
         echo "compare-peers: missing ${missing[*]}; install with" \
-            "'bash tools/install-deps.sh libmpfr-dev' or run with --install-deps" >&2
+            "'bash tools/install-deps.sh ${missing[*]}' or run with --install-deps" >&2
         exit 1
     fi
-    bash "$root/tools/install-deps.sh" libmpfr-dev
+    bash "$root/tools/install-deps.sh" "${missing[@]}"
 fi
 
 [ -f "$build/build.ninja" ] ||
