@@ -1,50 +1,90 @@
 #!/usr/bin/env bash
-# Times quillet against its peers at All Decimals (50 digits), side by side in
-# one run: bc -l (scale=50), Python's decimal (52 digits) and MPFR (167 bits).
-# Each tool runs every case N times in one process, several rounds
-# interleaved, and the table shows the median microseconds per call:
-#   quillet    the engine linked into bench/peer_cases: a function called on
-#              an argument made beforehand; a typed line through quillet's
+# Times quillet against its peers on every function of the calculator's
+# language, at All Decimals and at 20 decimals, side by side in one run:
+#   quillet    bench/peer_cases: the engine's functions called as the
+#              evaluator calls them (^, hyp and atwo through the power level);
+#              the product, quotient and sum as typed lines through quillet's
 #              path (cleaned, joined, recalculated, written as text)
-#   lines      quillet -d all reading n copies of the case's line, less a run
-#              of no line, divided by n: the whole program as a user runs it
-#              (n is chosen so that a run lasts about 50 ms for N = 1000)
-#   bc -l      the same way as lines, with scale=50
-#   decimal    bench/peer_decimal.py, a loop of N calls timed inside Python
-#   MPFR       bench/peer_mpfr.c, a loop of N calls timed inside the program
-# quillet, decimal and MPFR time their loops after one untimed pass of every
-# case, which fills their caches and brings the processor to its working
-# clock (the first milliseconds of a process on an idle machine run slower).
-# The ratios are quillet over decimal and over MPFR (below 1: quillet is
-# faster). "agree" is how many leading significant digits every tool's result
-# shares with MPFR's; below 40 the case is marked and the run fails, as the
-# tools then do not compute the same thing.
-#   bench/compare-peers.sh [--rounds R] [--calls N] [--build DIR]
-# On a machine shared with other work, run it as `taskset -c 1 bash
-# bench/compare-peers.sh` so that every tool runs on the same processor: a
-# process the scheduler puts beside a busy one runs up to twice as slow.
-# N is the calls of quillet and decimal; MPFR makes 10 N.
+#   MPFR       bench/peer_mpfr.c at 167 bits for All Decimals, 70 bits for 20
+#   decimal    bench/peer_decimal.py, Python's decimal at 52 and 22 digits,
+#              with the sine, cosine and arc tangents it lacks
+# Every tool works on the same file of arguments, which
+# bench/peer_arguments.py draws from a seed into the build folder: for every
+# function 1,000 distinct short arguments (1 to 6 significant digits, as
+# typed) and 1,000 long ones (50 significant digits), one row each (the
+# factorial has only 0 to 49, repeated). Angles are in degrees, as the
+# calculator takes them: MPFR and decimal convert by pi/180 before the
+# sine, cosine and tangent and by 180/pi after the inverse functions, inside
+# the timed call. Each tool reads its arguments before timing, makes one
+# untimed pass of every row (its caches filled, the processor at its
+# working clock), then times each row's loop over its arguments; the table
+# shows the median microseconds per call of R rounds, the tools and the two
+# settings interleaved, and the ratios quillet/MPFR and quillet/decimal
+# (below 1: quillet is faster). Every tool runs pinned to one core
+# (taskset), so that none runs beside a busy process or moves.
+# "agree" is, over every tenth argument, the fewest digits in which quillet's
+# and decimal's results meet MPFR's (the difference against the larger of 1
+# and the result); under 40 at All Decimals or 12 at 20 decimals the row is
+# marked NO and the run fails, as the tools then do not compute the same.
+#   bench/compare-peers.sh [--rounds R] [--passes P] [--core C] [--build DIR]
+#                          [--check] [--install-deps]
+# P is the passes over the arguments of quillet and decimal (MPFR makes
+# 10 P); C is the core (default: the last one this process may use);
+# --check runs one round and prints only the agreement of the results.
+# What the run needs (libmpfr-dev, python3, cmake, ninja, cc, taskset) is
+# checked, not installed: a missing piece is named and the run stops, or
+# --install-deps installs it through tools/install-deps.sh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds=5
-calls=1000
+passes=1
+core=""
 build="$root/build"
+check=0
+install=0
+usage="usage: $0 [--rounds R] [--passes P] [--core C] [--build DIR] [--check] [--install-deps]"
 while [ $# -gt 0 ]; do
     case "$1" in
         --rounds) rounds="$2"; shift 2 ;;
-        --calls) calls="$2"; shift 2 ;;
+        --passes) passes="$2"; shift 2 ;;
+        --core) core="$2"; shift 2 ;;
         --build) build="$2"; shift 2 ;;
-        *) echo "usage: $0 [--rounds R] [--calls N] [--build DIR]" >&2; exit 2 ;;
+        --check) check=1; rounds=1; shift ;;
+        --install-deps) install=1; shift ;;
+        *) echo "$usage" >&2; exit 2 ;;
     esac
 done
 
-# bc, python3, cmake and the compilers are in the project's list already.
-bash "$root/tools/install-deps.sh" libmpfr-dev
+# command:package of what the run needs.
+missing=()
+for need in python3:python3 cmake:cmake ninja:ninja-build cc:gcc taskset:util-linux; do
+    command -v "${need%%:*}" >/dev/null || missing+=("${need#*:}")
+done
+dpkg-query -W -f='${Status}' libmpfr-dev 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=(libmpfr-dev)
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$install" -eq 0 ]; then
+        echo "compare-peers: missing ${missing[*]}; install with" \
+            "'bash tools/install-deps.sh ${missing[*]}' or run with --install-deps" >&2
+        exit 1
+    fi
+    bash "$root/tools/install-deps.sh" "${missing[@]}"
+fi
+
 [ -f "$build/build.ninja" ] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target quillet peer_cases >/dev/null
+cmake --build "$build" --target peer_cases >/dev/null
 mkdir -p "$build/bench"
-cc -O2 -Wall -Wextra -o "$build/bench/peer_mpfr" "$root/bench/peer_mpfr.c" -lmpfr -lgmp
+mpfr="$build/bench/peer_mpfr"
+[ "$mpfr" -nt "$root/bench/peer_mpfr.c" ] ||
+    cc -O2 -Wall -Wextra -o "$mpfr" "$root/bench/peer_mpfr.c" -lmpfr -lgmp
+arguments="$build/bench/peer_arguments.txt"
+[ "$arguments" -nt "$root/bench/peer_arguments.py" ] ||
+    python3 "$root/bench/peer_arguments.py" >"$arguments"
+
+if [ -z "$core" ]; then
+    core=$(python3 -c 'import os; print(max(os.sched_getaffinity(0)))')
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,131 +92,121 @@ cat >"$work/driver.py" <<'EOF'
 import statistics
 import subprocess
 import sys
-import time
-from decimal import Decimal, InvalidOperation
+from decimal import Decimal, InvalidOperation, getcontext
 
-root, build, work = sys.argv[1:4]
-rounds, calls = int(sys.argv[4]), int(sys.argv[5])
-mpfr_calls = calls * 10
+root, build, arguments = sys.argv[1:4]
+rounds, passes, core, check = int(sys.argv[4]), int(sys.argv[5]), sys.argv[6], sys.argv[7] == "1"
+getcontext().prec = 120
 
-LEFT = "1234567890.12345678901234567890123456789012345678901234567890"
-RIGHT = "9876.54321098765432109876543210987654321098765432109876543210"
-# name in the table | name in the workers | quillet line | bc -l line
-CASES = [
-    ("sqrt2", "sqrt2", "sqrt2", "sqrt(2)"),
-    ("exp1", "exp1", "exp1", "e(1)"),
-    ("ln2", "ln2", "ln2", "l(2)"),
-    ("log10(2)", "log10(2)", "log2", "l(2)/l(10)"),
-    ("sin 1 deg", "sin1deg", "sin1", "s(pi/180)"),
-    ("tan 1 deg", "tan1deg", "tan1", "s(pi/180)/c(pi/180)"),
-    ("atan .5", "atan.5", "atan.5", "a(.5)*180/pi"),
-    ("asin .5", "asin.5", "asin.5", "a(.5/sqrt(1-.5^2))*180/pi"),
-    ("2^1.5", "2^1.5", "2^1.5", "e(1.5*l(2))"),
-    ("40!", "40!", "40!", "f(40)"),
-    ("60-digit product line", "product60", LEFT + "*" + RIGHT, LEFT + "*" + RIGHT),
-    ("60-digit quotient line", "quotient60", LEFT + "/" + RIGHT, LEFT + "/" + RIGHT),
-]
-BC_SETUP = "scale=50\npi=4*a(1)\ndefine f(n) { auto r; r=1; while (n>1) { r*=n; n-=1 }; return (r) }\n"
-TOOLS = ["quillet", "lines", "bc -l", "decimal", "MPFR"]
-times = {(c[0], t): [] for c in CASES for t in TOOLS}
-results = {}
+# The settings: the decimals the tools stand beside, and the agreement
+# below which a row fails.
+SETTINGS = [(50, "All Decimals", 40), (20, "20 decimals", 12)]
+TOOLS = ["quillet", "MPFR", "decimal"]
+LABELS = {
+    "sqrt": "sqrt", "exp": "exp", "ln": "ln", "log10": "log10", "sin": "sin", "cos": "cos",
+    "tan": "tan", "asin": "asin", "acos": "acos", "atan": "atan", "atwo": "atwo(y,x)",
+    "hyp": "hyp(a,b)", "intpower": "x^n whole n", "power": "x^y", "power2": "2^y",
+    "factorial": "n!", "remainder": "a%b", "product": "product line",
+    "quotient": "quotient line", "sum": "sum line",
+}
 
 
-def worker(tool, command):
-    """Runs a worker printing name, microseconds per call, result."""
-    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
-    by_name = {}
-    for line in out.splitlines():
-        name, us, result = line.split("\t")
-        by_name[name] = (float(us), result)
-    for case in CASES:
-        us, result = by_name[case[1]]
-        times[(case[0], tool)].append(us)
-        results[(case[0], tool)] = result
+def command(tool, decimals):
+    pin = ["taskset", "-c", core]
+    if tool == "quillet":
+        return pin + [f"{build}/bench/peer_cases", arguments, str(decimals), str(passes)]
+    if tool == "MPFR":
+        return pin + [f"{build}/bench/peer_mpfr", arguments, str(decimals), str(10 * passes)]
+    return pin + [sys.executable, f"{root}/bench/peer_decimal.py", arguments, str(decimals),
+                  str(passes)]
 
 
-def run_lines(command, setup, line, n, env=None):
-    """Seconds of a process reading setup and n lines, and its last line."""
-    path = f"{work}/input"
-    with open(path, "w") as f:
-        f.write(setup + (line + "\n") * n)
-    with open(path) as f:
-        start = time.perf_counter()
-        out = subprocess.run(command, stdin=f, check=True, capture_output=True, text=True,
-                             env=env).stdout
-        spent = time.perf_counter() - start
-    last = out.splitlines()[-1] if n else ""
-    return spent, last
-
-
-line_counts = {}
-
-
-def line_tool(tool, command, setup, line_of, env=None):
-    """Per-line cost of a tool reading lines: a run of n lines less the
-    fastest of three runs of none. n is set in the first round so that a
-    run lasts about 50 ms for 1000 calls, far above the start-up's noise."""
-    for case in CASES:
-        line = line_of(case)
-        base = min(run_lines(command, setup, line, 0, env)[0] for _ in range(3))
-        key = (case[0], tool)
-        if key not in line_counts:
-            probe, _ = run_lines(command, setup, line, 20, env)
-            per_line = max((probe - base) / 20, 1e-6)
-            line_counts[key] = max(20, min(100 * calls, int(0.05 * calls / 1000 / per_line)))
-        n = line_counts[key]
-        spent, last = run_lines(command, setup, line, n, env)
-        times[key].append((spent - base) / n * 1e6)
-        results[key] = last
-
-
-bc_env = {"BC_LINE_LENGTH": "0", "PATH": "/usr/bin:/bin"}
+rows = []  # (function, kind) in the file's order
+times = {}  # (row, decimals, tool) -> [microseconds per call]
+results = {}  # (row, decimals, tool) -> [sampled results]
 for r in range(rounds):
     print(f"round {r + 1} of {rounds}", file=sys.stderr)
-    worker("quillet", [f"{build}/bench/peer_cases", str(calls)])
-    worker("decimal", [sys.executable, f"{root}/bench/peer_decimal.py", str(calls)])
-    worker("MPFR", [f"{build}/bench/peer_mpfr", str(mpfr_calls)])
-    line_tool("lines", [f"{build}/cli/quillet", "-d", "all"], "", lambda c: c[2])
-    line_tool("bc -l", ["bc", "-l"], BC_SETUP, lambda c: c[3], bc_env)
+    for decimals, _, _ in SETTINGS:
+        for tool in TOOLS:
+            out = subprocess.run(command(tool, decimals), check=True, capture_output=True,
+                                 text=True).stdout
+            for line in out.splitlines():
+                function, kind, us, *sample = line.split("\t")
+                row = (function, kind)
+                if row not in rows:
+                    rows.append(row)
+                times.setdefault((row, decimals, tool), []).append(float(us))
+                results[(row, decimals, tool)] = sample
 
 
 def agreeing_digits(a, b):
-    """Leading significant digits a and b share, from their difference."""
+    """Digits in which a meets b: the difference against max(1, |b|)."""
     try:
         x, y = Decimal(a), Decimal(b)
     except InvalidOperation:
         return 0
+    if not (x.is_finite() and y.is_finite()):
+        return 0
     if x == y:
         return 99
-    if y == 0:
-        return 0
-    return max(0, int(-(abs(x - y) / abs(y)).log10()))
+    return max(0, int(-(abs(x - y) / max(abs(y), Decimal(1))).log10()))
 
 
-header = (f"{'case':<24}" + "".join(f"{t + ' (us)':>14}" for t in TOOLS)
-          + f"{'q/decimal':>11}{'q/MPFR':>9}{'agree':>7}")
-print(f"\nmedian microseconds per call of {rounds} rounds at All Decimals;"
-      f" quillet and decimal {calls} calls, MPFR {mpfr_calls}; lines and bc -l"
-      f" {min(line_counts.values())} to {max(line_counts.values())} lines a run")
-print(header)
-print("-" * len(header))
+def agreement(row, decimals):
+    reference = results[(row, decimals, "MPFR")]
+    fewest = 99
+    for tool in ("quillet", "decimal"):
+        sample = results[(row, decimals, tool)]
+        if len(sample) != len(reference):
+            return 0
+        fewest = min([fewest] + [agreeing_digits(a, b) for a, b in zip(sample, reference)])
+    return fewest
+
+
+def label(row):
+    function, kind = row
+    return LABELS.get(function, function) + ("" if function == "factorial" else f" {kind}")
+
+
 failed = []
-for case in CASES:
-    name = case[0]
-    med = {t: statistics.median(times[(name, t)]) for t in TOOLS}
-    agree = min(agreeing_digits(results[(name, t)], results[(name, "MPFR")])
-                for t in TOOLS if t != "MPFR")
-    mark = "" if agree >= 40 else "  NO"
-    if mark:
-        failed.append(name)
-    print(f"{name:<24}" + "".join(f"{med[t]:>14.2f}" for t in TOOLS)
-          + f"{med['quillet'] / med['decimal']:>11.2f}{med['quillet'] / med['MPFR']:>9.1f}"
-          + f"{min(agree, 50):>7}{mark}")
+if check:
+    print(f"{'row':<24}" + "".join(f"{'agree ' + str(d):>10}" for d, _, _ in SETTINGS))
+else:
+    print(f"\nmedian microseconds per call of {rounds} rounds, pinned to core {core};"
+          f" quillet and decimal {passes} pass(es) over each row's arguments, MPFR {10 * passes};"
+          " q/M = quillet/MPFR, q/d = quillet/decimal")
+    top = f"{'':<24}" + "".join(f"| {name:<54}" for _, name, _ in SETTINGS)
+    head = f"{'row':<24}" + "".join(
+        f"|{'quillet':>9}{'MPFR':>9}{'decimal':>9}{'q/M':>8}{'q/d':>8}{'agree':>6} "
+        for _ in SETTINGS)
+    print(top)
+    print(head)
+    print("-" * len(head))
+for row in rows:
+    line = f"{label(row):<24}"
+    for decimals, _, threshold in SETTINGS:
+        agree = agreement(row, decimals)
+        mark = "NO" if agree < threshold else ""
+        if mark:
+            failed.append((row, decimals))
+        if check:
+            line += f"{min(agree, 99):>8}{mark:>2}"
+            continue
+        med = {t: statistics.median(times[(row, decimals, t)]) for t in TOOLS}
+        line += (f"|{med['quillet']:>9.3f}{med['MPFR']:>9.3f}{med['decimal']:>9.3f}"
+                 f"{med['quillet'] / med['MPFR']:>8.2f}{med['quillet'] / med['decimal']:>8.2f}"
+                 f"{min(agree, 99):>4}{mark:>2} ")
+    print(line)
 if failed:
-    print("\nresults differ before the 40th digit:", file=sys.stderr)
-    for name in failed:
-        for t in TOOLS:
-            print(f"  {name} {t}: {results[(name, t)]}", file=sys.stderr)
+    print("\nresults that differ (first differing sample):", file=sys.stderr)
+    for row, decimals in failed:
+        reference = results[(row, decimals, "MPFR")]
+        for tool in ("quillet", "decimal"):
+            for k, (a, b) in enumerate(zip(results[(row, decimals, tool)], reference)):
+                if agreeing_digits(a, b) < dict((d, t) for d, _, t in SETTINGS)[decimals]:
+                    print(f"  {label(row)} at {decimals}, argument {10 * k}: {tool} {a},"
+                          f" MPFR {b}", file=sys.stderr)
+                    break
     sys.exit(1)
 EOF
-python3 "$work/driver.py" "$root" "$build" "$work" "$rounds" "$calls"
+python3 "$work/driver.py" "$root" "$build" "$arguments" "$rounds" "$passes" "$core" "$check"

@@ -1,18 +1,29 @@
-// The cases of bench/compare-peers.sh on the engine itself, at All Decimals
-// (50 shown, accuracy 54): each function called N times on an argument made
-// beforehand, each typed line taken N times through the command line's path
-// (cleaned, joined, recalculated, rounded and written as text).
-//   peer_cases [CALLS [CASE]]
-// (one CASE alone, by name, for a profiler). Prints one line a case: its name, microseconds per
-// call, and its result as the result box shows it.
+// The rows of bench/compare-peers.sh on the engine itself: every function of
+// the language on the arguments of the file bench/peer_arguments.py writes,
+// each row timed over its arguments (PASSES times) on values made
+// beforehand, at the Display setting DECIMALS (50, All Decimals: accuracy 54;
+// 20: accuracy 21, as the Display menu sets them). Angles are in degrees.
+// The functions are called as the evaluator calls them (the power level's
+// ^, hyp and atwo included); the product, quotient and sum are typed lines
+// taken through the command line's path (cleaned, joined, recalculated,
+// rounded and written as text).
+//   peer_cases ARGUMENTS DECIMALS [PASSES [FUNCTION]]
+// (one FUNCTION alone, by name, for a profiler). Prints one line a row:
+// function, kind, microseconds per call, then the results of every tenth
+// argument as the result box shows them.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "decimal_number.h"
 #include "functions.h"
+#include "pair_functions.h"
+#include "power_operations.h"
 #include "recalculate.h"
 #include "settings.h"
 #include "workspace.h"
@@ -21,46 +32,62 @@ namespace {
 
 using namespace quillet;
 
+constexpr std::size_t SampleEvery = 10;
+
 // Keeps the compiler from dropping a result nobody reads.
 template <typename T>
 void keep(const T& value) {
     asm volatile("" : : "g"(&value) : "memory");
 }
 
-struct FunctionCase {
+using Function = DecimalNumber (*)(const DecimalNumber&, const DecimalNumber&);
+
+DecimalNumber raised(const DecimalNumber& x, const DecimalNumber& y) {
+    DecimalNumber target = x;
+    DecimalNumber exponent = y;  // the power level changes it in place
+    raiseToPower(target, exponent);
+    return target;
+}
+
+struct NamedFunction {
     const char* name;
-    const char* x;
-    const char* y;
-    DecimalNumber (*call)(const DecimalNumber&, const DecimalNumber&);
+    Function call;
 };
 
-const FunctionCase functionCases[] = {
-    {"sqrt2", "2", "0", [](const DecimalNumber& x, const DecimalNumber&) { return sqrt(x); }},
-    {"exp1", "1", "0", [](const DecimalNumber& x, const DecimalNumber&) { return exp(x); }},
-    {"ln2", "2", "0", [](const DecimalNumber& x, const DecimalNumber&) { return ln(x); }},
-    {"log10(2)", "2", "0", [](const DecimalNumber& x, const DecimalNumber&) { return log(x); }},
-    {"sin1deg", "1", "0", [](const DecimalNumber& x, const DecimalNumber&) { return sin(x); }},
-    {"tan1deg", "1", "0", [](const DecimalNumber& x, const DecimalNumber&) { return tan(x); }},
-    {"atan.5", ".5", "0", [](const DecimalNumber& x, const DecimalNumber&) { return atan(x); }},
-    {"asin.5", ".5", "0", [](const DecimalNumber& x, const DecimalNumber&) { return asin(x); }},
-    {"2^1.5", "2", "1.5",
-     [](const DecimalNumber& x, const DecimalNumber& y) { return power(x, y); }},
-    {"40!", "40", "0", [](const DecimalNumber& x, const DecimalNumber&) { return factorial(x); }},
+const NamedFunction functionsByName[] = {
+    {"sqrt", [](const DecimalNumber& x, const DecimalNumber&) { return sqrt(x); }},
+    {"exp", [](const DecimalNumber& x, const DecimalNumber&) { return exp(x); }},
+    {"ln", [](const DecimalNumber& x, const DecimalNumber&) { return ln(x); }},
+    {"log10", [](const DecimalNumber& x, const DecimalNumber&) { return log(x); }},
+    {"sin", [](const DecimalNumber& x, const DecimalNumber&) { return sin(x); }},
+    {"cos", [](const DecimalNumber& x, const DecimalNumber&) { return cos(x); }},
+    {"tan", [](const DecimalNumber& x, const DecimalNumber&) { return tan(x); }},
+    {"asin", [](const DecimalNumber& x, const DecimalNumber&) { return asin(x); }},
+    {"acos", [](const DecimalNumber& x, const DecimalNumber&) { return acos(x); }},
+    {"atan", [](const DecimalNumber& x, const DecimalNumber&) { return atan(x); }},
+    {"atwo", [](const DecimalNumber& y, const DecimalNumber& x) { return atan2(y, x); }},
+    {"hyp", [](const DecimalNumber& a, const DecimalNumber& b) { return hypot(a, b); }},
+    {"intpower", raised},
+    {"power", raised},
+    {"power2", raised},
+    {"factorial", [](const DecimalNumber& x, const DecimalNumber&) { return factorial(x); }},
+    {"remainder", [](const DecimalNumber& a, const DecimalNumber& b) { return a % b; }},
 };
 
-// The typed lines: 60-digit operands, the product and the quotient.
-struct LineCase {
+// The typed lines and their operators.
+struct NamedLine {
     const char* name;
-    const char* line;
+    const char* operatorText;
 };
 
-const LineCase lineCases[] = {
-    {"product60",
-     "1234567890.12345678901234567890123456789012345678901234567890*"
-     "9876.54321098765432109876543210987654321098765432109876543210"},
-    {"quotient60",
-     "1234567890.12345678901234567890123456789012345678901234567890/"
-     "9876.54321098765432109876543210987654321098765432109876543210"},
+const NamedLine linesByName[] = {{"product", "*"}, {"quotient", "/"}, {"sum", "+"}};
+
+struct Row {
+    std::string function;
+    std::string kind;
+    Function call = nullptr;            // a function row
+    std::vector<DecimalNumber> xs, ys;  // its arguments
+    std::vector<std::string> lines;     // a typed-line row
 };
 
 class SilentDisplay : public ArgumentErrorReporter {
@@ -69,71 +96,113 @@ class SilentDisplay : public ArgumentErrorReporter {
 };
 
 // As quillet takes a line: cleaned, joined into the full expression, recalculated.
-const std::string& calculate(Workspace& workspace, SilentDisplay& display, const char* line) {
+const std::string& calculate(Workspace& workspace, SilentDisplay& display,
+                             const std::string& line) {
     workspace.inputText = cleanInput(line);
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
     workspace.resultText = quillet::calculate(workspace, display).resultText;
     return workspace.resultText;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double microsecondsPerCall(Clock::time_point start, int calls) {
-    const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-    return spent.count() / calls;
+// Reads the arguments file into rows, in its order; false on a line it
+// cannot use.
+bool readRows(const char* path, const char* only, std::vector<Row>& rows) {
+    std::ifstream file(path);
+    if (!file) {
+        std::fprintf(stderr, "peer_cases: cannot read %s\n", path);
+        return false;
+    }
+    std::string text;
+    while (std::getline(file, text)) {
+        if (text.empty() || text[0] == '#') continue;
+        std::istringstream fields(text);
+        std::string function, kind, x, y;
+        if (!std::getline(fields, function, '\t') || !std::getline(fields, kind, '\t') ||
+            !std::getline(fields, x, '\t') || !std::getline(fields, y, '\t')) {
+            std::fprintf(stderr, "peer_cases: a line of %s without four fields\n", path);
+            return false;
+        }
+        if (only && function != only) continue;
+        if (rows.empty() || rows.back().function != function || rows.back().kind != kind) {
+            Row row;
+            row.function = function;
+            row.kind = kind;
+            for (const NamedFunction& f : functionsByName)
+                if (function == f.name) row.call = f.call;
+            bool isLine = false;
+            for (const NamedLine& l : linesByName) isLine = isLine || function == l.name;
+            if (!row.call && !isLine) {
+                std::fprintf(stderr, "peer_cases: no function %s\n", function.c_str());
+                return false;
+            }
+            rows.push_back(std::move(row));
+        }
+        Row& row = rows.back();
+        if (row.call) {
+            row.xs.push_back(DecimalNumber::fromText(x.c_str()));
+            row.ys.push_back(DecimalNumber::fromText(y.c_str()));
+        } else {
+            for (const NamedLine& l : linesByName)
+                if (function == l.name) row.lines.push_back(x + l.operatorText + y);
+        }
+    }
+    return !rows.empty();
 }
+
+std::string shown(DecimalNumber result) {
+    result = result.roundToDecimals(settings.displayDecimals);
+    result = result.trimTrailingZeros(settings.displayDecimals);
+    char text[TextCapacity];
+    result.toText(text, GroupNone);
+    return text;
+}
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int calls = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const char* only = argc > 2 ? argv[2] : nullptr;
-    if (calls < 1) {
-        std::fprintf(stderr, "usage: peer_cases [CALLS [CASE]]\n");
+    const int decimals = argc > 2 ? std::atoi(argv[2]) : -1;
+    const int passes = argc > 3 ? std::atoi(argv[3]) : 1;
+    const char* only = argc > 4 ? argv[4] : nullptr;
+    if (argc < 3 || (decimals != 50 && decimals != 20) || passes < 1) {
+        std::fprintf(stderr, "usage: peer_cases ARGUMENTS 50|20 [PASSES [FUNCTION]]\n");
         return 2;
     }
-    auto skipped = [only](const char* name) { return only && std::strcmp(only, name) != 0; };
-    settings.displayDecimals = 50;
-    settings.accuracy = 54;
+    settings.displayDecimals = decimals;
+    settings.accuracy = decimals == 50 ? 54 : 21;
+    std::vector<Row> rows;
+    if (!readRows(argv[1], only, rows)) return 1;
 
     Workspace workspace;
     SilentDisplay display;
-    // One untimed pass of every case first: it makes the constants kept
+    auto runRow = [&](const Row& row) {
+        if (row.call) {
+            for (std::size_t k = 0; k < row.xs.size(); ++k) keep(row.call(row.xs[k], row.ys[k]));
+        } else {
+            for (const std::string& line : row.lines) keep(calculate(workspace, display, line));
+        }
+    };
+    // One untimed pass of every row first: it makes the constants kept
     // between calls (e, e^0.2, the logarithm's ratios) and brings the
     // processor to its working clock before anything is timed, as the
     // other workers do.
-    for (const FunctionCase& c : functionCases) {
-        if (skipped(c.name)) continue;
-        const DecimalNumber x = DecimalNumber::fromText(c.x);
-        const DecimalNumber y = DecimalNumber::fromText(c.y);
-        for (int i = 0; i < calls; ++i) keep(c.call(x, y));
-    }
-    for (const LineCase& c : lineCases) {
-        if (skipped(c.name)) continue;
-        for (int i = 0; i < calls; ++i) keep(calculate(workspace, display, c.line));
-    }
+    for (const Row& row : rows)
+        for (int p = 0; p < passes; ++p) runRow(row);
 
-    for (const FunctionCase& c : functionCases) {
-        if (skipped(c.name)) continue;
-        const DecimalNumber x = DecimalNumber::fromText(c.x);
-        const DecimalNumber y = DecimalNumber::fromText(c.y);
-        DecimalNumber result = c.call(x, y);
+    for (const Row& row : rows) {
         const Clock::time_point start = Clock::now();
-        for (int i = 0; i < calls; ++i) keep(c.call(x, y));
-        const double perCall = microsecondsPerCall(start, calls);
-        result = result.roundToDecimals(settings.displayDecimals);
-        result = result.trimTrailingZeros(settings.displayDecimals);
-        char text[TextCapacity];
-        result.toText(text, GroupNone);
-        std::printf("%s\t%.3f\t%s\n", c.name, perCall, text);
-    }
-
-    for (const LineCase& c : lineCases) {
-        if (skipped(c.name)) continue;
-        const std::string result = calculate(workspace, display, c.line);
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < calls; ++i) keep(calculate(workspace, display, c.line));
-        std::printf("%s\t%.3f\t%s\n", c.name, microsecondsPerCall(start, calls), result.c_str());
+        for (int p = 0; p < passes; ++p) runRow(row);
+        const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+        const std::size_t count = row.call ? row.xs.size() : row.lines.size();
+        std::printf("%s\t%s\t%.4f", row.function.c_str(), row.kind.c_str(),
+                    spent.count() / (static_cast<double>(passes) * count));
+        for (std::size_t k = 0; k < count; k += SampleEvery) {
+            const std::string result = row.call ? shown(row.call(row.xs[k], row.ys[k]))
+                                                : calculate(workspace, display, row.lines[k]);
+            std::printf("\t%s", result.c_str());
+        }
+        std::printf("\n");
     }
     return 0;
 }

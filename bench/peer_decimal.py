@@ -1,23 +1,28 @@
-"""The cases of bench/compare-peers.sh on Python's decimal module (its C core,
-libmpdec, when the interpreter has it) at 52 significant digits: each case
-called N times in this one process on arguments made beforehand.
+"""The rows of bench/compare-peers.sh on Python's decimal module (its C core,
+libmpdec, when the interpreter has it): every function on the arguments of
+the file peer_arguments.py writes, each row timed over its arguments
+(PASSES times) in this one process on values made beforehand. DECIMALS is
+the calculator's setting the run stands beside; the context keeps two
+significant digits more (52 for All Decimals, 22 for 20 decimals).
 
 decimal has no trigonometry: sine and cosine are the recipes of its
 documentation, the arc tangent is Gregory's series after halving the angle
-(as the calculator does), the arc sine goes through the arc tangent. Angles
-are in degrees as on the calculator, so the trigonometric cases include the
+(as the calculator does), the arc sine goes through the arc tangent, the
+arc cosine is its complement and the two-argument arc tangent corrects the
+quadrant of the arc tangent of the quotient as the calculator does. Angles
+are in degrees as on the calculator, so the trigonometric rows include the
 conversion by pi/180; pi (the documentation's recipe) is made once, as MPFR
 caches its own. The typed lines are read from text and written back as text.
-    python3 peer_decimal.py [CALLS]
-Prints one line a case: its name, microseconds per call, and its result.
+    python3 peer_decimal.py ARGUMENTS DECIMALS [PASSES]
+Prints one line a row: function, kind, microseconds per call, then the
+results of every tenth argument.
 """
 import decimal
 import sys
 import time
 from decimal import Decimal, getcontext
 
-LEFT = "1234567890.12345678901234567890123456789012345678901234567890"
-RIGHT = "9876.54321098765432109876543210987654321098765432109876543210"
+SAMPLE_EVERY = 10
 
 
 def pi():
@@ -99,10 +104,14 @@ def asin(x):
 
 
 def main():
-    calls = int(sys.argv[1]) if len(sys.argv) > 1 else 1000
-    getcontext().prec = 52
-    one, two, half, one_point_five = Decimal(1), Decimal(2), Decimal(".5"), Decimal("1.5")
+    if len(sys.argv) < 3:
+        print("usage: peer_decimal.py ARGUMENTS DECIMALS [PASSES]", file=sys.stderr)
+        sys.exit(2)
+    path, decimals = sys.argv[1], int(sys.argv[2])
+    passes = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    getcontext().prec = decimals + 2
     PI = pi()
+    one, d90, d180 = Decimal(1), Decimal(90), Decimal(180)
 
     def radians(degrees):
         return degrees * PI / 180
@@ -110,37 +119,78 @@ def main():
     def degrees(radians):
         return radians * 180 / PI
 
-    def factorial40():
+    def atwo(y, x):
+        if x.is_zero():
+            return -d90 if y.is_signed() else d90
+        t = degrees(atan(y / x))
+        if x.is_signed():
+            t = t - d180 if y.is_signed() else t + d180
+        return t
+
+    def factorial(n):
         r = one
-        for i in range(2, 41):
+        for i in range(2, n + 1):
             r *= i
         return r
 
-    cases = [
-        ("sqrt2", lambda: two.sqrt()),
-        ("exp1", lambda: one.exp()),
-        ("ln2", lambda: two.ln()),
-        ("log10(2)", lambda: two.log10()),
-        ("sin1deg", lambda: sin(radians(one))),
-        ("tan1deg", lambda: (lambda x: sin(x) / cos(x))(radians(one))),
-        ("atan.5", lambda: degrees(atan(half))),
-        ("asin.5", lambda: degrees(asin(half))),
-        ("2^1.5", lambda: two ** one_point_five),
-        ("40!", factorial40),
-        ("product60", lambda: str(Decimal(LEFT) * Decimal(RIGHT))),
-        ("quotient60", lambda: str(Decimal(LEFT) / Decimal(RIGHT))),
-    ]
-    # One untimed pass of every case first, as the other workers make it.
-    for name, run in cases:
-        for _ in range(calls):
-            run()
-    for name, run in cases:
-        result = run()
+    # Each function takes the (x, y) prepared for it: Decimals, or for the
+    # typed lines the texts themselves.
+    functions = {
+        "sqrt": lambda a: a[0].sqrt(),
+        "exp": lambda a: a[0].exp(),
+        "ln": lambda a: a[0].ln(),
+        "log10": lambda a: a[0].log10(),
+        "sin": lambda a: sin(radians(a[0])),
+        "cos": lambda a: cos(radians(a[0])),
+        "tan": lambda a: (lambda r: sin(r) / cos(r))(radians(a[0])),
+        "asin": lambda a: degrees(asin(a[0])),
+        "acos": lambda a: d90 - degrees(asin(a[0])),
+        "atan": lambda a: degrees(atan(a[0])),
+        "atwo": lambda a: atwo(a[0], a[1]),
+        "hyp": lambda a: (a[0] * a[0] + a[1] * a[1]).sqrt(),
+        "intpower": lambda a: a[0] ** a[1],
+        "power": lambda a: a[0] ** a[1],
+        "power2": lambda a: a[0] ** a[1],
+        "factorial": lambda a: factorial(a[0]),
+        "remainder": lambda a: a[0] % a[1],
+        "product": lambda a: str(Decimal(a[0]) * Decimal(a[1])),
+        "quotient": lambda a: str(Decimal(a[0]) / Decimal(a[1])),
+        "sum": lambda a: str(Decimal(a[0]) + Decimal(a[1])),
+    }
+    lines = ("product", "quotient", "sum")
+
+    rows = []  # (function, kind, [arguments])
+    with open(path) as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            function, kind, x, y = line.rstrip("\n").split("\t")
+            if function in lines:
+                argument = (x, y)
+            elif function == "factorial":
+                argument = (int(x), None)
+            else:
+                # Read at the context's digits, as MPFR reads at its bits.
+                argument = (+Decimal(x), +Decimal(y))
+            if not rows or rows[-1][:2] != (function, kind):
+                rows.append((function, kind, []))
+            rows[-1][2].append(argument)
+
+    # One untimed pass of every row first, as the other workers make it.
+    for function, kind, arguments in rows:
+        run = functions[function]
+        for _ in range(passes):
+            for a in arguments:
+                run(a)
+    for function, kind, arguments in rows:
+        run = functions[function]
         start = time.perf_counter_ns()
-        for _ in range(calls):
-            run()
-        per_call = (time.perf_counter_ns() - start) / calls / 1000
-        print(f"{name}\t{per_call:.3f}\t{result}")
+        for _ in range(passes):
+            for a in arguments:
+                run(a)
+        per_call = (time.perf_counter_ns() - start) / (passes * len(arguments)) / 1000
+        sample = "\t".join(str(run(a)) for a in arguments[::SAMPLE_EVERY])
+        print(f"{function}\t{kind}\t{per_call:.4f}\t{sample}")
 
 
 if __name__ == "__main__":
