@@ -84,7 +84,8 @@ class Evaluator {
     TokenKind kind_ = TokenKind::None;
 
     // A number token whose first 65 characters (all the text conversion
-    // reads) leave out integer digits would read ten or more times too small.
+    // reads, besides a point among them) leave out integer digits would read ten or more times too
+    // small.
     bool numberTokenTooLong() const;
 
     ArgumentErrorReporter& reporter_;

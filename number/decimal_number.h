@@ -43,8 +43,9 @@ struct DecimalNumber {
     std::uint8_t digits[CellCount] = {};
 
     // Conversions. fromInt takes -999,999,999 .. 999,999,999. fromText reads at
-    // most the first 65 characters: digits and the rightmost point count,
-    // every other character is skipped; it never fails.
+    // most the first 65 characters, a leading '-' and a point among them not
+    // counted: digits and the rightmost point count, every other character is
+    // skipped; it never fails.
     static DecimalNumber fromInt(int v);
     static DecimalNumber fromText(const char* text);
     // The overflow state: a value too large for the cells.

@@ -73,13 +73,27 @@ DecimalNumber DecimalNumber::fromInt(int v) {
     return n;
 }
 
-// Reads the first 65 characters backwards: digits fill the cells from the
-// right, the rightmost point fixes the decimals, everything else is skipped.
-// Eight digits in a row go into their cells at once.
+// How many characters of text fromText reads: 65, besides a leading sign
+// and a point among them, which take no cell, so that every number the
+// cells hold (65 digits, a sign and a point) reads back whole.
+namespace {
+
+int readLength(const char* text) {
+    std::size_t limit = CellCount + (text[0] == '-' ? 1 : 0);
+    const std::size_t length = strnlen(text, limit);
+    if (length == limit && std::memchr(text, '.', length) && text[length] != '\0') ++limit;
+    return static_cast<int>(strnlen(text, limit));
+}
+
+}  // namespace
+
+// Reads the first 65 characters backwards (see readLength): digits fill the
+// cells from the right, the rightmost point fixes the decimals, everything
+// else is skipped. Eight digits in a row go into their cells at once.
 DecimalNumber DecimalNumber::fromText(const char* text) {
     DecimalNumber n;
     n.sign = (text[0] == '-') ? '-' : '+';
-    const int length = static_cast<int>(strnlen(text, CellCount));
+    const int length = readLength(text);
     int count = 0;
     bool pointSeen = false;
     int i = length - 1;

@@ -8,7 +8,8 @@
 // The rules modelled. A value has its digits, its decimals d and its cells
 // in use n (.5 has 1, 0.5 has 2).
 // - A number token drops its leading zeros (those before another digit),
-//   then reads its first 65 characters: the digits and the point.
+//   then reads its first 65 characters (66 when a point is among them):
+//   the digits and the point.
 //   A longer token whose integer digits do not all lie in them is OVERFLOW.
 //   pi is the 63 digits of pi with 62 decimals.
 // - Sum and difference: let k be the larger count of integer cells (n - d)
@@ -118,7 +119,9 @@ Value number(std::string token) {
     // Leading zeros are no digits of the value: they cost none of the 65.
     while (token.size() > 1 && token[0] == '0' && token[1] >= '0' && token[1] <= '9')
         token.erase(0, 1);
-    const std::string head = token.substr(0, 65);
+    // A point among the 65 characters costs none of them.
+    const std::size_t take = token.substr(0, 65).find('.') != std::string::npos ? 66 : 65;
+    const std::string head = token.substr(0, take);
     auto integerDigits = [](const std::string& t) {
         const std::size_t point = t.find('.');
         return point == std::string::npos ? t.size() : point;

@@ -2,13 +2,15 @@
 // forms in every grouping, the display steps and the integer part.
 //
 // Asserts, against a reading of the text written here: the value holds the
-// digits of the first 65 characters, right-aligned, with the decimals after
+// digits of the first 65 characters (a leading '-' and a point among them
+// not counted), right-aligned, with the decimals after
 // the rightmost point among them and the sign of a leading '-'; every cell
 // outside those in use is 0. toText writes those digits and point, and each
 // grouping is that text with its separators; the display steps give the
 // value rounded half up (only the first dropped digit counts, 5 to 9 raise) with
 // zeros dropped; toInt is the integer part; the ungrouped text reads back as
 // the same value.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -31,7 +33,10 @@ struct Reading {
 Reading readText(const std::string& text) {
     Reading r;
     r.negative = !text.empty() && text[0] == '-';
-    const std::string head = text.substr(0, text.size() < 65 ? text.size() : 65);
+    // 65 characters, and one more for a leading '-' and for a point among them.
+    std::size_t take = std::min<std::size_t>(text.size(), r.negative ? 66 : 65);
+    if (take < text.size() && text.substr(0, take).find('.') != std::string::npos) ++take;
+    const std::string head = text.substr(0, take);
     const std::size_t point = head.rfind('.');
     for (std::size_t i = 0; i < head.size(); ++i) {
         if (head[i] < '0' || head[i] > '9') continue;

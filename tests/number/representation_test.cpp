@@ -30,19 +30,28 @@ TEST(FromText, KeepsDigitsAndTheRightmostPoint) {
     for (const auto& c : cases) EXPECT_EQ(shape(num(c.input)), c.expected) << "input " << c.input;
 }
 
+// 65 characters are read; a leading '-' and a point among them take no cell
+// and cost none, so every number the cells hold reads back whole.
 TEST(FromText, ReadsOnlyTheFirst65Characters) {
     std::string oneAnd65Zeros = "1" + std::string(65, '0');
     DecimalNumber n = num(oneAnd65Zeros.c_str());
     EXPECT_EQ(n.digitCount, 65);
     EXPECT_EQ(text(n), "1" + std::string(64, '0'));
 
-    std::string minusAnd65 = "-" + std::string(65, '7');
-    EXPECT_EQ(num(minusAnd65.c_str()).digitCount, 64);
+    std::string minusAnd66 = "-" + std::string(66, '7');
+    EXPECT_EQ(text(num(minusAnd66.c_str())), "-" + std::string(65, '7'));
 
-    std::string pointAnd64 = "0." + std::string(64, '3');
-    DecimalNumber p = num(pointAnd64.c_str());
-    EXPECT_EQ(p.decimals, 63);
-    EXPECT_EQ(p.digitCount, 64);
+    std::string pointAnd65 = "0." + std::string(65, '3');
+    DecimalNumber p = num(pointAnd65.c_str());
+    EXPECT_EQ(p.decimals, 64);
+    EXPECT_EQ(p.digitCount, 65);
+
+    // The longest text the cells give back: sign, 60 integer digits, point, 5 decimals.
+    const std::string longest = "-" + std::string(60, '9') + "." + std::string(5, '8');
+    EXPECT_EQ(text(num(longest.c_str())), longest);
+    // A point after the 65th character is not among them.
+    const std::string late = std::string(65, '1') + ".5";
+    EXPECT_EQ(text(num(late.c_str())), std::string(65, '1'));
 }
 
 // One character at a time, backwards, as the conversion is laid down.
@@ -50,8 +59,14 @@ DecimalNumber fromTextByCharacter(const char* text) {
     DecimalNumber n;
     n.sign = text[0] == '-' ? '-' : '+';
     n.digitCount = 0;
+    int limit = CellCount + (text[0] == '-' ? 1 : 0);
     int length = 0;
-    while (length < CellCount && text[length] != '\0') ++length;
+    bool point = false, extended = false;
+    while (length < limit && text[length] != '\0') {
+        point = point || text[length] == '.';
+        ++length;
+        if (length == limit && point && !extended) ++limit, extended = true;
+    }
     bool pointSeen = false;
     for (int i = length - 1; i >= 0; --i) {
         if (text[i] >= '0' && text[i] <= '9') {

@@ -198,9 +198,6 @@ TEST_F(WorkspaceTest, EveryShownResultPastedBackGivesTheSameValue) {
             settings.groupingSetting = GroupNone;
             const std::string plain = resultFor(expression);
             if (plain.find_first_not_of("-.0123456789") != std::string::npos) continue;
-            // A number of 65 digits and a point is more than the number
-            // reading takes (its first 65 characters): left out here.
-            if (plain.size() - (plain[0] == '-') > 65) continue;
             for (GroupingMode grouping : groupings) {
                 settings.groupingSetting = grouping;
                 const std::string shown = resultFor(expression);
