@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation_file.h"
@@ -107,7 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const CalculationFileContents contents = parseCalculationFile(text);
-    FUZZ_CHECK(contents.hasHeader == text.starts_with("Quillet Calculator"), "header");
+    // A UTF-8 byte order mark before the header is an editor's, and skipped.
+    const std::string_view unmarked =
+        std::string_view(text).substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    FUZZ_CHECK(contents.hasHeader == unmarked.starts_with("Quillet Calculator"), "header");
     FUZZ_CHECK(contents.savedCalculations.size() <= 30, "%zu saved",
                contents.savedCalculations.size());
     FUZZ_CHECK(contents.presentCalculation || contents.savedCalculations.empty(),
