@@ -1,6 +1,6 @@
 #include "argument_errors.h"
 
-#include <cstdio>
+#include "output.h"
 
 namespace quillet::cli {
 
@@ -8,8 +8,7 @@ void printArgumentError(const std::string& where, const char* caption, const cha
     std::string line = "quillet: " + where + caption + ": " + text;
     for (char& c : line)
         if (c == '\n') c = ' ';
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+    writeError(line + "\n");
 }
 
 }  // namespace quillet::cli

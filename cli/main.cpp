@@ -123,7 +123,7 @@ int runQuillet(int argc, char** argv) {
     std::string error;
     auto options = cli::parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "quillet: %s (see quillet --help)\n", error.c_str());
+        cli::writeError("quillet: " + error + " (see quillet --help)\n");
         return 2;
     }
     // Before anything is opened: a closed standard output would be taken by

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console_text.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -32,8 +34,7 @@ bool standardOutputIsOpen() {
 }
 
 void writeOutput(const std::string& text) {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) outputFailed(errno);
+    if (!writeText(stdout, text)) outputFailed(errno);
 }
 
 void flushOutput() {
@@ -41,9 +42,13 @@ void flushOutput() {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) outputFailed(errno ? errno : EIO);
 }
 
-void sayFailure(const std::string& text) {
-    std::fprintf(stderr, "quillet: %s\n", text.c_str());
+void writeError(const std::string& text) {
+    writeText(stderr, text);
     std::fflush(stderr);
+}
+
+void sayFailure(const std::string& text) {
+    writeError("quillet: " + text + "\n");
 }
 
 }  // namespace quillet::cli

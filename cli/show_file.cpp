@@ -1,6 +1,5 @@
 #include "show_file.h"
 
-#include <cstdio>
 #include <string>
 
 #include "argument_errors.h"
@@ -20,8 +19,7 @@ class HeadlessWindow : public StringWindow {
   public:
     explicit HeadlessWindow(Workspace& workspace) : StringWindow(workspace, platformFileSystem()) {}
     Answer showMessage(const Message& message) override {
-        std::fprintf(stderr, "quillet: %s: %s\n", message.caption.c_str(), message.text.c_str());
-        std::fflush(stderr);
+        writeError("quillet: " + message.caption + ": " + message.text + "\n");
         return defaultAnswer(message);
     }
     // Argument errors of the evaluation read as in expression mode: one line

@@ -1,11 +1,10 @@
 #include "trace_output.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "file_paths.h"
 #include "log_trace.h"
 #include "output.h"
 
@@ -26,7 +25,7 @@ void sayTraceFailure(int error) {
 
 void writeTrace(const char* text, int length) {
     errno = 0;
-    std::FILE* file = std::fopen(tracePath.c_str(), "wb");
+    std::FILE* file = openFile(tracePath, "wb");
     if (!file) return sayTraceFailure(errno ? errno : EIO);
     const auto size = static_cast<std::size_t>(length);
     const bool written = std::fwrite(text, 1, size, file) == size && std::fflush(file) == 0;
@@ -40,16 +39,15 @@ bool traceTo(const std::string& path, std::string& error) {
     // Opened for appending: a folder, a missing folder or a file without
     // write permission fails here, and nothing in a good file changes yet.
     // A file the probe created goes again: only a trace makes one.
-    struct stat before;
-    const bool existed = stat(path.c_str(), &before) == 0;
+    const bool existed = fileExists(path);
     errno = 0;
-    std::FILE* probe = std::fopen(path.c_str(), "ab");
+    std::FILE* probe = openFile(path, "ab");
     if (!probe) {
         error = "cannot write the trace to " + path + ": " + std::strerror(errno ? errno : EIO);
         return false;
     }
     std::fclose(probe);
-    if (!existed) std::remove(path.c_str());
+    if (!existed) removeFile(path);
     tracePath = path;
     setLogTraceSink(writeTrace);
     return true;

@@ -352,7 +352,6 @@ TEST(Quillet, SaysATraceFileThatCannotBeWritten) {
 // A path of more than 259 characters is taken whole: the trace goes to it,
 // and a file named by its first 259 characters keeps its text.
 TEST(Quillet, TakesALongTracePathWhole) {
-    if (std::getenv("QUILLET_COMMAND")) GTEST_SKIP() << "long paths on Windows need the wide calls";
     const std::string folder = ::testing::TempDir() + "/quillet_long_" + std::to_string(getpid()) +
                                "_" + std::string(150, 'd');
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
@@ -701,6 +700,55 @@ TEST(Quillet, ShowsAFileNamedInAnyScript) {
             << refused.err;
     }
     std::filesystem::remove_all(top);
+}
+
+// The trace goes into a folder named in another script, with blanks and
+// accents, and holds what a trace to a plain path holds; a trace file that
+// cannot be written is said with its name as it is. Redirected, messages are
+// these UTF-8 bytes exactly.
+TEST(Quillet, WritesTheTraceToAFileNamedInAnyScript) {
+    const std::string top = ::testing::TempDir() + "/quillet_traces_" + std::to_string(getpid());
+    std::filesystem::create_directories(top);
+    const std::string plain = top + "/plain.txt";
+    ASSERT_EQ(quillet("--trace " + plain + " ln2").status, 0);
+    const std::string expected = slurp(plain);
+    ASSERT_EQ(expected.rfind("Accuracy=15\nN=1\nn=-2\n\nx=", 0), 0u) << expected;
+    for (const std::string folder : {"Документы", "数据", "Café files"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(top + "/" + folder);
+        const std::string trace = top + "/" + folder + "/März трасса.txt";
+        Outcome written = quillet("--trace '" + trace + "' ln2");
+        EXPECT_EQ(written.status, 0) << written.err;
+        EXPECT_EQ(written.out, ".6931471806\n");
+        EXPECT_EQ(written.err, "");
+        EXPECT_EQ(slurp(trace), expected);
+        // The file the probe made before calculating goes again when no
+        // trace is written.
+        const std::string untraced = top + "/" + folder + "/нет следа.txt";
+        EXPECT_EQ(quillet("--trace '" + untraced + "' 1+1").status, 0);
+        EXPECT_FALSE(std::filesystem::exists(untraced));
+        const std::string missing = top + "/" + folder + "/нет/t.txt";
+        Outcome refused = quillet("--trace '" + missing + "' ln2");
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(withoutWindowsReason(refused.err),
+                  withoutWindowsReason("quillet: cannot write the trace to " + missing +
+                                       ": No such file or directory\n"));
+    }
+    std::filesystem::remove_all(top);
+}
+
+// A message that names text of the command line beyond ASCII gives it back
+// byte for byte when standard error is redirected.
+TEST(Quillet, SaysTextBeyondAsciiAsItIs) {
+    Outcome grouping = quillet("-g 'сотни 数' 1");
+    EXPECT_EQ(grouping.status, 2);
+    EXPECT_EQ(grouping.err,
+              "quillet: -g takes none, commas or 5, not 'сотни 数' (see quillet --help)\n");
+    Outcome decimals = quillet("-d 'Zwölf' 1");
+    EXPECT_EQ(decimals.status, 2);
+    EXPECT_EQ(decimals.err,
+              "quillet: -d takes 0, 10, 20, 30, 40, 50 or all, not 'Zwölf' (see quillet --help)\n");
 }
 
 }  // namespace
