@@ -60,10 +60,12 @@ std::string ScriptRun::runUnix(const std::string& written) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     std::string status;
-    const bool ended = waitFor([&] {
-        std::ifstream in(windows(base + ".status"));
-        return static_cast<bool>(std::getline(in, status));
-    });
+    const bool ended = waitFor(
+        [&] {
+            std::ifstream in(windows(base + ".status"));
+            return static_cast<bool>(std::getline(in, status));
+        },
+        UnixCommandTimeoutMs);
     std::ifstream outputFile(windows(base + ".out"));
     std::string output((std::istreambuf_iterator<char>(outputFile)), {});
     for (const char* end : {".sh", ".out", ".status"}) DeleteFileA(windows(base + end).c_str());

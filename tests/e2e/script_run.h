@@ -20,6 +20,9 @@ constexpr DWORD ExpectTimeoutMs = 5000;
 constexpr DWORD PollMs = 20;
 // A printout goes through the print queue and Ghostscript first.
 constexpr DWORD PrintTimeoutMs = 30000;
+// A command of the unix step may run programs of its own under Wine (two
+// writers saving 300 times each), which a loaded machine makes slow.
+constexpr DWORD UnixCommandTimeoutMs = 60000;
 
 class ScriptRun {
   public:
