@@ -227,6 +227,27 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     return true;
 }
 
+// sqrt(a) rounded half up, exact: the floor of the root one decimal further
+// decides it, as no root of a non-square lies on a boundary. False where the
+// rounding reaches one more digit than the cells hold (the tries see to it).
+bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
+    const WideFloat x = WideFloat::fromDecimal(a);
+    if (x.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    // The root of a whole part of n digits has (n + 1) / 2 of its own.
+    const int ints = (integerDigits(x) + 1) / 2;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    WideFloat r = floorSquareRoot(wholePart(x.timesPowerOfTen(2 * (k + 1))));
+    const bool up = r.limbAt(0) % 10 >= 5;
+    WideFloat w = wholePart(r.timesPowerOfTen(-1));
+    if (up) w = add(w, WideFloat::fromInt(1), Full);
+    if (integerDigits(w) > CellCount) return false;
+    out = toDecimal(w, k).trimTrailingZeros(k);
+    return true;
+}
+
 }  // namespace
 
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
@@ -240,6 +261,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         out = roundedQuotient(step.a, step.b, decimals);
         return true;
     }
+    if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
+        roundedSquareRoot(step.a, decimals, out))
+        return true;
     WideFloat y;
     const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
     int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
