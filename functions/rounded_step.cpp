@@ -208,15 +208,25 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     if (CellCount - integerDigits(lo) < decimals && integerDigits(lo) != intHi && !last)
         return false;
     DecimalNumber low, high;
-    const bool fitsHigh = cellsOf(hi, k, y.negative, high);
     if (last) {
-        if (!fitsHigh && !(k > 0 && cellsOf(hi, k - 1, y.negative, high))) {
+        if (!cellsOf(hi, k, y.negative, high) && !(k > 0 && cellsOf(hi, k - 1, y.negative, high))) {
             out = DecimalNumber::overflow(y.negative ? '-' : '+');
             return true;
         }
         out = high;
         return true;
     }
+    // Most often both ends round to one whole number of at most 65 digits:
+    // compared as limbs, and only that one made cells.
+    WideFloat roundedLo = roundHalfUp(lo, k);
+    WideFloat roundedHi = roundHalfUp(hi, k);
+    if (integerDigits(roundedLo) <= CellCount && integerDigits(roundedHi) <= CellCount) {
+        if (compareMagnitudes(roundedLo, roundedHi) != 0) return false;
+        roundedHi.negative = y.negative && !roundedHi.isZero();
+        out = toDecimal(roundedHi, k).trimTrailingZeros(k);
+        return true;
+    }
+    const bool fitsHigh = cellsOf(hi, k, y.negative, high);
     if (!cellsOf(lo, k, y.negative, low) || !fitsHigh) {
         // Rounding up reaches 10^65: one decimal fewer holds it.
         if (k == 0 || !cellsOf(lo, k - 1, y.negative, low) || !cellsOf(hi, k - 1, y.negative, high))
