@@ -175,6 +175,32 @@ bool cellsOf(const WideFloat& v, int k, bool negative, DecimalNumber& out) {
     return true;
 }
 
+// The decimal digit of |v| at 10^position.
+std::uint32_t digitAt(const WideFloat& v, int position) {
+    const int limbPosition = position >= 0 ? position / 9 : -((-position + 8) / 9);
+    static constexpr std::uint32_t Pow10[9] = {1u,      10u,      100u,      1000u,     10000u,
+                                               100000u, 1000000u, 10000000u, 100000000u};
+    return v.limbAt(limbPosition) / Pow10[position - 9 * limbPosition] % 10;
+}
+
+// Whether every value within Base^(top - (p - 1)) of m > 0 rounds at k
+// decimals as m does: the digits after the k-th, down to that error's
+// place, keep clear of the half by more than the error and the digits left
+// out. Digits left out only make the answer false, never wrongly true.
+bool clearOfHalf(const WideFloat& m, int p, int k) {
+    const int errorPlace = 9 * (m.top() - (p - 1));  // the error is 10^errorPlace
+    int g = -errorPlace - k;                         // digits from 10^-(k+1) to it
+    if (g < 2) return false;
+    if (g > 18) g = 18;
+    // The dropped digits as a whole number of g digits: the true dropped
+    // part lies within (F - 1, F + 2) units of 10^-(k+g).
+    std::uint64_t f = 0;
+    for (int i = 1; i <= g; ++i) f = f * 10 + digitAt(m, -(k + i));
+    std::uint64_t half = 5;
+    for (int i = 1; i < g; ++i) half *= 10;
+    return f + 2 < half || f > half + 1;
+}
+
 // Whether y, with the error bound of p limbs, rounds to one value at the
 // shown place; that value in out. With `last`, the value the interval's far
 // end gives (a boundary inside it is the true value: it rounds away from 0).
@@ -182,6 +208,22 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     if (y.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
+    }
+    if (y.inexact && !last && decimals >= 0) {
+        // Settled at once where the integer digits leave k = decimals
+        // whatever the error and the rounding reach, and no half lies near.
+        const WideFloat m = y.magnitude();
+        int ints = 0;
+        if (m.top() > 0) {
+            ints = 9 * (m.top() - 1);
+            for (std::uint32_t v = m.limb[m.size - 1]; v; v /= 10) ++ints;
+        }
+        if (ints + 2 + decimals <= CellCount && clearOfHalf(m, p, decimals)) {
+            WideFloat n = roundHalfUp(m, decimals);
+            n.negative = y.negative && !n.isZero();
+            out = toDecimal(n, decimals).trimTrailingZeros(decimals);
+            return true;
+        }
     }
     WideFloat error;
     if (y.inexact) {
