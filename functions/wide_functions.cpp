@@ -281,6 +281,8 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
     for (int i = 0; i <= n; ++i) sum[i] = term[i];
     int low = 0;  // the factor's lowest limb that is not zero
     while (low <= n && factor[low] == 0) ++low;
+    int high = n;  // and its highest (the whole limb is 0 for a ratio below 1)
+    while (high > low && factor[high] == 0) --high;
     int top = n;  // the term's highest limb that is not zero; it only falls
     while (top >= 0 && term[top] == 0) --top;
     for (std::uint32_t j = 1;; ++j) {
@@ -300,16 +302,16 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
             int l = n - 1 - i;
             if (l < low) l = low;
             if (lateCarries) {
-                for (; l <= n; ++l) acc[i + l] += x * factor[l];
+                for (; l <= high; ++l) acc[i + l] += x * factor[l];
                 continue;
             }
             std::uint64_t carry = 0;
-            for (; l <= n; ++l) {
+            for (; l <= high; ++l) {
                 const std::uint64_t t = acc[i + l] + x * factor[l] + carry;
                 carry = t / B;
                 acc[i + l] = t % B;
             }
-            for (int c = i + n + 1; carry; ++c) {
+            for (int c = i + high + 1; carry; ++c) {
                 const std::uint64_t t = acc[c] + carry;
                 carry = t / B;
                 acc[c] = t % B;
