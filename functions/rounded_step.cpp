@@ -175,12 +175,9 @@ bool cellsOf(const WideFloat& v, int k, bool negative, DecimalNumber& out) {
     return true;
 }
 
-// The decimal digit of |v| at 10^position.
-std::uint32_t digitAt(const WideFloat& v, int position) {
-    const int limbPosition = position >= 0 ? position / 9 : -((-position + 8) / 9);
-    static constexpr std::uint32_t Pow10[9] = {1u,      10u,      100u,      1000u,     10000u,
-                                               100000u, 1000000u, 10000000u, 100000000u};
-    return v.limbAt(limbPosition) / Pow10[position - 9 * limbPosition] % 10;
+// The limb of |v| that holds the digit at 10^position.
+int limbOfPosition(int position) {
+    return position >= 0 ? position / 9 : -((-position + 8) / 9);
 }
 
 // Whether every value within Base^(top - (p - 1)) of m > 0 rounds at k
@@ -194,10 +191,19 @@ bool clearOfHalf(const WideFloat& m, int p, int k) {
     if (g > 18) g = 18;
     // The dropped digits as a whole number of g digits: the true dropped
     // part lies within (F - 1, F + 2) units of 10^-(k+g).
-    std::uint64_t f = 0;
-    for (int i = 1; i <= g; ++i) f = f * 10 + digitAt(m, -(k + i));
-    std::uint64_t half = 5;
-    for (int i = 1; i < g; ++i) half *= 10;
+    // At most three limbs hold them: joined, then cut at both ends.
+    const int lowPosition = -(k + g);
+    const int lowLimb = limbOfPosition(lowPosition);
+    unsigned __int128 joined = 0;
+    for (int l = limbOfPosition(-(k + 1)); l >= lowLimb; --l)
+        joined = joined * WideFloat::Base + m.limbAt(l);
+    std::uint64_t below = 1, half = 5, modulus = 10;
+    for (int i = 9 * lowLimb; i < lowPosition; ++i) below *= 10;
+    for (int i = 1; i < g; ++i) {
+        half *= 10;
+        modulus *= 10;
+    }
+    const std::uint64_t f = static_cast<std::uint64_t>(joined / below % modulus);
     return f + 2 < half || f > half + 1;
 }
 
