@@ -175,6 +175,38 @@ bool cellsOf(const WideFloat& v, int k, bool negative, DecimalNumber& out) {
     return true;
 }
 
+// The limb of |v| that holds the digit at 10^position.
+int limbOfPosition(int position) {
+    return position >= 0 ? position / 9 : -((-position + 8) / 9);
+}
+
+// Whether every value within Base^(top - (p - 1)) of m > 0 rounds at k
+// decimals as m does: the digits after the k-th, down to that error's
+// place, keep clear of the half by more than the error and the digits left
+// out. Digits left out only make the answer false, never wrongly true.
+bool clearOfHalf(const WideFloat& m, int p, int k) {
+    const int errorPlace = 9 * (m.top() - (p - 1));  // the error is 10^errorPlace
+    int g = -errorPlace - k;                         // digits from 10^-(k+1) to it
+    if (g < 2) return false;
+    if (g > 18) g = 18;
+    // The dropped digits as a whole number of g digits: the true dropped
+    // part lies within (F - 1, F + 2) units of 10^-(k+g).
+    // At most three limbs hold them: joined, then cut at both ends.
+    const int lowPosition = -(k + g);
+    const int lowLimb = limbOfPosition(lowPosition);
+    unsigned __int128 joined = 0;
+    for (int l = limbOfPosition(-(k + 1)); l >= lowLimb; --l)
+        joined = joined * WideFloat::Base + m.limbAt(l);
+    std::uint64_t below = 1, half = 5, modulus = 10;
+    for (int i = 9 * lowLimb; i < lowPosition; ++i) below *= 10;
+    for (int i = 1; i < g; ++i) {
+        half *= 10;
+        modulus *= 10;
+    }
+    const std::uint64_t f = static_cast<std::uint64_t>(joined / below % modulus);
+    return f + 2 < half || f > half + 1;
+}
+
 // Whether y, with the error bound of p limbs, rounds to one value at the
 // shown place; that value in out. With `last`, the value the interval's far
 // end gives (a boundary inside it is the true value: it rounds away from 0).
@@ -182,6 +214,22 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     if (y.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
+    }
+    if (y.inexact && !last && decimals >= 0) {
+        // Settled at once where the integer digits leave k = decimals
+        // whatever the error and the rounding reach, and no half lies near.
+        const WideFloat m = y.magnitude();
+        int ints = 0;
+        if (m.top() > 0) {
+            ints = 9 * (m.top() - 1);
+            for (std::uint32_t v = m.limb[m.size - 1]; v; v /= 10) ++ints;
+        }
+        if (ints + 2 + decimals <= CellCount && clearOfHalf(m, p, decimals)) {
+            WideFloat n = roundHalfUp(m, decimals);
+            n.negative = y.negative && !n.isZero();
+            out = toDecimal(n, decimals).trimTrailingZeros(decimals);
+            return true;
+        }
     }
     WideFloat error;
     if (y.inexact) {
@@ -208,15 +256,25 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     if (CellCount - integerDigits(lo) < decimals && integerDigits(lo) != intHi && !last)
         return false;
     DecimalNumber low, high;
-    const bool fitsHigh = cellsOf(hi, k, y.negative, high);
     if (last) {
-        if (!fitsHigh && !(k > 0 && cellsOf(hi, k - 1, y.negative, high))) {
+        if (!cellsOf(hi, k, y.negative, high) && !(k > 0 && cellsOf(hi, k - 1, y.negative, high))) {
             out = DecimalNumber::overflow(y.negative ? '-' : '+');
             return true;
         }
         out = high;
         return true;
     }
+    // Most often both ends round to one whole number of at most 65 digits:
+    // compared as limbs, and only that one made cells.
+    WideFloat roundedLo = roundHalfUp(lo, k);
+    WideFloat roundedHi = roundHalfUp(hi, k);
+    if (integerDigits(roundedLo) <= CellCount && integerDigits(roundedHi) <= CellCount) {
+        if (compareMagnitudes(roundedLo, roundedHi) != 0) return false;
+        roundedHi.negative = y.negative && !roundedHi.isZero();
+        out = toDecimal(roundedHi, k).trimTrailingZeros(k);
+        return true;
+    }
+    const bool fitsHigh = cellsOf(hi, k, y.negative, high);
     if (!cellsOf(lo, k, y.negative, low) || !fitsHigh) {
         // Rounding up reaches 10^65: one decimal fewer holds it.
         if (k == 0 || !cellsOf(lo, k - 1, y.negative, low) || !cellsOf(hi, k - 1, y.negative, high))
@@ -224,6 +282,27 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     }
     if (!(low == high)) return false;
     out = high;
+    return true;
+}
+
+// sqrt(a) rounded half up, exact: the floor of the root one decimal further
+// decides it, as no root of a non-square lies on a boundary. False where the
+// rounding reaches one more digit than the cells hold (the tries see to it).
+bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
+    const WideFloat x = WideFloat::fromDecimal(a);
+    if (x.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    // The root of a whole part of n digits has (n + 1) / 2 of its own.
+    const int ints = (integerDigits(x) + 1) / 2;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    WideFloat r = floorSquareRoot(wholePart(x.timesPowerOfTen(2 * (k + 1))));
+    const bool up = r.limbAt(0) % 10 >= 5;
+    WideFloat w = wholePart(r.timesPowerOfTen(-1));
+    if (up) w = add(w, WideFloat::fromInt(1), Full);
+    if (integerDigits(w) > CellCount) return false;
+    out = toDecimal(w, k).trimTrailingZeros(k);
     return true;
 }
 
@@ -240,6 +319,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         out = roundedQuotient(step.a, step.b, decimals);
         return true;
     }
+    if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
+        roundedSquareRoot(step.a, decimals, out))
+        return true;
     WideFloat y;
     const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
     int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};

@@ -253,11 +253,11 @@ bool negligible(const WideFloat& term, const WideFloat& sum, int q) {
     return term.isZero() || (!sum.isZero() && term.top() < sum.top() - q - 1);
 }
 
-// A series summed in fixed point: n fraction limbs and one whole limb
-// (value = sum f[i] Base^(i - n)), no normalising between the terms. Each
-// product and quotient is cut at the last fraction limb, so the sum is off
-// by a few units of it per term: for a sum of about 1 (and above Base^-1)
-// far below the bound one guard limb leaves. Term j + 1 is term j times
+// A series summed in fixed point: n = q + guard fraction limbs and one whole
+// limb (value = sum f[i] Base^(i - n)), no normalising between the terms.
+// Each product and quotient is cut at the last fraction limb, so the sum is
+// off by a few units of it per term: for a sum of about 1 (and above
+// Base^-1) far below the bound one guard limb leaves. Term j + 1 is term j times
 // `ratio` (|ratio| < 1) over divisor(j + 1); with `alternate` the odd terms
 // are taken away, which leaves the sum positive for the series used here.
 using FixedLimbs = std::uint32_t[WideFloat::Capacity + 2];
@@ -272,15 +272,17 @@ void toFixed(const WideFloat& w, FixedLimbs& out, int n) {
 
 template <typename Divisor>
 WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alternate,
-                      Divisor divisor, int q) {
+                      Divisor divisor, int q, int guard = 1) {
     constexpr std::uint64_t B = WideFloat::Base;
-    const int n = q + 1;
+    const int n = q + guard;
     FixedLimbs term, sum, factor;
     toFixed(first, term, n);
     toFixed(ratio, factor, n);
     for (int i = 0; i <= n; ++i) sum[i] = term[i];
     int low = 0;  // the factor's lowest limb that is not zero
     while (low <= n && factor[low] == 0) ++low;
+    int high = n;  // and its highest (the whole limb is 0 for a ratio below 1)
+    while (high > low && factor[high] == 0) --high;
     int top = n;  // the term's highest limb that is not zero; it only falls
     while (top >= 0 && term[top] == 0) --top;
     for (std::uint32_t j = 1;; ++j) {
@@ -300,16 +302,16 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
             int l = n - 1 - i;
             if (l < low) l = low;
             if (lateCarries) {
-                for (; l <= n; ++l) acc[i + l] += x * factor[l];
+                for (; l <= high; ++l) acc[i + l] += x * factor[l];
                 continue;
             }
             std::uint64_t carry = 0;
-            for (; l <= n; ++l) {
+            for (; l <= high; ++l) {
                 const std::uint64_t t = acc[i + l] + x * factor[l] + carry;
                 carry = t / B;
                 acc[i + l] = t % B;
             }
-            for (int c = i + n + 1; carry; ++c) {
+            for (int c = i + high + 1; carry; ++c) {
                 const std::uint64_t t = acc[c] + carry;
                 carry = t / B;
                 acc[c] = t % B;
@@ -317,11 +319,21 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
         }
         if (!any) break;
         if (lateCarries) {
-            std::uint64_t carry = 0;
+            // A column's carry, below 1.6 * 10^10, is split into the limb it
+            // adds to the next column and the little (at most 16) it adds to
+            // the one after: those splits do not wait on one another, and
+            // what passes from column to column (0, 1 or 2) is found by
+            // comparing.
+            std::uint64_t carry = 0, nextLow = 0, nextHigh = 0, afterNext = 0;
             for (int c = n - 1; c <= highest; ++c) {
-                const std::uint64_t t = acc[c] + carry;
-                carry = t / B;
-                acc[c] = t % B;
+                const std::uint64_t whole = acc[c] / B;
+                const std::uint64_t highPart = whole / B;
+                std::uint64_t v = (acc[c] - whole * B) + nextLow + afterNext + carry;
+                carry = (v >= B) + (v >= 2 * B);
+                acc[c] = v - carry * B;
+                afterNext = nextHigh;
+                nextHigh = highPart;
+                nextLow = whole - highPart * B;
             }
         }
         // Over divisor(j), from the top limb down.
@@ -364,15 +376,17 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
 
 // sin r (or cos r) for |r| <= pi/4 by its Taylor series: in fixed point
 // where the result is about 1 or at least Base^-1, otherwise each term with
-// the limbs it adds to the sum.
+// the limbs it adds to the sum. The fixed point needs no guard limb of its
+// own here: every caller works at one limb more than it keeps, and the
+// series' few units of Base^-q are far below that limb's margin.
 WideFloat sinOrCosSeries(const WideFloat& r, const WideFloat& r2, bool cosine, int q) {
     if (r.isZero()) return cosine ? one() : WideFloat{};
     if (cosine)
         return fixedSeries(
-            one(), r2, true, [](std::uint32_t j) { return (2 * j - 1) * (2 * j); }, q);
+            one(), r2, true, [](std::uint32_t j) { return (2 * j - 1) * (2 * j); }, q, 0);
     if (r.top() == 0) {
         const WideFloat s = fixedSeries(
-            r.magnitude(), r2, true, [](std::uint32_t j) { return (2 * j) * (2 * j + 1); }, q);
+            r.magnitude(), r2, true, [](std::uint32_t j) { return (2 * j) * (2 * j + 1); }, q, 0);
         return r.negative ? s.negated() : s;
     }
     WideFloat term = cosine ? one() : r;

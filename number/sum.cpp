@@ -1,4 +1,5 @@
 // Sum, difference and the comparisons, exact within the 65 cells.
+#include <cstring>
 #include <initializer_list>
 
 #include "cell_arithmetic.h"
@@ -107,9 +108,8 @@ bool operator<(const DecimalNumber& a, const DecimalNumber& b) {
 
 bool operator==(const DecimalNumber& a, const DecimalNumber& b) {
     if (a.sign != b.sign || a.digitCount != b.digitCount || a.decimals != b.decimals) return false;
-    for (int i = 0; i < CellCount; ++i)
-        if (a.digits[i] != b.digits[i]) return false;
-    return true;
+    // All the cells at once: the comparison runs on every shown result.
+    return std::memcmp(a.digits, b.digits, sizeof a.digits) == 0;
 }
 
 }  // namespace quillet

@@ -454,12 +454,11 @@ WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p) {
     return r;
 }
 
-WideFloat squareRoot(const WideFloat& a, int p) {
-    WideFloat r;
-    if (a.size == 0 || a.negative) return r;
-    p = clampPrecision(p);
-    const int q = p + 1;
-    // A first value from a double: a = m * Base^(2h), m in [1, Base^2).
+namespace {
+
+// sqrt(a) to 15 digits or so, from a double: the start of Newton's steps.
+WideFloat roughRoot(const WideFloat& a, int q) {
+    // a = m * Base^(2h), m in [1, Base^2).
     const int t = a.top() - 1;
     const int h = t >= 0 ? t / 2 : -((-t + 1) / 2);
     double m = 0.0;
@@ -475,6 +474,46 @@ WideFloat squareRoot(const WideFloat& a, int p) {
     y.size = 2;
     y.exponent = h - 1;
     normalize(y, q);
+    return y;
+}
+
+}  // namespace
+
+WideFloat floorSquareRoot(const WideFloat& whole) {
+    if (whole.size == 0 || whole.negative) return WideFloat{};
+    // The root's limbs and two more: Newton's value is then within a unit of
+    // the root, and the squares below settle the last one.
+    const int q = clampPrecision((whole.top() + 1) / 2 + 2);
+    WideFloat y = roughRoot(whole, q);
+    for (int limbs = 3; limbs < q; limbs = 2 * limbs - 1)
+        y = divideSmall(add(y, divide(whole, y, limbs), limbs), 2, limbs);
+    y = divideSmall(add(y, divide(whole, y, q), q), 2, q);
+    WideFloat r = wholePart(y);
+    const WideFloat one = WideFloat::fromInt(1);
+    WideFloat square = multiply(r, r, WideFloat::Capacity);
+    while (compareMagnitudes(square, whole) > 0) {
+        r = subtract(r, one, WideFloat::Capacity);
+        square = multiply(r, r, WideFloat::Capacity);
+    }
+    // (r + 1)^2 = r^2 + 2r + 1.
+    for (;;) {
+        const WideFloat next =
+            add(add(square, multiplySmall(r, 2, WideFloat::Capacity), WideFloat::Capacity), one,
+                WideFloat::Capacity);
+        if (compareMagnitudes(next, whole) > 0) break;
+        r = add(r, one, WideFloat::Capacity);
+        square = next;
+    }
+    r.inexact = false;
+    return r;
+}
+
+WideFloat squareRoot(const WideFloat& a, int p) {
+    WideFloat r;
+    if (a.size == 0 || a.negative) return r;
+    p = clampPrecision(p);
+    const int q = p + 1;
+    WideFloat y = roughRoot(a, q);
     // Newton steps from 15 digits, each doubling them at the limbs it needs,
     // then one more at all of them.
     for (int limbs = 3; limbs < q; limbs = 2 * limbs - 1)

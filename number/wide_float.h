@@ -107,6 +107,8 @@ WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p);
 WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p);
 // The square root of a >= 0.
 WideFloat squareRoot(const WideFloat& a, int p);
+// floor(sqrt(whole)) of a whole number >= 0, exact.
+WideFloat floorSquareRoot(const WideFloat& whole);
 // -1, 0, 1 as |a| is below, equal to or above |b|.
 int compareMagnitudes(const WideFloat& a, const WideFloat& b);
 // The whole part, cut toward zero, and whether a is a whole number.
