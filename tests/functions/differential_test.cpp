@@ -190,8 +190,7 @@ TEST(Differential, CanonicalTextsCompareValues) {
 }
 
 // The default seed's cases, judged by the texts kept in the data.
-TEST(Differential, EveryShownDigitAgreesWithTheKeptReference) {
-    if (std::getenv("QUILLET_DIFFERENTIAL_SEED")) GTEST_SKIP() << "another seed: judged by mpmath";
+void checkKeptCases() {
     const Settings saved = settings;
     const std::vector<KeptCase> cases = keptCases();
     ASSERT_GT(cases.size(), 20000u) << "the data holds no cases (data/make-reference-data)";
@@ -205,11 +204,8 @@ TEST(Differential, EveryShownDigitAgreesWithTheKeptReference) {
     tally.finish(cases.size());
 }
 
-// Cases of another seed, QUILLET_DIFFERENTIAL_SEED, drawn and judged by
-// mpmath at test time.
-TEST(Differential, EveryShownDigitOfAnotherSeedAgreesWithMpmath) {
-    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
-    if (!seed) GTEST_SKIP() << "the default seed is judged by the kept data";
+// The cases of another seed, drawn and judged by mpmath at test time.
+void checkDrawnCases(const char* seed) {
     const Settings saved = settings;
     const std::string python = pythonWithMpmath();
     if (python.empty()) GTEST_SKIP() << "no python3 with mpmath (tools/install-deps.sh)";
@@ -239,6 +235,14 @@ TEST(Differential, EveryShownDigitOfAnotherSeedAgreesWithMpmath) {
         if (verdicts[i].rfind("ok", 0) != 0)
             tally.fail(nameOf(cases[i]), verdicts[i], verdicts[i].rfind("BAD", 0) == 0);
     tally.finish(cases.size());
+}
+
+// QUILLET_DIFFERENTIAL_SEED draws other cases than the kept ones.
+TEST(Differential, EveryShownDigitAgreesWithMpmath) {
+    if (const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED"))
+        checkDrawnCases(seed);
+    else
+        checkKeptCases();
 }
 
 }  // namespace
