@@ -7,7 +7,8 @@ set -euo pipefail
 # editing and history in the interactive quillet (built without it where
 # it is missing). libgmp-dev: the exact reference of the million operand
 # pairs and of the arithmetic fuzz target. python3-mpmath: the true values
-# of the functions' differential test. nsis, zip, unzip, dpkg-dev and
+# of the functions' differential test for a seed of one's choice, and for
+# remaking its kept data. nsis, zip, unzip, dpkg-dev and
 # man-db: the release packages that tools/package.sh makes and
 # tools/check-packages.sh checks.
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev bc python3

@@ -1,12 +1,15 @@
-// Every function against an independent reference: mpmath at 220 digits
-// (tests/functions/data/reference.py), which shares no code and no algorithm
-// with the calculator. The script draws the seeded cases, across the whole
-// range of each function and at every Display setting, in degrees and
-// radians; each one is typed as an expression and recalculated as the result
-// box would show it; the script then judges every shown value: it must be the
-// true value rounded half up at its last place, 10^-k with k = min(decimals,
-// 65 - integer digits), every one of the 65 digits included; "OVERFLOW" and
-// "Infinity" only where they belong.
+// Every function against an independent reference: mpmath at 220 digits and
+// exact fractions (tests/functions/data/reference.py), which share no code and
+// no algorithm with the calculator. The script draws the seeded cases, across
+// the whole range of each function and at every Display setting, in degrees
+// and radians; each one is typed as an expression and recalculated as the
+// result box would show it, and must be the true value rounded half up at its
+// last place, 10^-k with k = min(decimals, 65 - integer digits), every one of
+// the 65 digits included; "OVERFLOW" and "Infinity" only where they belong.
+// The default seed's cases and the text each must show are kept as data
+// (data/expected.txt.gz, remade by data/make-reference-data), so the test
+// runs where mpmath is missing; QUILLET_DIFFERENTIAL_SEED draws other cases,
+// which the script then judges.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -99,15 +102,115 @@ std::string shownResult(const std::string& caseLine) {
     return shown;
 }
 
-TEST(Differential, EveryShownDigitAgreesWithMpmath) {
+// A shown or expected number as one text per value: no sign on zero, no
+// leading zeros before the point, no trailing zeros after it, no point
+// without decimals. Any other text (OVERFLOW, Infinity, an error) stays as
+// it is.
+std::string canonical(const std::string& text) {
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    const std::size_t point = text.find('.');
+    bool digit = false;
+    for (std::size_t j = i; j < text.size(); ++j) {
+        if (j == point) continue;
+        if (text[j] < '0' || text[j] > '9') return text;
+        digit = true;
+    }
+    if (!digit) return text;
+    std::string whole = text.substr(i, point == std::string::npos ? std::string::npos : point - i);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    whole.erase(0, whole.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    std::string out = whole.empty() ? "0" : whole;
+    if (!fraction.empty()) out += "." + fraction;
+    return (i == 1 && out != "0" ? "-" : "") + out;
+}
+
+// The checked-in cases of the default seed, each with the text it must show.
+struct KeptCase {
+    std::string line;      // "setting angle function arg [arg2]"
+    std::string expected;  // the correctly rounded value, OVERFLOW or Infinity
+};
+
+std::vector<KeptCase> keptCases() {
+    const std::string data = std::string(QUILLET_TEST_DATA) + "/expected.txt.gz";
+    std::vector<KeptCase> cases;
+    for (const std::string& line : linesOf("gzip -dc '" + data + "'")) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t space = line.rfind(' ');
+        cases.push_back({line.substr(0, space), line.substr(space + 1)});
+    }
+    return cases;
+}
+
+// Per function: the cases whose shown value is not the correctly rounded one
+// (the first three of each reported), printed as a summary.
+class Tally {
+  public:
+    void fail(const std::string& name, const std::string& report, bool beyondUnit) {
+        if (++notRounded_[name] <= 3) ADD_FAILURE() << report;
+        if (beyondUnit) ++beyondUnit_[name];
+        ++bad_;
+    }
+    void finish(std::size_t count) {
+        EXPECT_EQ(bad_, 0) << "of " << count << " cases";
+        std::string summary;
+        for (const auto& [name, n] : notRounded_)
+            summary += name + " " + std::to_string(n) + " (" + std::to_string(beyondUnit_[name]) +
+                       " beyond one unit); ";
+        ::testing::Test::RecordProperty("not_correctly_rounded", summary);
+        std::printf("%zu cases; not correctly rounded: %s\n", count,
+                    summary.empty() ? "none" : summary.c_str());
+    }
+
+  private:
+    std::map<std::string, int> notRounded_, beyondUnit_;
+    int bad_ = 0;
+};
+
+std::string nameOf(const std::string& caseLine) {
+    std::istringstream in(caseLine);
+    std::string setting, angle, name;
+    in >> setting >> angle >> name;
+    return name;
+}
+
+TEST(Differential, CanonicalTextsCompareValues) {
+    EXPECT_EQ(canonical("1.4142135624"), canonical("01.41421356240"));
+    EXPECT_EQ(canonical("-0.000"), canonical("0"));
+    EXPECT_EQ(canonical(".5"), canonical("0.50"));
+    EXPECT_EQ(canonical("-.5"), canonical("-0.5"));
+    EXPECT_EQ(canonical("120"), canonical("120.00"));
+    // The checks that catch a wrong value: one unit off, a lost sign, a
+    // lost zero before the point, an error text.
+    EXPECT_NE(canonical("1.4142135625"), canonical("1.4142135624"));
+    EXPECT_NE(canonical("-.5"), canonical(".5"));
+    EXPECT_NE(canonical("12"), canonical("120"));
+    EXPECT_NE(canonical("Math_Error"), canonical("0"));
+    EXPECT_EQ(canonical("OVERFLOW"), "OVERFLOW");
+}
+
+// The default seed's cases, judged by the texts kept in the data.
+void checkKeptCases() {
+    const Settings saved = settings;
+    const std::vector<KeptCase> cases = keptCases();
+    ASSERT_GT(cases.size(), 20000u) << "the data holds no cases (data/make-reference-data)";
+    Tally tally;
+    for (const KeptCase& c : cases) {
+        const std::string shown = shownResult(c.line);
+        if (canonical(shown) == canonical(c.expected)) continue;
+        tally.fail(nameOf(c.line), c.line + " shown " + shown + " expected " + c.expected, false);
+    }
+    settings = saved;
+    tally.finish(cases.size());
+}
+
+// The cases of another seed, drawn and judged by mpmath at test time.
+void checkDrawnCases(const char* seed) {
     const Settings saved = settings;
     const std::string python = pythonWithMpmath();
     if (python.empty()) GTEST_SKIP() << "no python3 with mpmath (tools/install-deps.sh)";
     const std::string script = std::string(QUILLET_TEST_DATA) + "/reference.py";
-    // QUILLET_DIFFERENTIAL_SEED draws another set of cases.
-    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
-    const std::vector<std::string> cases =
-        linesOf(python + " " + script + " cases " + (seed ? seed : "20261222"));
+    const std::vector<std::string> cases = linesOf(python + " " + script + " cases " + seed);
     ASSERT_GT(cases.size(), 20000u) << "the reference drew no cases";
 
     // One file per run: other builds on the machine run this test too.
@@ -126,29 +229,20 @@ TEST(Differential, EveryShownDigitAgreesWithMpmath) {
     ASSERT_EQ(verdicts.size(), cases.size() + 1) << "the reference did not judge every case";
     EXPECT_NE(verdicts.back().rfind("ok", 0), 0u) << "a wrong value passed: " << verdicts.back();
 
-    // Per function: results that are not the correctly rounded value, and of
-    // them those more than one unit off.
-    std::map<std::string, int> notRounded, beyondUnit;
-    int bad = 0;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::istringstream in(cases[i]);
-        std::string setting, angle, name;
-        in >> setting >> angle >> name;
-        const std::string& v = verdicts[i];
-        // Only the true value rounded half up passes: within one unit is wrong.
-        if (v.rfind("ok", 0) == 0) continue;
-        if (++notRounded[name] <= 3) ADD_FAILURE() << v;
-        if (v.rfind("BAD", 0) == 0) ++beyondUnit[name];
-        ++bad;
-    }
-    EXPECT_EQ(bad, 0) << "of " << cases.size() << " cases";
-    std::string summary;
-    for (const auto& [name, count] : notRounded)
-        summary += name + " " + std::to_string(count) + " (" + std::to_string(beyondUnit[name]) +
-                   " beyond one unit); ";
-    RecordProperty("not_correctly_rounded", summary);
-    std::printf("%zu cases; not correctly rounded: %s\n", cases.size(),
-                summary.empty() ? "none" : summary.c_str());
+    // Only the true value rounded half up passes: within one unit is wrong.
+    Tally tally;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (verdicts[i].rfind("ok", 0) != 0)
+            tally.fail(nameOf(cases[i]), verdicts[i], verdicts[i].rfind("BAD", 0) == 0);
+    tally.finish(cases.size());
+}
+
+// QUILLET_DIFFERENTIAL_SEED draws other cases than the kept ones.
+TEST(Differential, EveryShownDigitAgreesWithMpmath) {
+    if (const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED"))
+        checkDrawnCases(seed);
+    else
+        checkKeptCases();
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
                                  "setting angle function arg [arg2]"
     reference.py judge FILE      reads lines "setting angle function arg [arg2]
                                  shown" and prints one verdict a line
+    reference.py expected SEED   prints the seeded cases each with the one
+                                 text that passes: "setting angle function
+                                 arg [arg2] expected" (make-reference-data
+                                 keeps the default seed's as data)
 
 setting is 0, 10, 20, 50 or all (50 decimals shown); angle is deg or rad.
 The true values come from mpmath at 220 digits, the arithmetic's and whole
@@ -378,6 +382,20 @@ def verdict(decimals, true, shown):
     return ("unit" if units <= 1 else "BAD", figure)
 
 
+def expected(angle, name, args, decimals):
+    """The one value the judge passes, as text: "Infinity", "OVERFLOW", or
+    the true value rounded half up at its last place, written out in full
+    (trailing zeros kept; a shown value equal to it in value passes)."""
+    if name == "tan" and angle == "deg" and D(args[0]) % 180 in (90, -90):
+        return "Infinity"
+    true = true_value(angle, name, args)
+    whole = int(abs(true))
+    ints = len(str(whole)) if whole >= 1 else 0
+    if ints > CELLS:
+        return "OVERFLOW"
+    return format(rounded(true, min(decimals, CELLS - ints)), "f")
+
+
 def judge(path):
     with open(path) as cases:
         for line in cases:
@@ -402,6 +420,11 @@ def main():
     if sys.argv[1] == "cases":
         for line in generate(int(sys.argv[2])):
             print(line)
+    elif sys.argv[1] == "expected":
+        for line in generate(int(sys.argv[2])):
+            fields = line.split()
+            decimals = 50 if fields[0] == "all" else int(fields[0])
+            print(line, expected(fields[1], fields[2], fields[3:], decimals))
     else:
         judge(sys.argv[2])
 
