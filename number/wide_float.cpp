@@ -369,6 +369,23 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
     return r;
 }
 
+namespace {
+
+// A quotient's qs limbs (lowest first, exponent that of its lowest limb)
+// into r: leading zero limbs dropped, at most Capacity kept from the top, a
+// dropped limb that is not zero marking r inexact.
+void takeQuotient(WideFloat& r, const std::uint32_t* q, int qs, int exponent) {
+    while (qs > 0 && q[qs - 1] == 0) --qs;
+    const int start = qs > WideFloat::Capacity ? qs - WideFloat::Capacity : 0;
+    for (int i = 0; i < start; ++i)
+        if (q[i]) r.inexact = true;
+    r.size = qs - start;
+    for (int i = 0; i < r.size; ++i) r.limb[i] = q[start + i];
+    r.exponent = exponent + start;
+}
+
+}  // namespace
+
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     WideFloat r;
     r.inexact = a.inexact || b.inexact;
@@ -392,14 +409,7 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     std::uint32_t q[2 * WideFloat::Capacity + 4];
     if (ul < n) return r;
     if (!longDivide(num, ul, v.limb, n, q)) r.inexact = true;
-    int qs = ul - n + 1;
-    while (qs > 0 && q[qs - 1] == 0) --qs;
-    int start = qs > WideFloat::Capacity ? qs - WideFloat::Capacity : 0;
-    for (int i = 0; i < start; ++i)
-        if (q[i]) r.inexact = true;
-    r.size = qs - start;
-    for (int i = 0; i < r.size; ++i) r.limb[i] = q[start + i];
-    r.exponent = u.exponent - shift - v.exponent + start;
+    takeQuotient(r, q, ul - n + 1, u.exponent - shift - v.exponent);
     r.negative = a.negative != b.negative;
     normalize(r, p);
     return r;
@@ -441,14 +451,7 @@ WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p) {
         q[i] = static_cast<std::uint32_t>(divisor.divide(cur, rest));
     }
     if (rest) r.inexact = true;
-    int qs = total;
-    while (qs > 0 && q[qs - 1] == 0) --qs;
-    int start = qs > WideFloat::Capacity ? qs - WideFloat::Capacity : 0;
-    for (int i = 0; i < start; ++i)
-        if (q[i]) r.inexact = true;
-    r.size = qs - start;
-    for (int i = 0; i < r.size; ++i) r.limb[i] = q[start + i];
-    r.exponent = a.exponent - extra + start;
+    takeQuotient(r, q, total, a.exponent - extra);
     r.negative = a.negative;
     normalize(r, p);
     return r;
