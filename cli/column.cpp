@@ -1,15 +1,17 @@
 #include "column.h"
 
+#include "workspace.h"
+
 namespace quillet::cli {
 
-void continueColumn(Workspace& workspace, const std::string& line) {
+void continueColumn(LineTexts& texts, const std::string& line) {
     const std::string cleaned = cleanInput(line);
     const bool goesOn = !cleaned.empty() && (cleaned[0] == '+' || cleaned[0] == '-');
     if (!goesOn) {
-        workspace.entries.clear();
-    } else if (!workspace.inputText.empty()) {
+        texts.entries.clear();
+    } else if (!texts.inputText.empty()) {
         // The line before moves up into the column, as in the window.
-        workspace.entries.push_back(workspace.inputText);
+        texts.entries.push_back(texts.inputText);
     }
 }
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "workspace.h"
+#include "line_calculation.h"
 
 namespace quillet::cli {
 
-// Readies the workspace's entries for line, before calculateLine takes it.
-void continueColumn(Workspace& workspace, const std::string& line);
+// Readies the column's entries for line, before calculateLine takes it.
+void continueColumn(LineTexts& texts, const std::string& line);
 
 }  // namespace quillet::cli

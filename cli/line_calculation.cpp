@@ -10,12 +10,6 @@ namespace quillet::cli {
 
 namespace {
 
-bool isNumberText(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || std::strchr(".-, ", c); });
-}
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
@@ -27,31 +21,31 @@ bool isCalculation(const std::string& line) {
     return first != line.end() && *first != '#';
 }
 
-LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
-                         const std::string& line) {
+LineResult calculateLine(LineTexts& texts, ArgumentErrorReporter& errors, const std::string& line) {
     // A line reads as a pasted line does: its amount, cleaned as the input
     // box cleans it.
     const Span amount = amountOf(line);
     std::vector<std::size_t> kept;
-    workspace.inputText = cleanInput(line.substr(amount.from, amount.to - amount.from), &kept);
+    texts.inputText = cleanInput(line.substr(amount.from, amount.to - amount.from), &kept);
     for (std::size_t& position : kept) position += amount.from;
-    workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    const Calculation calculation = calculateWorkspace(workspace, errors);
-    workspace.resultText = calculation.resultText;
-    workspace.expressionUsed = calculation.expressionUsed;
+    CalculationTexts calculated;
+    calculated.xText = cleanInput(texts.xText);
+    calculated.yText = cleanInput(texts.yText);
+    calculated.zText = cleanInput(texts.zText);
+    calculated.fullExpression = buildFullExpression(texts.entries, texts.inputText);
 
     LineResult result;
-    result.resultText = workspace.resultText;
-    result.isNumber = isNumberText(workspace.resultText);
-    const std::string& cleaned = workspace.inputText;
+    result.calculation = calculate(calculated, errors);
+    const std::string& cleaned = texts.inputText;
     // The full expression is the entries before this line (a running
     // column's) and then the line: positions in it less the entries' length
     // are positions in the cleaned line.
     std::size_t before = 0;
-    for (const auto& entry : workspace.entries) before += entry.size();
-    const std::size_t full =
-        workspace.fullExpression.size() - std::min(before, workspace.fullExpression.size());
-    const std::size_t used = workspace.expressionUsed - std::min(before, workspace.expressionUsed);
+    for (const auto& entry : texts.entries) before += entry.size();
+    const std::string& expression = calculated.fullExpression;
+    const std::size_t full = expression.size() - std::min(before, expression.size());
+    const std::size_t expressionUsed = result.calculation.expressionUsed;
+    const std::size_t used = expressionUsed - std::min(before, expressionUsed);
     std::size_t unusedFrom = std::string::npos;  // in the cleaned text
     if (used < full)
         unusedFrom = used;

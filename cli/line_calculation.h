@@ -4,10 +4,22 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "workspace.h"
+#include "recalculate.h"
 
 namespace quillet::cli {
+
+// The texts quillet keeps from line to line: the variables' texts as given
+// (each read as the window reads a box) and, in a column, its entries and
+// the last line as the input box took it.
+struct LineTexts {
+    std::string xText = "0.0";
+    std::string yText = "0.0";
+    std::string zText = "0.0";
+    std::vector<std::string> entries;  // the column's lines so far, cleaned
+    std::string inputText;             // the line last calculated, cleaned
+};
 
 struct UnusedText {
     std::string text;    // from the first character not used to the line's end
@@ -15,8 +27,7 @@ struct UnusedText {
 };
 
 struct LineResult {
-    std::string resultText;
-    bool isNumber = false;  // not an error text, "OVERFLOW" or "Infinity"
+    Calculation calculation;  // what it shows and whether that is a number
     std::optional<UnusedText> unused;
 };
 
@@ -27,8 +38,7 @@ struct LineResult {
 // expression drops, unless that is an operator (12+ is 12, as in the
 // window's column). Characters that cleaning deletes are never named.
 // Argument errors go to errors while the line is computed.
-LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
-                         const std::string& line);
+LineResult calculateLine(LineTexts& texts, ArgumentErrorReporter& errors, const std::string& line);
 
 // Blank lines and comment lines (# first) are not calculations.
 bool isCalculation(const std::string& line);

@@ -40,20 +40,21 @@ class TerminalDisplay : public ArgumentErrorReporter {
 
 // Prints the result of one calculation and says on standard error what
 // was not used and when the result is no number; false in either case.
-bool report(Workspace& workspace, TerminalDisplay& display, const std::string& text,
+bool report(cli::LineTexts& texts, TerminalDisplay& display, const std::string& text,
             const std::string& where) {
     display.where = where;
     cli::setTraceContext(where);
-    const cli::LineResult result = cli::calculateLine(workspace, display, text);
-    cli::writeOutput(result.resultText + "\n");
-    if (!result.unused && result.isNumber) return true;
+    const cli::LineResult result = cli::calculateLine(texts, display, text);
+    const Calculation& calculation = result.calculation;
+    cli::writeOutput(calculation.resultText + "\n");
+    if (!result.unused && calculation.isNumber) return true;
     std::fflush(stdout);  // the result comes before what is said of it in a shared log
     if (result.unused)
         cli::sayFailure(where + "'" + result.unused->text +
                         "' not used (the expression ends at column " +
                         std::to_string(result.unused->column) + ")");
-    if (!result.isNumber)
-        cli::sayFailure(where + "the result is not a number: " + result.resultText);
+    if (!calculation.isNumber)
+        cli::sayFailure(where + "the result is not a number: " + calculation.resultText);
     return false;
 }
 
@@ -82,7 +83,7 @@ bool isWord(const std::string& line, const char* word) {
 }
 
 // Reads the lines of standard input and answers each; the exit status.
-int runLines(Workspace& workspace, TerminalDisplay& display, bool column) {
+int runLines(cli::LineTexts& texts, TerminalDisplay& display, bool column) {
     const bool interactive = isatty(0) && isatty(1);
     if (interactive)
         cli::writeOutput("Fast Quillet Calculator-" QUILLET_VERSION
@@ -102,8 +103,8 @@ int runLines(Workspace& workspace, TerminalDisplay& display, bool column) {
         if (!cli::isCalculation(line)) {
             cli::writeOutput("\n");
         } else {
-            if (column) cli::continueColumn(workspace, line);
-            if (!report(workspace, display, line, "line " + std::to_string(number) + ": "))
+            if (column) cli::continueColumn(texts, line);
+            if (!report(texts, display, line, "line " + std::to_string(number) + ": "))
                 allUsed = false;
         }
         // Results go out when no further line is waiting, so that a program
@@ -148,22 +149,28 @@ int runQuillet(int argc, char** argv) {
         return 1;
     }
 
-    Workspace workspace;
-    workspace.xText = options->xText;
-    workspace.yText = options->yText;
-    workspace.zText = options->zText;
     if (options->showFile) {
+        // A calculation file is read as File > Open reads it: into the
+        // window's whole workspace.
+        Workspace workspace;
+        workspace.xText = options->xText;
+        workspace.yText = options->yText;
+        workspace.zText = options->zText;
         const int status = cli::showCalculationFile(workspace, *options->showFile);
         cli::flushOutput();
         return status != 0 || cli::traceFailed() ? 1 : 0;
     }
+    cli::LineTexts texts;
+    texts.xText = options->xText;
+    texts.yText = options->yText;
+    texts.zText = options->zText;
     TerminalDisplay display;
     if (options->expression) {
-        const bool used = report(workspace, display, *options->expression, "");
+        const bool used = report(texts, display, *options->expression, "");
         cli::flushOutput();
         return used && !cli::traceFailed() ? 0 : 1;
     }
-    return runLines(workspace, display, options->column);
+    return runLines(texts, display, options->column);
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& erro
     Calculation calculation;
     calculation.expressionUsed = evaluator.usedLength();
     if (result.decimals >= 0) result = shownValue(result);
+    calculation.isNumber = !result.isFailure();
     char text[TextCapacity];
     result.toText(text, settings.groupingSetting);
     calculation.resultText = text;

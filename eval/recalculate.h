@@ -16,8 +16,12 @@ struct CalculationTexts {
     std::string fullExpression;
 };
 
+// What a calculation gives: the text it shows, whether that is a number
+// (not an error text, "OVERFLOW" or "Infinity") and how much of the full
+// expression it used.
 struct Calculation {
     std::string resultText;
+    bool isNumber = false;
     // How many characters of fullExpression the calculation used: all of
     // them, or those before the first token it could not use.
     std::size_t expressionUsed = 0;

@@ -117,7 +117,7 @@ void MainWindow::onCreate() {
     subclassButton(controls.clear);
 
     buildMenuBar(window_);
-    startWorkspace(workspace_, windows_);
+    startWorkspace(workspace_, windows_, windows_);
     windows_.fitClientHeight(layout.clientHeight);
 }
 

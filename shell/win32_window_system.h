@@ -1,6 +1,6 @@
-// The workspace's window system made of Win32 windows: the boxes and
-// labels of the main window, the popup boxes, the Memory menu, message
-// boxes, the clipboard, the file dialogs and the printer.
+// The workspace's window system made of Win32 windows, every role of it:
+// the boxes and labels of the main window, the popup boxes, the Memory
+// menu, message boxes, the clipboard, the file dialogs and the printer.
 #pragma once
 
 #include <windows.h>
@@ -51,51 +51,54 @@ class Win32WindowSystem : public WindowSystem {
     // The button a window handle stands for, if it is one the keyboard reaches.
     std::optional<Button> buttonOf(HWND window) const;
 
-    std::string readBox(Box box) override;
+    // --- what the window shows ---
     void writeBox(Box box, const std::string& text) override;
-    std::string readPopupBox(int k) override;
     void writePopupBox(int k, const std::string& text) override;
     void createPopupBox(int k, const Rect& rect) override;
     void destroyPopupBoxes() override;
     void applyLayout(const Layout& layout) override;
+    void createVariableRows(const std::string& x, const std::string& y,
+                            const std::string& z) override;
+    void destroyVariableRows() override;
+    void showLabel(Label label, const std::string& text) override;
     void moveCaretRight(Box box, int steps) override;
     void dropSelection(Box box) override;
     void focusBox(Box box) override;
     void focusPopupBox(int k) override;
     void focusButton(Button button) override;
-    Selection selectionOf(const BoxRef& box) override;
     void selectInBox(const BoxRef& box, Selection selection) override;
-    void replaceSelection(const BoxRef& box, const std::string& text) override;
-    void createVariableRows(const std::string& x, const std::string& y,
-                            const std::string& z) override;
-    void destroyVariableRows() override;
-    void showLabel(Label label, const std::string& text) override;
-    void copyFromFocusedBox() override;
-    void cutFromFocusedBox() override;
     void selectAllOfFocusedBox() override;
-    Answer showMessage(const Message& message) override;
-    bool messageOpen() override { return inModalLoop(); }
+    void replaceSelection(const BoxRef& box, const std::string& text) override;
     void appendMemoryMenuItem(const std::string& text, int command) override;
     void appendMemoryMenuSeparator() override;
     void removeMemoryMenuItemAt(int position) override;
     void removeMemoryMenuCommand(int command) override;
     void redrawMenuBar() override;
+    void showFileName(const std::string& fileName) override;
+    void printPage(const Page& page) override;
+    void openHelpWindow(HelpTopic topic) override;
+    void closeWindow() override { DestroyWindow(controls_.main); }
+    void endProgram() override { PostQuitMessage(0); }
+
+    // --- what only the window can answer ---
+    std::string readBox(Box box) override;
+    std::string readPopupBox(int k) override;
+    Selection selectionOf(const BoxRef& box) override;
+    Answer showMessage(const Message& message) override;
+    bool messageOpen() override { return inModalLoop(); }
+    bool isOpen() override { return IsWindow(controls_.main); }
     void putTextOnClipboard(const std::string& text) override;
     std::string clipboardText() override;
     void pasteIntoFocusedBox() override;
+    void copyFromFocusedBox() override;
+    void cutFromFocusedBox() override;
     std::optional<std::string> chooseOpenFile(const std::string& startPath) override;
     std::optional<std::string> chooseSaveFile(const std::string& startPath) override;
-    void showFileName(const std::string& fileName) override;
     std::string documentsFolder() override;
     void keepRecoveryCopy(const std::string& text) override { recovery_.keep(text); }
     void dropRecoveryCopy() override { recovery_.drop(); }
     std::optional<std::string> takeRecoveryCopy() override { return recovery_.take(); }
     FileSystem& files() override { return platformFileSystem(); }
-    void printPage(const Page& page) override;
-    void openHelpWindow(HelpTopic topic) override;
-    void closeWindow() override { DestroyWindow(controls_.main); }
-    void endProgram() override { PostQuitMessage(0); }
-    bool isOpen() override { return IsWindow(controls_.main); }
 
   private:
     HWND boxWindow(Box box) const;

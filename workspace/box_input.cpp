@@ -18,8 +18,8 @@ std::vector<TabStop> stopsInOrder(const Workspace& workspace) {
     return order;
 }
 
-std::string textOf(WindowSystem& window, const BoxRef& box) {
-    return box.isPopup() ? window.readPopupBox(box.popup) : window.readBox(box.box);
+std::string textOf(BoxReader& boxes, const BoxRef& box) {
+    return box.isPopup() ? boxes.readPopupBox(box.popup) : boxes.readBox(box.box);
 }
 
 struct PastedLines {
@@ -86,12 +86,12 @@ Selection afterLeadingSign(const std::string& text) {
 
 // Enter in the input box: the input becomes an entry, as a line break of a
 // paste makes it, by a + typed at its end. Nothing happens on an empty input.
-void enterInput(WindowSystem& window) {
+void enterInput(BoxReader& boxes, BoxDisplay& display, BoxEditing& edits) {
     const BoxRef input{Box::Input};
-    const std::string text = window.readBox(Box::Input);
+    const std::string text = boxes.readBox(Box::Input);
     if (cleanInput(text).empty()) return;
-    window.selectInBox(input, {text.size(), text.size()});
-    window.replaceSelection(input, "+");
+    display.selectInBox(input, {text.size(), text.size()});
+    edits.replaceSelection(input, "+");
 }
 
 // Whether the pieces typed into the input box keep it within the box limit
@@ -115,10 +115,11 @@ bool columnFits(const Workspace& workspace, std::string box, Selection selection
     return true;
 }
 
-void sayTooLong(WindowSystem& window) {
-    window.showMessage({"Text Too Long", "The text is too long for the box: a box holds at most " +
-                                             std::to_string(BoxCharacterLimit) +
-                                             " characters.\nNothing was pasted."});
+void sayTooLong(MessageWindow& messages) {
+    messages.showMessage(
+        {"Text Too Long", "The text is too long for the box: a box holds at most " +
+                              std::to_string(BoxCharacterLimit) +
+                              " characters.\nNothing was pasted."});
 }
 
 }  // namespace
@@ -149,13 +150,13 @@ Span amountOf(const std::string& line) {
     return {0, line.size()};
 }
 
-void focusStop(WindowSystem& window, const TabStop& stop) {
-    if (const Button* button = std::get_if<Button>(&stop)) return window.focusButton(*button);
+void focusStop(BoxDisplay& display, const TabStop& stop) {
+    if (const Button* button = std::get_if<Button>(&stop)) return display.focusButton(*button);
     const BoxRef& box = std::get<BoxRef>(stop);
     if (box.isPopup())
-        window.focusPopupBox(box.popup);
+        display.focusPopupBox(box.popup);
     else
-        window.focusBox(box.box);
+        display.focusBox(box.box);
 }
 
 Command commandOf(Button button) {
@@ -174,46 +175,48 @@ Command commandOf(Button button) {
     return CommandNone;
 }
 
-void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
+void pressKey(Workspace& workspace, BoxReader& boxes, BoxDisplay& display, BoxEditing& edits,
+              const BoxRef& box, BoxKey key) {
     if (key == BoxKey::Enter) {
-        if (box == BoxRef{Box::Input}) return enterInput(window);
+        if (box == BoxRef{Box::Input}) return enterInput(boxes, display, edits);
         if (box.isPopup()) {
-            window.focusBox(Box::Input);
-            const std::size_t end = window.readBox(Box::Input).size();
-            window.selectInBox({Box::Input}, {end, end});
+            display.focusBox(Box::Input);
+            const std::size_t end = boxes.readBox(Box::Input).size();
+            display.selectInBox({Box::Input}, {end, end});
         }
         return;
     }
     const TabStop next = stopAfter(workspace, box, key == BoxKey::ShiftTab);
-    focusStop(window, next);
+    focusStop(display, next);
     const BoxRef* reached = std::get_if<BoxRef>(&next);
     if (!reached) return;
     if (reached->isPopup())
-        window.selectInBox(*reached, afterLeadingSign(window.readPopupBox(reached->popup)));
+        display.selectInBox(*reached, afterLeadingSign(boxes.readPopupBox(reached->popup)));
     else
-        window.selectAllOfFocusedBox();
+        display.selectAllOfFocusedBox();
 }
 
-void emptyInputBox(Workspace&, WindowSystem& window) {
-    window.focusBox(Box::Input);
-    if (window.readBox(Box::Input).empty()) return;
-    window.selectAllOfFocusedBox();
-    window.replaceSelection({Box::Input}, "");
+void emptyInputBox(BoxReader& boxes, BoxDisplay& display, BoxEditing& edits) {
+    display.focusBox(Box::Input);
+    if (boxes.readBox(Box::Input).empty()) return;
+    display.selectAllOfFocusedBox();
+    edits.replaceSelection({Box::Input}, "");
 }
 
-void copyFromBox(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
-    const std::string text = textOf(window, box);
-    Selection selection = window.selectionOf(box);
+void copyFromBox(Workspace& workspace, BoxReader& boxes, ClipboardWindow& clipboard,
+                 const BoxRef& box) {
+    const std::string text = textOf(boxes, box);
+    Selection selection = boxes.selectionOf(box);
     selection.to = std::min(selection.to, text.size());
     selection.from = std::min(selection.from, selection.to);
     if (selection.from < selection.to)
-        window.putTextOnClipboard(text.substr(selection.from, selection.to - selection.from));
+        clipboard.putTextOnClipboard(text.substr(selection.from, selection.to - selection.from));
     else
-        window.putTextOnClipboard(workspace.resultText);
+        clipboard.putTextOnClipboard(workspace.resultText);
 }
 
-void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
-                  const std::string& text) {
+void pasteIntoBox(Workspace& workspace, BoxReader& boxes, BoxEditing& edits,
+                  MessageWindow& messages, const BoxRef& box, const std::string& text) {
     if (!box.isPopup() && box.box == Box::Result) return;
     const PastedLines pasted = linesOf(text);
     std::vector<std::string> pieces = typedPieces(pasted.lines);
@@ -222,23 +225,23 @@ void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
     // Into the input box a line break after the last line makes it an entry
     // as well, as Enter does.
     if (inputBox && pasted.brokenAfterLast) pieces.push_back("+");
-    const std::string before = textOf(window, box);
-    Selection selection = window.selectionOf(box);
+    const std::string before = textOf(boxes, box);
+    Selection selection = boxes.selectionOf(box);
     selection.to = std::min(selection.to, before.size());
     selection.from = std::min(selection.from, selection.to);
 
     const bool column = inputBox && pieces.size() > 1;
     if (column) {
-        if (!columnFits(workspace, before, selection, pieces)) return sayTooLong(window);
-        for (const auto& piece : pieces) window.replaceSelection(box, piece);
+        if (!columnFits(workspace, before, selection, pieces)) return sayTooLong(messages);
+        for (const auto& piece : pieces) edits.replaceSelection(box, piece);
         return;
     }
     std::string joined;
     for (const auto& piece : pieces) joined += piece;
     if (before.size() - (selection.to - selection.from) + joined.size() >
         static_cast<std::size_t>(BoxCharacterLimit))
-        return sayTooLong(window);
-    window.replaceSelection(box, joined);
+        return sayTooLong(messages);
+    edits.replaceSelection(box, joined);
 }
 
 }  // namespace quillet

@@ -26,7 +26,7 @@ using TabStop = std::variant<BoxRef, Button>;
 TabStop stopAfter(const Workspace& workspace, const TabStop& from, bool backwards);
 
 // Gives the focus to the box or button.
-void focusStop(WindowSystem& window, const TabStop& stop);
+void focusStop(BoxDisplay& display, const TabStop& stop);
 
 // The command a button carries out when it is pressed.
 Command commandOf(Button button);
@@ -36,7 +36,8 @@ Command commandOf(Button button);
 // an empty input); in a popup box it moves to the end of the input box;
 // elsewhere it does nothing. Tab and Shift+Tab move the focus and select the
 // text of the box reached: in a popup box the text after its leading sign.
-void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key);
+void pressKey(Workspace& workspace, BoxReader& boxes, BoxDisplay& display, BoxEditing& edits,
+              const BoxRef& box, BoxKey key);
 
 // The part of a pasted line that is its amount: a line of fields divided by
 // tabs (a label, a tab, an amount, as a spreadsheet gives its rows) gives
@@ -49,12 +50,13 @@ Span amountOf(const std::string& line);
 // Esc, in any box or on a button: the input box is emptied as a user's
 // edit (so it can be undone) and has the focus. An empty input box stays
 // as it is.
-void emptyInputBox(Workspace& workspace, WindowSystem& window);
+void emptyInputBox(BoxReader& boxes, BoxDisplay& display, BoxEditing& edits);
 
 // Ctrl+C (and Edit > Copy) in a box: its selected text goes to the
 // clipboard; with nothing selected, the result as the result box shows it,
 // grouping included.
-void copyFromBox(Workspace& workspace, WindowSystem& window, const BoxRef& box);
+void copyFromBox(Workspace& workspace, BoxReader& boxes, ClipboardWindow& clipboard,
+                 const BoxRef& box);
 
 // Text pasted into a box, replacing its selection. Each line is its amount,
 // control characters are left out and a text of several lines is a column:
@@ -65,7 +67,7 @@ void copyFromBox(Workspace& workspace, WindowSystem& window, const BoxRef& box);
 // other box the lines join in the same way into one text. A paste that
 // would leave a box with more than BoxCharacterLimit characters is refused
 // whole with a message. Nothing goes into the result box.
-void pasteIntoBox(Workspace& workspace, WindowSystem& window, const BoxRef& box,
-                  const std::string& text);
+void pasteIntoBox(Workspace& workspace, BoxReader& boxes, BoxEditing& edits,
+                  MessageWindow& messages, const BoxRef& box, const std::string& text);
 
 }  // namespace quillet

@@ -7,39 +7,39 @@ namespace quillet {
 
 namespace {
 
-void sayCannotSave(WindowSystem& window, const std::string& fileName) {
-    window.showMessage({"Error-Save File", "Can't save the file " + fileName +
-                                               ".\n\nThe folder may not exist, or the file may "
-                                               "be open or read-only.\nThe calculation is "
-                                               "not saved."});
+void sayCannotSave(MessageWindow& messages, const std::string& fileName) {
+    messages.showMessage({"Error-Save File", "Can't save the file " + fileName +
+                                                 ".\n\nThe folder may not exist, or the file may "
+                                                 "be open or read-only.\nThe calculation is "
+                                                 "not saved."});
 }
 
-void sayCannotOpen(WindowSystem& window, const std::string& path) {
-    window.showMessage(
+void sayCannotOpen(MessageWindow& messages, const std::string& path) {
+    messages.showMessage(
         {"Error-Open File", "Can't open the file " + path +
                                 ". It may be open,\n\nor may not exist.  Create the file by using "
                                 "File > Save."});
 }
 
-void sayOtherNamesDamaged(WindowSystem& window, const std::string& fileName) {
-    window.showMessage({"Save File", "The calculation is saved in " + fileName +
-                                         ", but the file's other names (hard links) could "
-                                         "not be written whole and may hold parts of the old "
-                                         "and the new text; they are no longer the same file."});
+void sayOtherNamesDamaged(MessageWindow& messages, const std::string& fileName) {
+    messages.showMessage({"Save File", "The calculation is saved in " + fileName +
+                                           ", but the file's other names (hard links) could "
+                                           "not be written whole and may hold parts of the old "
+                                           "and the new text; they are no longer the same file."});
 }
 
 // Before a save replaces the file: when it was changed on disk since it was
 // opened or last saved here (another program, or another window), the user
 // decides. A file that is gone has nothing to lose.
-bool mayReplace(Workspace& workspace, WindowSystem& window) {
+bool mayReplace(Workspace& workspace, FileWindow& files, MessageWindow& messages) {
     if (!workspace.fileStamp) return true;
-    const FileStamp now = window.files().stampOf(workspace.fileName);
+    const FileStamp now = files.files().stampOf(workspace.fileName);
     if (!now.present || now == *workspace.fileStamp) return true;
-    return window.showMessage({"Save File",
-                               "The file " + workspace.fileName +
-                                   " was changed on disk since it was opened or last saved "
-                                   "here.\n\nReplace it with the present calculation?",
-                               Buttons::YesNo, true, true}) == Answer::Yes;
+    return messages.showMessage({"Save File",
+                                 "The file " + workspace.fileName +
+                                     " was changed on disk since it was opened or last saved "
+                                     "here.\n\nReplace it with the present calculation?",
+                                 Buttons::YesNo, true, true}) == Answer::Yes;
 }
 
 // The folder part of a path, up to its last slash or backslash.
@@ -58,11 +58,11 @@ std::string uppercaseFirst(std::string text) {
 
 // A file dialog, with the unsaved calculation kept meanwhile where the next
 // start finds it: a dialog that ends the program loses nothing.
-std::optional<std::string> chooseFile(Workspace& workspace, WindowSystem& window, bool save) {
-    if (!workspace.calculationSaved) window.keepRecoveryCopy(calculationFileText(workspace));
-    const std::string start = dialogStartPath(workspace, window);
-    auto path = save ? window.chooseSaveFile(start) : window.chooseOpenFile(start);
-    window.dropRecoveryCopy();
+std::optional<std::string> chooseFile(Workspace& workspace, FileWindow& files, bool save) {
+    if (!workspace.calculationSaved) files.keepRecoveryCopy(calculationFileText(workspace));
+    const std::string start = dialogStartPath(workspace, files);
+    auto path = save ? files.chooseSaveFile(start) : files.chooseOpenFile(start);
+    files.dropRecoveryCopy();
     return path;
 }
 
@@ -94,7 +94,7 @@ std::string calculationFileText(const Workspace& workspace) {
     return text;
 }
 
-bool writeCalculationFile(Workspace& workspace, WindowSystem& window) {
+bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages) {
     workspace.calculationSaved = false;
     if (workspace.fileName.empty()) return false;
     FileSystem& files = window.files();
@@ -102,18 +102,18 @@ bool writeCalculationFile(Workspace& workspace, WindowSystem& window) {
     if (!folder.empty()) files.createFolder(folder);
     // Only a regular file is replaced; a folder, FIFO or device is left alone.
     if (files.kindOf(workspace.fileName) == FileKind::Other) {
-        sayCannotSave(window, workspace.fileName);
+        sayCannotSave(messages, workspace.fileName);
         return false;
     }
-    if (!mayReplace(workspace, window)) return false;
+    if (!mayReplace(workspace, window, messages)) return false;
     const Replacement replaced =
         replaceFile(files, workspace.fileName, calculationFileText(workspace));
     if (replaced == Replacement::Failed) {
-        sayCannotSave(window, workspace.fileName);
+        sayCannotSave(messages, workspace.fileName);
         return false;
     }
     if (replaced == Replacement::ReplacedOtherNamesDamaged)
-        sayOtherNamesDamaged(window, workspace.fileName);
+        sayOtherNamesDamaged(messages, workspace.fileName);
     workspace.fileStamp = files.stampOf(workspace.fileName);
     workspace.calculationSaved = true;
     return true;
@@ -150,7 +150,7 @@ FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const st
         return FileReadResult::NoCalculation;
     }
 
-    clearCalculations(workspace, window);
+    clearCalculations(workspace, window, window, window);
     for (auto& saved : contents.savedCalculations)
         addSavedCalculation(workspace, window, std::move(saved));
     window.redrawMenuBar();
@@ -163,8 +163,8 @@ FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const st
     if (fitToBoxes(present))
         contents.problems.push_back(
             "A text of the present calculation is longer than a box holds and was cut.");
-    if (showCalculation(workspace, window, std::move(present))) {
-        recalculate(workspace, window);
+    if (showCalculation(workspace, window, window, window, std::move(present))) {
+        recalculate(workspace, window, window);
         window.focusBox(Box::Input);
         workspace.calculationSaved = true;
     }
@@ -207,37 +207,41 @@ void openChosenFile(Workspace& workspace, WindowSystem& window, const std::strin
     }
 }
 
-bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window) {
-    const auto path = chooseFile(workspace, window, true);
+bool saveCalculationFileAs(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                           MessageWindow& messages) {
+    const auto path = chooseFile(workspace, files, true);
     if (!path) return false;
     workspace.dialogPath = *path;
     // Saving onto a folder, FIFO or device is refused before the name is taken.
-    if (window.files().kindOf(*path) == FileKind::Other) {
-        sayCannotSave(window, *path);
+    if (files.files().kindOf(*path) == FileKind::Other) {
+        sayCannotSave(messages, *path);
         return false;
     }
     // The dialog asked before an existing file is replaced.
     workspace.fileName = *path;
     workspace.fileStamp.reset();
-    window.showFileName(workspace.fileName);
-    return writeCalculationFile(workspace, window);
+    fileName.showFileName(workspace.fileName);
+    return writeCalculationFile(workspace, files, messages);
 }
 
-bool saveCalculationFile(Workspace& workspace, WindowSystem& window) {
-    if (workspace.fileName.empty()) return saveCalculationFileAs(workspace, window);
-    return writeCalculationFile(workspace, window);
+bool saveCalculationFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                         MessageWindow& messages) {
+    if (workspace.fileName.empty())
+        return saveCalculationFileAs(workspace, files, fileName, messages);
+    return writeCalculationFile(workspace, files, messages);
 }
 
-bool mayClose(Workspace& workspace, WindowSystem& window) {
+bool mayClose(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+              MessageWindow& messages) {
     if (workspace.calculationSaved) return true;
     // Enter saves: the default answer keeps the work. The question belongs
     // to the calculator's window and stands over it.
-    switch (window.showMessage({"Reminder", "Do you want to save present calculation?",
-                                Buttons::YesNoCancel, true, false, true})) {
+    switch (messages.showMessage({"Reminder", "Do you want to save present calculation?",
+                                  Buttons::YesNoCancel, true, false, true})) {
         case Answer::No:
             return true;
         case Answer::Yes:
-            return saveCalculationFile(workspace, window);
+            return saveCalculationFile(workspace, files, fileName, messages);
         default:
             return false;
     }

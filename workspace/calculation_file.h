@@ -50,7 +50,7 @@ CalculationFileContents parseCalculationFile(std::string_view text);
 // A file that was changed on disk since it was opened or last saved is
 // replaced only when the user says so. A failure is said in a message
 // naming the file and leaves calculationSaved false. True when written.
-bool writeCalculationFile(Workspace& workspace, WindowSystem& window);
+bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages);
 
 enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
 
@@ -90,11 +90,14 @@ void openChosenFile(Workspace& workspace, WindowSystem& window, const std::strin
 // there is none. Save As onto a folder, FIFO or device is refused with the
 // save message and keeps the file name. True when the calculation is saved
 // afterwards.
-bool saveCalculationFile(Workspace& workspace, WindowSystem& window);
-bool saveCalculationFileAs(Workspace& workspace, WindowSystem& window);
+bool saveCalculationFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                         MessageWindow& messages);
+bool saveCalculationFileAs(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                           MessageWindow& messages);
 
 // The reminder when the main window is closed: true to quit. An unsaved
 // calculation is offered for saving; a save that fails keeps the window.
-bool mayClose(Workspace& workspace, WindowSystem& window);
+bool mayClose(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+              MessageWindow& messages);
 
 }  // namespace quillet

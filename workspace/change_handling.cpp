@@ -28,7 +28,7 @@ bool isSign(char c) {
 // signs: +- and -+ are -, ++ and -- are +. So a column typed line by line
 // gives the boxes a paste of its lines gives, and never an entry that is a
 // sign alone.
-void combineSigns(Workspace& workspace, WindowSystem& window, const std::string& typed) {
+void combineSigns(Workspace& workspace, BoxDisplay& display, const std::string& typed) {
     std::string& input = workspace.inputText;
     const std::size_t n = input.size(), t = typed.size();
     if (n < 2 || !isSign(input[n - 2]) || !isSign(input[n - 1])) return;
@@ -43,10 +43,10 @@ void combineSigns(Workspace& workspace, WindowSystem& window, const std::string&
     const std::string box = typedLast ? typed.substr(0, t - 2) + sign : input;
     {
         UpdatingBoxes quiet(workspace);
-        window.writeBox(Box::Input, box);
+        display.writeBox(Box::Input, box);
     }
-    window.moveCaretRight(Box::Input, static_cast<int>(box.size()));
-    window.dropSelection(Box::Input);
+    display.moveCaretRight(Box::Input, static_cast<int>(box.size()));
+    display.dropSelection(Box::Input);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ bool popsEntry(const std::string& input, int popupCount) {
            parenthesisDepth(input) == 0 && popupCount < MaxPopupBoxes;
 }
 
-void popEntry(Workspace& workspace, WindowSystem& window) {
+void popEntry(Workspace& workspace, BoxDisplay& display, MessageWindow& messages) {
     const std::string& input = workspace.inputText;
     if (!popsEntry(input, workspace.popupCount)) return;
     const std::string op(1, input.back());
@@ -64,45 +64,47 @@ void popEntry(Workspace& workspace, WindowSystem& window) {
     workspace.popupCount = static_cast<int>(workspace.entries.size());
 
     const Layout layout = layoutFor(workspace.variablesShown, workspace.popupCount);
-    window.createPopupBox(workspace.popupCount, layout.popupBoxes.back());
-    window.applyLayout(layout);
+    display.createPopupBox(workspace.popupCount, layout.popupBoxes.back());
+    display.applyLayout(layout);
     {
         UpdatingBoxes quiet(workspace);
         for (int k = 1; k <= workspace.popupCount; ++k)
-            window.writePopupBox(k, workspace.entries[workspace.popupCount - k]);
-        window.writeBox(Box::Input, op);
+            display.writePopupBox(k, workspace.entries[workspace.popupCount - k]);
+        display.writeBox(Box::Input, op);
     }
-    window.moveCaretRight(Box::Input, 1);
-    window.dropSelection(Box::Input);
+    display.moveCaretRight(Box::Input, 1);
+    display.dropSelection(Box::Input);
     workspace.inputText = op;
     if (workspace.popupCount == MaxPopupBoxes)
-        window.showMessage({"Warning", "Popup list at maximum length!"});
+        messages.showMessage({"Warning", "Popup list at maximum length!"});
 }
 
-bool handleEdit(Workspace& workspace, WindowSystem& window) {
-    std::string working = withinBoxLimit(window.readBox(Box::Input));
+bool handleEdit(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                MessageWindow& messages) {
+    std::string working = withinBoxLimit(boxes.readBox(Box::Input));
     if (workspace.variablesShown) {
-        workspace.xText = withinBoxLimit(window.readBox(Box::X));
-        workspace.yText = withinBoxLimit(window.readBox(Box::Y));
-        workspace.zText = withinBoxLimit(window.readBox(Box::Z));
+        workspace.xText = withinBoxLimit(boxes.readBox(Box::X));
+        workspace.yText = withinBoxLimit(boxes.readBox(Box::Y));
+        workspace.zText = withinBoxLimit(boxes.readBox(Box::Z));
     }
     workspace.inputText = cleanInput(working);
-    combineSigns(workspace, window, working);
+    combineSigns(workspace, display, working);
     const int depth = parenthesisDepth(workspace.inputText);
-    popEntry(workspace, window);
+    popEntry(workspace, display, messages);
     // Popup texts are taken as the boxes hold them, but a control character
     // (which no key puts there) would break the line of a saved record.
     for (int k = 1; k <= workspace.popupCount; ++k)
         workspace.entries[workspace.popupCount - k] =
-            withoutControlCharacters(withinBoxLimit(window.readPopupBox(k)));
+            withoutControlCharacters(withinBoxLimit(boxes.readPopupBox(k)));
     workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
     return depth == 0;
 }
 
-void handleUserEdit(Workspace& workspace, WindowSystem& window) {
+void handleUserEdit(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                    MessageWindow& messages) {
     if (workspace.updatingBoxes) return;
     workspace.calculationSaved = false;
-    if (handleEdit(workspace, window)) recalculate(workspace, window);
+    if (handleEdit(workspace, boxes, display, messages)) recalculate(workspace, display, messages);
 }
 
 }  // namespace quillet

@@ -25,21 +25,22 @@ void copyTextToClipboard(ClipboardWindow& window, const std::string& text) {
     window.putTextOnClipboard(text);
 }
 
-void saveResultToVariable(Workspace& workspace, WindowSystem& window, Box variableBox) {
+void saveResultToVariable(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                          MessageWindow& messages, Box variableBox) {
     std::string* target = variableBox == Box::X   ? &workspace.xText
                           : variableBox == Box::Y ? &workspace.yText
                           : variableBox == Box::Z ? &workspace.zText
                                                   : nullptr;
     if (!target) return;
-    std::string result = window.readBox(Box::Result);
+    std::string result = boxes.readBox(Box::Result);
     if (result.size() >= static_cast<std::size_t>(BoxTextLimit)) result.resize(BoxTextLimit - 1);
     *target = valueText(result);
     if (workspace.variablesShown) {
         UpdatingBoxes quiet(workspace);
-        window.writeBox(variableBox, *target);
+        display.writeBox(variableBox, *target);
     }
-    recalculate(workspace, window);
-    window.focusBox(Box::Input);
+    recalculate(workspace, display, messages);
+    display.focusBox(Box::Input);
 }
 
 }  // namespace quillet

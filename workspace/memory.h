@@ -26,6 +26,7 @@ void copyTextToClipboard(ClipboardWindow& window, const std::string& text);
 
 // Save to X, Y or Z: the result becomes the variable's expression and its
 // box's text; then the calculation is computed anew.
-void saveResultToVariable(Workspace& workspace, WindowSystem& window, Box variableBox);
+void saveResultToVariable(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                          MessageWindow& messages, Box variableBox);
 
 }  // namespace quillet

@@ -48,30 +48,32 @@ constexpr long NoticeableMicroseconds = 100000;
 // box waits for its answer.
 class WaitingReporter : public ArgumentErrorReporter {
   public:
-    WaitingReporter(WindowSystem& window, bool shown) : window_(window), shown_(shown) {}
+    WaitingReporter(BoxDisplay& display, MessageWindow& messages, bool shown)
+        : display_(display), messages_(messages), shown_(shown) {}
     void showArgumentError(const char* caption, const char* text) override {
-        if (!shown_) window_.writeBox(Box::Result, PleaseWaitText);
+        if (!shown_) display_.writeBox(Box::Result, PleaseWaitText);
         shown_ = true;
-        window_.showArgumentError(caption, text);
+        messages_.showArgumentError(caption, text);
     }
 
   private:
-    WindowSystem& window_;
+    BoxDisplay& display_;
+    MessageWindow& messages_;
     bool shown_;
 };
 
 }  // namespace
 
-void recalculate(Workspace& workspace, WindowSystem& window) {
+void recalculate(Workspace& workspace, BoxDisplay& display, MessageWindow& messages) {
     // The result box is painted at once, so a long calculation shows it.
     const bool takesLong = estimatedMicroseconds(workspace) >= NoticeableMicroseconds;
-    if (takesLong) window.writeBox(Box::Result, PleaseWaitText);
-    WaitingReporter reporter(window, takesLong);
+    if (takesLong) display.writeBox(Box::Result, PleaseWaitText);
+    WaitingReporter reporter(display, messages, takesLong);
     const Calculation calculation = calculateWorkspace(workspace, reporter);
     workspace.resultText = calculation.resultText;
     workspace.expressionUsed = calculation.expressionUsed;
     UpdatingBoxes quiet(workspace);
-    window.writeBox(Box::Result, workspace.resultText);
+    display.writeBox(Box::Result, workspace.resultText);
 }
 
 }  // namespace quillet

@@ -51,7 +51,8 @@ void takeInHeldBack(Workspace& workspace, WindowSystem& window) {
         workspace.heldBack.pop_front();
         switch (held.kind) {
             case HeldInput::Kind::Change:
-                if (handleEdit(workspace, window)) recalculate(workspace, window);
+                if (handleEdit(workspace, window, window, window))
+                    recalculate(workspace, window, window);
                 break;
             case HeldInput::Kind::Command:
                 carryOut(workspace, window, held.command);
@@ -61,7 +62,8 @@ void takeInHeldBack(Workspace& workspace, WindowSystem& window) {
                 break;
             case HeldInput::Kind::Paste:
                 if (boxExists(workspace, held.box))
-                    pasteIntoBox(workspace, window, held.box, window.clipboardText());
+                    pasteIntoBox(workspace, window, window, window, held.box,
+                                 window.clipboardText());
                 break;
         }
     }
@@ -70,75 +72,79 @@ void takeInHeldBack(Workspace& workspace, WindowSystem& window) {
 }
 
 void close(Workspace& workspace, WindowSystem& window) {
-    if (!mayClose(workspace, window)) return;
+    if (!mayClose(workspace, window, window, window)) return;
     workspace.quitting = true;
     window.endProgram();
 }
 
 // After a new setting only the result is computed anew; the boxes keep
 // their texts.
-void refresh(Workspace& workspace, WindowSystem& window) {
-    window.moveCaretRight(Box::Input, static_cast<int>(workspace.resultText.size()));
-    recalculate(workspace, window);
-    window.focusBox(Box::Input);
+void refresh(Workspace& workspace, BoxDisplay& display, MessageWindow& messages) {
+    display.moveCaretRight(Box::Input, static_cast<int>(workspace.resultText.size()));
+    recalculate(workspace, display, messages);
+    display.focusBox(Box::Input);
 }
 
-void setAngle(Workspace& workspace, WindowSystem& window, AngleMode angle, const char* label) {
-    window.showLabel(Label::Angle, label);
+void setAngle(Workspace& workspace, BoxDisplay& display, MessageWindow& messages, AngleMode angle,
+              const char* label) {
+    display.showLabel(Label::Angle, label);
     settings.angleSetting = angle;
-    refresh(workspace, window);
+    refresh(workspace, display, messages);
 }
 
-void setDecimals(Workspace& workspace, WindowSystem& window, const DisplayChoice& choice) {
-    window.showLabel(Label::Decimals, choice.label);
+void setDecimals(Workspace& workspace, BoxDisplay& display, MessageWindow& messages,
+                 const DisplayChoice& choice) {
+    display.showLabel(Label::Decimals, choice.label);
     settings.displayDecimals = choice.decimals;
     if (!choice.keepsAccuracy()) settings.accuracy = choice.accuracy;
-    refresh(workspace, window);
+    refresh(workspace, display, messages);
 }
 
-void setGrouping(Workspace& workspace, WindowSystem& window, GroupingMode grouping) {
+void setGrouping(Workspace& workspace, BoxDisplay& display, MessageWindow& messages,
+                 GroupingMode grouping) {
     settings.groupingSetting = grouping;
-    refresh(workspace, window);
+    refresh(workspace, display, messages);
 }
 
-void showVariables(Workspace& workspace, WindowSystem& window) {
+void showVariables(Workspace& workspace, BoxDisplay& display) {
     if (workspace.variablesShown) return;
     workspace.variablesShown = true;
-    window.applyLayout(layoutFor(true, workspace.popupCount));
-    window.createVariableRows(workspace.xText, workspace.yText, workspace.zText);
+    display.applyLayout(layoutFor(true, workspace.popupCount));
+    display.createVariableRows(workspace.xText, workspace.yText, workspace.zText);
 }
 
-void hideVariables(Workspace& workspace, WindowSystem& window) {
+void hideVariables(Workspace& workspace, BoxReader& boxes, BoxDisplay& display) {
     if (!workspace.variablesShown) return;
-    workspace.xText = window.readBox(Box::X);
-    workspace.yText = window.readBox(Box::Y);
-    workspace.zText = window.readBox(Box::Z);
-    window.destroyVariableRows();
+    workspace.xText = boxes.readBox(Box::X);
+    workspace.yText = boxes.readBox(Box::Y);
+    workspace.zText = boxes.readBox(Box::Z);
+    display.destroyVariableRows();
     workspace.variablesShown = false;
-    window.applyLayout(layoutFor(false, workspace.popupCount));
+    display.applyLayout(layoutFor(false, workspace.popupCount));
 }
 
 // With the rows hidden there are no boxes to set, so the stored texts are
 // set: the variables are cleared either way.
-void clearVariables(Workspace& workspace, WindowSystem& window) {
+void clearVariables(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                    MessageWindow& messages) {
     if (workspace.variablesShown) {
-        for (Box box : {Box::X, Box::Y, Box::Z}) window.writeBox(box, "0.0");
+        for (Box box : {Box::X, Box::Y, Box::Z}) display.writeBox(box, "0.0");
     } else {
         workspace.xText = workspace.yText = workspace.zText = "0.0";
     }
     workspace.calculationSaved = false;
-    if (handleEdit(workspace, window)) {
-        recalculate(workspace, window);
-        window.focusBox(Box::Input);
+    if (handleEdit(workspace, boxes, display, messages)) {
+        recalculate(workspace, display, messages);
+        display.focusBox(Box::Input);
     }
 }
 
-void askExit(WindowSystem& window) {
+void askExit(MessageWindow& messages, ProgramWindow& program) {
     const Message question{"Reminder",
                            "Do you want to save present calculation?\r\nIf so manually save "
                            "after clicking yes.",
                            Buttons::YesNo, true, true};
-    if (window.showMessage(question) == Answer::No) window.closeWindow();
+    if (messages.showMessage(question) == Answer::No) program.closeWindow();
 }
 
 // Memory Save k and Recall k: commands 70 + 2(k - 1) and 71 + 2(k - 1).
@@ -155,43 +161,43 @@ void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
         case CommandMenus:
             return window.openHelpWindow(HelpTopic::Menus);
         case CommandExit:
-            return askExit(window);
+            return askExit(window, window);
         case CommandAbout:
             window.showMessage({AboutCaption, aboutText()});
             return;
         case CommandClear:
-            return clearCalculation(workspace, window);
+            return clearCalculation(workspace, window, window, window);
         case CommandClearSave:
-            return clearSaveCalculation(workspace, window);
+            return clearSaveCalculation(workspace, window, window, window);
         case CommandRadians:
-            return setAngle(workspace, window, Radians, "Radians");
+            return setAngle(workspace, window, window, Radians, "Radians");
         case CommandDegrees:
-            return setAngle(workspace, window, Degrees, "Degrees");
+            return setAngle(workspace, window, window, Degrees, "Degrees");
         case CommandNewCalculation:
         case CommandClearCalculations:
-            return clearCalculations(workspace, window);
+            return clearCalculations(workspace, window, window, window);
         case CommandOpen:
             return openCalculationFile(workspace, window);
         case CommandSave:
-            saveCalculationFile(workspace, window);
+            saveCalculationFile(workspace, window, window, window);
             return;
         case CommandSaveAs:
-            saveCalculationFileAs(workspace, window);
+            saveCalculationFileAs(workspace, window, window, window);
             return;
         case CommandPrint:
             return window.printPage(printCalculations(workspace));
         case CommandShowVariables:
             return showVariables(workspace, window);
         case CommandHideVariables:
-            return hideVariables(workspace, window);
+            return hideVariables(workspace, window, window);
         case CommandClearVariables:
-            return clearVariables(workspace, window);
+            return clearVariables(workspace, window, window, window);
         case CommandSaveToX:
-            return saveResultToVariable(workspace, window, Box::X);
+            return saveResultToVariable(workspace, window, window, window, Box::X);
         case CommandSaveToY:
-            return saveResultToVariable(workspace, window, Box::Y);
+            return saveResultToVariable(workspace, window, window, window, Box::Y);
         case CommandSaveToZ:
-            return saveResultToVariable(workspace, window, Box::Z);
+            return saveResultToVariable(workspace, window, window, window, Box::Z);
         // Copy, Cut and Paste act on the box that has the focus; Cut and
         // Paste change it as typing does, and then the result is computed
         // once more.
@@ -199,10 +205,10 @@ void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
             return window.copyFromFocusedBox();
         case CommandCut:
             window.cutFromFocusedBox();
-            return recalculate(workspace, window);
+            return recalculate(workspace, window, window);
         case CommandPaste:
             window.pasteIntoFocusedBox();
-            return recalculate(workspace, window);
+            return recalculate(workspace, window, window);
         case CommandMemorySave1:
         case CommandMemorySave2:
         case CommandMemorySave3:
@@ -212,16 +218,17 @@ void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
         case CommandMemoryRecall3:
             return recallFromMemory(workspace, window, memorySlotOf(command, CommandMemoryRecall1));
         case CommandNoGroup:
-            return setGrouping(workspace, window, GroupNone);
+            return setGrouping(workspace, window, window, GroupNone);
         case CommandCommas:
-            return setGrouping(workspace, window, GroupCommas);
+            return setGrouping(workspace, window, window, GroupCommas);
         case CommandGroupFive:
-            return setGrouping(workspace, window, GroupFive);
+            return setGrouping(workspace, window, window, GroupFive);
         default:
             if (const DisplayChoice* choice = displayChoiceOf(command))
-                return setDecimals(workspace, window, *choice);
+                return setDecimals(workspace, window, window, *choice);
             if (command > CommandClearCalculations)
-                recallCalculation(workspace, window, command - CommandClearCalculations);
+                recallCalculation(workspace, window, window, window,
+                                  command - CommandClearCalculations);
             return;
     }
 }
@@ -238,19 +245,20 @@ void takeBoxChange(Workspace& workspace, WindowSystem& window) {
         if (!workspace.updatingBoxes) holdBack(workspace, {HeldInput::Kind::Change, {}, {}});
         return;
     }
-    runOperation(workspace, window, [&] { handleUserEdit(workspace, window); });
+    runOperation(workspace, window, [&] { handleUserEdit(workspace, window, window, window); });
 }
 
 // A paste waits while a message box is open, as other input does: its
 // pops need the change handling at once.
 void takePaste(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
     if (window.messageOpen()) return holdBack(workspace, {HeldInput::Kind::Paste, {}, box});
-    runOperation(workspace, window,
-                 [&] { pasteIntoBox(workspace, window, box, window.clipboardText()); });
+    runOperation(workspace, window, [&] {
+        pasteIntoBox(workspace, window, window, window, box, window.clipboardText());
+    });
 }
 
 void takeBoxKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {
-    runOperation(workspace, window, [&] { pressKey(workspace, window, box, key); });
+    runOperation(workspace, window, [&] { pressKey(workspace, window, window, window, box, key); });
 }
 
 void takeButtonKey(Workspace& workspace, WindowSystem& window, Button button, BoxKey key) {
@@ -262,11 +270,11 @@ void takeButtonKey(Workspace& workspace, WindowSystem& window, Button button, Bo
 }
 
 void takeEscape(Workspace& workspace, WindowSystem& window) {
-    runOperation(workspace, window, [&] { emptyInputBox(workspace, window); });
+    runOperation(workspace, window, [&] { emptyInputBox(window, window, window); });
 }
 
 void takeCopy(Workspace& workspace, WindowSystem& window, const BoxRef& box) {
-    runOperation(workspace, window, [&] { copyFromBox(workspace, window, box); });
+    runOperation(workspace, window, [&] { copyFromBox(workspace, window, window, box); });
 }
 
 void takeClose(Workspace& workspace, WindowSystem& window) {
@@ -274,13 +282,13 @@ void takeClose(Workspace& workspace, WindowSystem& window) {
     runOperation(workspace, window, [&] { close(workspace, window); });
 }
 
-void startWorkspace(Workspace& workspace, WindowSystem& window) {
-    window.showLabel(Label::Angle, "Degrees");
+void startWorkspace(Workspace& workspace, BoxDisplay& display, MessageWindow& messages) {
+    display.showLabel(Label::Angle, "Degrees");
     settings.angleSetting = Degrees;
-    window.showLabel(Label::Decimals, StartingDisplayChoice.label);
+    display.showLabel(Label::Decimals, StartingDisplayChoice.label);
     settings.displayDecimals = StartingDisplayChoice.decimals;
-    recalculate(workspace, window);
-    window.focusBox(Box::Input);
+    recalculate(workspace, display, messages);
+    display.focusBox(Box::Input);
 }
 
 void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_view commandLine) {

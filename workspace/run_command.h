@@ -50,7 +50,7 @@ void takeClose(Workspace& workspace, WindowSystem& window);
 
 // The window has just been made: the starting settings and their labels,
 // the first recalculation, the focus in the input box.
-void startWorkspace(Workspace& workspace, WindowSystem& window);
+void startWorkspace(Workspace& workspace, BoxDisplay& display, MessageWindow& messages);
 
 // At the start, as one operation: a calculation an earlier run kept before a
 // file dialog and never dropped is offered; unless it is taken, the

@@ -9,26 +9,26 @@ namespace quillet {
 
 namespace {
 
-void addRecallItem(WindowSystem& window, int k) {
+void addRecallItem(MemoryMenuDisplay& menu, int k) {
     if (k == 1) {
-        window.appendMemoryMenuSeparator();
-        window.appendMemoryMenuItem("C&lear Calculations", CommandClearCalculations);
-        window.appendMemoryMenuSeparator();
+        menu.appendMemoryMenuSeparator();
+        menu.appendMemoryMenuItem("C&lear Calculations", CommandClearCalculations);
+        menu.appendMemoryMenuSeparator();
     }
-    window.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
+    menu.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
 }
 
 // Empties the expression and the input box.
-void emptyInput(Workspace& workspace, WindowSystem& window) {
+void emptyInput(Workspace& workspace, BoxDisplay& display) {
     workspace.fullExpression.clear();
     workspace.inputText.clear();
     UpdatingBoxes quiet(workspace);
-    window.writeBox(Box::Input, "");
+    display.writeBox(Box::Input, "");
 }
 
-void recalculateAndFocus(Workspace& workspace, WindowSystem& window) {
-    recalculate(workspace, window);
-    window.focusBox(Box::Input);
+void recalculateAndFocus(Workspace& workspace, BoxDisplay& display, MessageWindow& messages) {
+    recalculate(workspace, display, messages);
+    display.focusBox(Box::Input);
 }
 
 }  // namespace
@@ -37,103 +37,109 @@ std::string recallItemText(int k) {
     return "Recall Calc &" + std::to_string(k);
 }
 
-void removePopupBoxes(Workspace& workspace, WindowSystem& window) {
-    window.destroyPopupBoxes();
+void removePopupBoxes(Workspace& workspace, BoxDisplay& display) {
+    display.destroyPopupBoxes();
     workspace.entries.clear();
     workspace.popupCount = 0;
 }
 
-void saveCalculation(Workspace& workspace, WindowSystem& window) {
+void saveCalculation(Workspace& workspace, MemoryMenuDisplay& menu, MessageWindow& messages) {
     auto& saved = workspace.savedCalculations;
     if (saved.size() >= static_cast<std::size_t>(SavedCalculationLimit)) {
-        window.showMessage({"At Limit", "You have saved the maximum number of calculations, " +
-                                            std::to_string(SavedCalculationLimit) +
-                                            ",\nUse clear calculations to start over"});
+        messages.showMessage({"At Limit", "You have saved the maximum number of calculations, " +
+                                              std::to_string(SavedCalculationLimit) +
+                                              ",\nUse clear calculations to start over"});
         return;
     }
-    addSavedCalculation(workspace, window,
+    addSavedCalculation(workspace, menu,
                         calculationText(workspace.entries, workspace.inputText,
                                         workspace.resultText, formatTimestamp()));
-    window.redrawMenuBar();
+    menu.redrawMenuBar();
 }
 
-void addSavedCalculation(Workspace& workspace, WindowSystem& window, std::string text) {
+void addSavedCalculation(Workspace& workspace, MemoryMenuDisplay& menu, std::string text) {
     workspace.savedCalculations.push_back(std::move(text));
-    addRecallItem(window, static_cast<int>(workspace.savedCalculations.size()));
+    addRecallItem(menu, static_cast<int>(workspace.savedCalculations.size()));
 }
 
-void clearCalculation(Workspace& workspace, WindowSystem& window) {
-    window.applyLayout(layoutFor(workspace.variablesShown, 0));
-    saveCalculation(workspace, window);
-    removePopupBoxes(workspace, window);
-    emptyInput(workspace, window);
-    recalculateAndFocus(workspace, window);
+void clearCalculation(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                      MessageWindow& messages) {
+    display.applyLayout(layoutFor(workspace.variablesShown, 0));
+    saveCalculation(workspace, menu, messages);
+    removePopupBoxes(workspace, display);
+    emptyInput(workspace, display);
+    recalculateAndFocus(workspace, display, messages);
 }
 
-void clearSaveCalculation(Workspace& workspace, WindowSystem& window) {
-    window.applyLayout(layoutFor(workspace.variablesShown, 0));
-    saveCalculation(workspace, window);
-    removePopupBoxes(workspace, window);
+void clearSaveCalculation(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                          MessageWindow& messages) {
+    display.applyLayout(layoutFor(workspace.variablesShown, 0));
+    saveCalculation(workspace, menu, messages);
+    removePopupBoxes(workspace, display);
     // inputText and fullExpression keep the calculation until the next
     // change of a box, so the result shown stays the same.
     const std::string value = valueText(workspace.resultText);
     {
         UpdatingBoxes quiet(workspace);
-        window.writeBox(Box::Input, value);
+        display.writeBox(Box::Input, value);
     }
-    window.moveCaretRight(Box::Input, static_cast<int>(value.size()));
-    recalculateAndFocus(workspace, window);
+    display.moveCaretRight(Box::Input, static_cast<int>(value.size()));
+    recalculateAndFocus(workspace, display, messages);
 }
 
-void clearCalculations(Workspace& workspace, WindowSystem& window) {
+void clearCalculations(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                       MessageWindow& messages) {
     const int count = static_cast<int>(workspace.savedCalculations.size());
     if (count > 0) {
         // The first separator goes, then the second, which then stands at 9.
-        window.removeMemoryMenuItemAt(MemoryMenuFixedItems);
-        window.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
+        menu.removeMemoryMenuItemAt(MemoryMenuFixedItems);
+        menu.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
         for (int command = CommandClearCalculations; command <= recallCommand(count); ++command)
-            window.removeMemoryMenuCommand(command);
-        window.redrawMenuBar();
+            menu.removeMemoryMenuCommand(command);
+        menu.redrawMenuBar();
     }
     workspace.savedCalculations.clear();
-    removePopupBoxes(workspace, window);
-    window.applyLayout(layoutFor(workspace.variablesShown, 0));
-    emptyInput(workspace, window);
-    recalculateAndFocus(workspace, window);
+    removePopupBoxes(workspace, display);
+    display.applyLayout(layoutFor(workspace.variablesShown, 0));
+    emptyInput(workspace, display);
+    recalculateAndFocus(workspace, display, messages);
 }
 
-bool showCalculation(Workspace& workspace, WindowSystem& window, SplitCalculation calculation) {
+bool showCalculation(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                     MessageWindow& messages, SplitCalculation calculation) {
     fitToBoxes(calculation);
     workspace.entries = std::move(calculation.entries);
     workspace.popupCount = static_cast<int>(workspace.entries.size());
     const Layout layout = layoutFor(workspace.variablesShown, workspace.popupCount);
     for (int k = 1; k <= workspace.popupCount; ++k)
-        window.createPopupBox(k, layout.popupBoxes[k - 1]);
-    window.applyLayout(layout);
+        display.createPopupBox(k, layout.popupBoxes[k - 1]);
+    display.applyLayout(layout);
     {
         UpdatingBoxes quiet(workspace);
         for (int k = 1; k <= workspace.popupCount; ++k)
-            window.writePopupBox(k, workspace.entries[workspace.popupCount - k]);
-        window.writeBox(Box::Input, calculation.inputText);
+            display.writePopupBox(k, workspace.entries[workspace.popupCount - k]);
+        display.writeBox(Box::Input, calculation.inputText);
     }
-    window.moveCaretRight(Box::Input, static_cast<int>(calculation.inputText.size()));
-    return handleEdit(workspace, window);
+    display.moveCaretRight(Box::Input, static_cast<int>(calculation.inputText.size()));
+    return handleEdit(workspace, boxes, display, messages);
 }
 
-void recallCalculation(Workspace& workspace, WindowSystem& window, int k) {
+void recallCalculation(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                       MessageWindow& messages, int k) {
     if (k < 1 || k > static_cast<int>(workspace.savedCalculations.size())) return;
-    if (!window.readBox(Box::Input).empty()) {
+    if (!boxes.readBox(Box::Input).empty()) {
         Message question{"Overwrite?",
                          "Do you want to overwrite present calculation?\nUse Clear or Clear/Save "
                          "button to save present calculation.",
                          Buttons::YesNo, true, true};
-        if (window.showMessage(question) != Answer::Yes) return;
+        if (messages.showMessage(question) != Answer::Yes) return;
     }
-    removePopupBoxes(workspace, window);
+    removePopupBoxes(workspace, display);
     workspace.fullExpression.clear();
-    if (showCalculation(workspace, window, splitCalculation(workspace.savedCalculations[k - 1])))
-        recalculate(workspace, window);
-    window.focusBox(Box::Input);
+    if (showCalculation(workspace, boxes, display, messages,
+                        splitCalculation(workspace.savedCalculations[k - 1])))
+        recalculate(workspace, display, messages);
+    display.focusBox(Box::Input);
 }
 
 }  // namespace quillet

@@ -42,35 +42,40 @@ bool fitToBoxes(SplitCalculation& calculation);
 
 // Appends a calculation text to the saved ones with its Recall item (and
 // the Clear Calculations item with the first); the caller keeps the limit.
-void addSavedCalculation(Workspace& workspace, WindowSystem& window, std::string text);
+void addSavedCalculation(Workspace& workspace, MemoryMenuDisplay& menu, std::string text);
 
 // Stores the present calculation (as of the last change handling) and adds
 // its Recall item; at 30 saved it says so and stores nothing.
-void saveCalculation(Workspace& workspace, WindowSystem& window);
+void saveCalculation(Workspace& workspace, MemoryMenuDisplay& menu, MessageWindow& messages);
 
 // The Clear button: saves, then empties the column and the input box.
-void clearCalculation(Workspace& workspace, WindowSystem& window);
+void clearCalculation(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                      MessageWindow& messages);
 
 // The Clear/Save button: as Clear, but the input box starts again with the
 // result, written so that it reads back as the same value in any grouping.
-void clearSaveCalculation(Workspace& workspace, WindowSystem& window);
+void clearSaveCalculation(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                          MessageWindow& messages);
 
 // New Calculation and Clear Calculations: forgets the saved calculations
 // and their menu items and empties the column and the input box. Memory
 // slots, variables, settings and the file name stay.
-void clearCalculations(Workspace& workspace, WindowSystem& window);
+void clearCalculations(Workspace& workspace, BoxDisplay& display, MemoryMenuDisplay& menu,
+                       MessageWindow& messages);
 
 // Recall Calc k: after asking when the input box holds text, brings saved
 // calculation k back into the boxes and computes it. k outside the list:
 // nothing.
-void recallCalculation(Workspace& workspace, WindowSystem& window, int k);
+void recallCalculation(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                       MessageWindow& messages, int k);
 
 // Destroys the popup boxes and forgets the entries.
-void removePopupBoxes(Workspace& workspace, WindowSystem& window);
+void removePopupBoxes(Workspace& workspace, BoxDisplay& display);
 
 // Creates and fills the boxes of a calculation (the column must be empty),
 // puts the caret at the end of the input and takes the boxes in with
 // handleEdit; true when the input's parentheses are balanced.
-bool showCalculation(Workspace& workspace, WindowSystem& window, SplitCalculation calculation);
+bool showCalculation(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                     MessageWindow& messages, SplitCalculation calculation);
 
 }  // namespace quillet

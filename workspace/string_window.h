@@ -52,7 +52,7 @@ class StringWindow : public WindowSystem {
     // The box that has the focus (an input box when none has).
     BoxRef focusedBox() const;
 
-    // --- the window system ---
+    // --- the window system: every role ---
     std::string readBox(Box box) override;
     void writeBox(Box box, const std::string& text) override;
     std::string readPopupBox(int k) override;

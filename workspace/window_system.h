@@ -68,20 +68,23 @@ enum class Label { Angle, Decimals };
 // The help windows of the Help menu.
 enum class HelpTopic { Instructions, Functions, Menus };
 
-// The window seam in roles, so that a user of the workspace without a
-// screen implements only the roles it uses; WindowSystem is all of them.
+// The window seam in roles, so that each workspace function takes the
+// roles it uses and a user of the workspace without a screen implements
+// only those; WindowSystem is all of them. The output roles tell the window
+// what to show and return nothing; the question roles ask what only the
+// window knows: what the user answered or typed, the clipboard, the files.
 
-// The boxes and the controls beside them.
-class BoxWindow {
+// --- output: what the window shows ---
+
+// The boxes, the controls beside them and the labels of the panel, and
+// where the caret, the selection and the focus stand.
+class BoxDisplay {
   public:
-    virtual ~BoxWindow() = default;
+    virtual ~BoxDisplay() = default;
 
-    // Box texts. A read gives at most the first BoxTextLimit - 1 characters.
-    // Writes by the workspace are made with updatingBoxes raised.
-    virtual std::string readBox(Box box) = 0;
+    // Box texts. Writes by the workspace are made with updatingBoxes raised.
     virtual void writeBox(Box box, const std::string& text) = 0;
-    virtual std::string readPopupBox(int k) = 0;  // k = 1 .. popupCount, 1 the lowest
-    virtual void writePopupBox(int k, const std::string& text) = 0;
+    virtual void writePopupBox(int k, const std::string& text) = 0;  // k = 1 .. popupCount
 
     // Popup box k is created empty at rect; destroying takes all of them.
     virtual void createPopupBox(int k, const Rect& rect) = 0;
@@ -90,54 +93,39 @@ class BoxWindow {
     // main window the layout's client height, keeping its left, top and width.
     virtual void applyLayout(const Layout& layout) = 0;
 
-    // Caret and focus. Moving the caret right stops at the end of the text.
-    virtual void moveCaretRight(Box box, int steps) = 0;
-    virtual void dropSelection(Box box) = 0;
-    virtual void focusBox(Box box) = 0;
-    virtual void focusPopupBox(int k) = 0;
-    virtual void focusButton(Button button) = 0;
-
-    // The user's own edit of a box made by the program: the text replaces
-    // the box's selection (or goes in at the caret) and the change is
-    // reported as typing reports it, so the change handling follows.
-    virtual Selection selectionOf(const BoxRef& box) = 0;
-    // Selects the characters from .. to of the box (the caret at to).
-    virtual void selectInBox(const BoxRef& box, Selection selection) = 0;
-    virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
-
     // The x, y and z rows (labels, boxes and the Save to buttons), created
     // with the boxes holding the texts; destroying takes all of them.
     virtual void createVariableRows(const std::string& x, const std::string& y,
                                     const std::string& z) = 0;
     virtual void destroyVariableRows() = 0;
     virtual void showLabel(Label label, const std::string& text) = 0;
-    // Edit > Copy and Cut on the box that has the focus: its selection goes
-    // to the clipboard; a cut is a change of the box, reported as typing is.
-    virtual void copyFromFocusedBox() = 0;
-    virtual void cutFromFocusedBox() = 0;
+
+    // Caret and focus. Moving the caret right stops at the end of the text.
+    virtual void moveCaretRight(Box box, int steps) = 0;
+    virtual void dropSelection(Box box) = 0;
+    virtual void focusBox(Box box) = 0;
+    virtual void focusPopupBox(int k) = 0;
+    virtual void focusButton(Button button) = 0;
+    // Selects the characters from .. to of the box (the caret at to).
+    virtual void selectInBox(const BoxRef& box, Selection selection) = 0;
     // After Tab: the text of the box that has the focus is selected.
     virtual void selectAllOfFocusedBox() = 0;
 };
 
-// Message boxes. Argument errors of a calculation are shown with one OK
-// button.
-class MessageWindow : public ArgumentErrorReporter {
+// The user's own edit of a box made by the program: the text replaces the
+// box's selection (or goes in at the caret) and the change is reported as
+// typing reports it, so the change handling follows.
+class BoxEditing {
   public:
-    virtual Answer showMessage(const Message& message) = 0;
-    // True while a message box or dialog is open: input that the window
-    // takes meanwhile is held back (see runCommand).
-    virtual bool messageOpen() = 0;
-
-    void showArgumentError(const char* caption, const char* text) override {
-        showMessage({caption, text});
-    }
+    virtual ~BoxEditing() = default;
+    virtual void replaceSelection(const BoxRef& box, const std::string& text) = 0;
 };
 
 // The Memory menu, past its eight fixed items: items are appended at its
 // end and removed by position or by command number; redraw shows them.
-class MemoryMenuWindow {
+class MemoryMenuDisplay {
   public:
-    virtual ~MemoryMenuWindow() = default;
+    virtual ~MemoryMenuDisplay() = default;
     virtual void appendMemoryMenuItem(const std::string& text, int command) = 0;
     virtual void appendMemoryMenuSeparator() = 0;
     virtual void removeMemoryMenuItemAt(int position) = 0;
@@ -145,25 +133,85 @@ class MemoryMenuWindow {
     virtual void redrawMenuBar() = 0;
 };
 
+// The label at the top of the window and the window's title name the file.
+class FileNameDisplay {
+  public:
+    virtual ~FileNameDisplay() = default;
+    virtual void showFileName(const std::string& fileName) = 0;
+};
+
+class PrinterWindow {
+  public:
+    virtual ~PrinterWindow() = default;
+    // Prints the page after the print dialog, owned by the main window;
+    // cancelled, nothing is printed.
+    virtual void printPage(const Page& page) = 0;
+};
+
+// The main window itself: a help window opened over it; the window closed
+// (File > Exit), or the program ended (the close box).
+class ProgramWindow {
+  public:
+    virtual ~ProgramWindow() = default;
+    virtual void openHelpWindow(HelpTopic topic) = 0;
+    virtual void closeWindow() = 0;
+    virtual void endProgram() = 0;
+};
+
+// --- questions: what only the window can answer ---
+
+// What the boxes hold now: the user types into them. A read gives at most
+// the first BoxTextLimit - 1 characters.
+class BoxReader {
+  public:
+    virtual ~BoxReader() = default;
+    virtual std::string readBox(Box box) = 0;
+    virtual std::string readPopupBox(int k) = 0;  // k = 1 .. popupCount, 1 the lowest
+    virtual Selection selectionOf(const BoxRef& box) = 0;
+};
+
+// Message boxes, answered by the user. Argument errors of a calculation are
+// shown with one OK button.
+class MessageWindow : public ArgumentErrorReporter {
+  public:
+    virtual Answer showMessage(const Message& message) = 0;
+
+    void showArgumentError(const char* caption, const char* text) override {
+        showMessage({caption, text});
+    }
+};
+
+// Whether a message box or dialog is open (input that the window takes
+// meanwhile is held back, see runCommand), and whether the main window is
+// still there.
+class WindowState {
+  public:
+    virtual ~WindowState() = default;
+    virtual bool messageOpen() = 0;
+    virtual bool isOpen() = 0;
+};
+
 // The clipboard holds plain text; pasting hands it to pasteIntoBox for the
-// box that has the focus, as the boxes' own paste does.
+// box that has the focus, as the boxes' own paste does. Edit > Copy and Cut
+// on the box that has the focus: its selection goes to the clipboard; a cut
+// is a change of the box, reported as typing is.
 class ClipboardWindow {
   public:
     virtual ~ClipboardWindow() = default;
     virtual void putTextOnClipboard(const std::string& text) = 0;
     virtual std::string clipboardText() = 0;  // empty when it holds no text
     virtual void pasteIntoFocusedBox() = 0;
+    virtual void copyFromFocusedBox() = 0;
+    virtual void cutFromFocusedBox() = 0;
 };
 
-// The file dialogs, the file-name label and the files.
+// The file dialogs and the files.
 class FileWindow {
   public:
     virtual ~FileWindow() = default;
     // File dialogs start at startPath; nothing comes back when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const std::string& startPath) = 0;
     virtual std::optional<std::string> chooseSaveFile(const std::string& startPath) = 0;
-    // The label at the top of the window and the window's title name the file.
-    virtual void showFileName(const std::string& fileName) = 0;
     // The user's Documents folder, where the first file dialog starts.
     virtual std::string documentsFolder() = 0;
 
@@ -178,32 +226,18 @@ class FileWindow {
     virtual FileSystem& files() = 0;
 };
 
-class PrinterWindow {
-  public:
-    virtual ~PrinterWindow() = default;
-    // Prints the page after the print dialog, owned by the main window;
-    // cancelled, nothing is printed.
-    virtual void printPage(const Page& page) = 0;
-};
-
-// The main window itself: a help window opened over it; the window closed
-// (File > Exit), or the program ended (the close box); whether it is still
-// there.
-class ProgramWindow {
-  public:
-    virtual ~ProgramWindow() = default;
-    virtual void openHelpWindow(HelpTopic topic) = 0;
-    virtual void closeWindow() = 0;
-    virtual void endProgram() = 0;
-    virtual bool isOpen() = 0;
-};
-
-class WindowSystem : public BoxWindow,
-                     public MessageWindow,
-                     public MemoryMenuWindow,
-                     public ClipboardWindow,
-                     public FileWindow,
+// The whole window: what the input the window hands over (run_command.h)
+// and the commands that fill every part of it (opening a file) take.
+class WindowSystem : public BoxDisplay,
+                     public BoxEditing,
+                     public MemoryMenuDisplay,
+                     public FileNameDisplay,
                      public PrinterWindow,
-                     public ProgramWindow {};
+                     public ProgramWindow,
+                     public BoxReader,
+                     public MessageWindow,
+                     public WindowState,
+                     public ClipboardWindow,
+                     public FileWindow {};
 
 }  // namespace quillet

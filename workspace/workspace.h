@@ -67,7 +67,9 @@ struct Workspace : CalculationTexts {
     bool quitting = false;  // the close was confirmed: nothing held is taken in
 };
 
-class WindowSystem;
+class BoxDisplay;
+class BoxReader;
+class MessageWindow;
 
 // Reads a box's text as an expression: deletes the characters no
 // expression can use (blanks, control characters, the lowercase letters
@@ -110,11 +112,12 @@ bool popsEntry(const std::string& inputText, int popupCount);
 // entry on a trailing + or - with balanced parentheses, reads the popup boxes
 // back (without control characters) and rebuilds fullExpression. True when
 // the parentheses are balanced.
-bool handleEdit(Workspace& workspace, WindowSystem& window);
+bool handleEdit(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                MessageWindow& messages);
 
 // Moves inputText without its last character into a new popup box when the
 // text ends in + or - at depth 0 and fewer than nine boxes exist.
-void popEntry(Workspace& workspace, WindowSystem& window);
+void popEntry(Workspace& workspace, BoxDisplay& display, MessageWindow& messages);
 
 inline constexpr const char* PleaseWaitText = "Please Wait!";
 
@@ -127,11 +130,12 @@ Calculation calculateWorkspace(const Workspace& workspace, ArgumentErrorReporter
 // argument error's message box waits (the errors shown as they come), then
 // the result text, kept in resultText and written with updatingBoxes
 // raised.
-void recalculate(Workspace& workspace, WindowSystem& window);
+void recalculate(Workspace& workspace, BoxDisplay& display, MessageWindow& messages);
 
 // A box's change reported by the window: unless the program itself is
 // writing, the calculation is unsaved, taken in and, when balanced, computed.
-void handleUserEdit(Workspace& workspace, WindowSystem& window);
+void handleUserEdit(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                    MessageWindow& messages);
 
 // Raises updatingBoxes for a scope, so that no change handling runs for
 // the box texts the program writes meanwhile; puts back the earlier state.

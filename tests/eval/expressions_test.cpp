@@ -143,6 +143,40 @@ TEST(Recalculate, GivesTheResultAndHowMuchWasUsedWithoutMessages) {
     EXPECT_TRUE(reporter.messages.empty());
 }
 
+// Whether the result is a number is said with it, for every kind of text
+// the result box can show: numbers in each grouping, zero, the errors,
+// "Infinity" and "OVERFLOW".
+TEST(Recalculate, SaysWhetherTheResultIsANumber) {
+    struct NumberCase {
+        const char* expression;
+        GroupingMode grouping;
+        const char* shown;
+        bool isNumber;
+    };
+    const NumberCase cases[] = {
+        {"1+1", GroupNone, "2", true},
+        {"0.000", GroupNone, "0", true},
+        {"0-0.5", GroupNone, "-.5", true},
+        {"1234567.5*3", GroupCommas, "3,703,702.5", true},
+        {"0-1234567.5*3", GroupFive, "-37 03702.5", true},
+        {"1/0", GroupNone, "ERROR Divide by Zero", false},
+        {"sqrt(0-4)", GroupNone, "ERROR Square Root", false},
+        {"tan90", GroupNone, "Infinity", false},
+        {"10^100", GroupCommas, "OVERFLOW", false},
+        {"400!", GroupNone, "ERROR Product too Large", false},
+    };
+    for (const NumberCase& c : cases) {
+        CalculationTexts texts;
+        texts.fullExpression = c.expression;
+        settings.groupingSetting = c.grouping;
+        RecordingReporter reporter;
+        const Calculation calculation = calculate(texts, reporter);
+        EXPECT_EQ(calculation.resultText, c.shown) << c.expression;
+        EXPECT_EQ(calculation.isNumber, c.isNumber) << c.expression;
+    }
+    settings.groupingSetting = GroupNone;
+}
+
 TEST(Recalculate, LeavesTheVariablesAndAngleInTheEvaluationState) {
     CalculationTexts texts;
     texts.xText = "2";

@@ -90,13 +90,13 @@ bool isRecord(const std::string& record) {
 
 // A workspace with two saved calculations, an entry and an unsaved input.
 void prepare(Workspace& ws, FuzzWindow& window, int kind) {
-    recalculate(ws, window);
+    recalculate(ws, window, window);
     if (kind == 0) return;
     EditBox& input = *window.editBox(Box::Input);
     window.typeText(input, "1+2");
-    clearCalculation(ws, window);
+    clearCalculation(ws, window, window, window);
     window.typeText(input, "7*3");
-    clearCalculation(ws, window);
+    clearCalculation(ws, window, window, window);
     window.typeText(input, "4+");
     window.typeText(input, "(5");
 }
@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "result \"%s\"", ws.resultText.c_str());
 
     ws.fileName = again;
-    FUZZ_CHECK(writeCalculationFile(ws, window), "cannot write %s", again.c_str());
+    FUZZ_CHECK(writeCalculationFile(ws, window, window), "cannot write %s", again.c_str());
     Workspace second;
     FuzzWindow secondWindow(second);
     FUZZ_CHECK(readCalculationFile(second, secondWindow, again) == FileReadResult::Read,

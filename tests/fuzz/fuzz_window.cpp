@@ -39,7 +39,7 @@ void FuzzWindow::select(EditBox& box, std::size_t from, std::size_t to) {
 }
 
 void FuzzWindow::paste(const BoxRef& box, const std::string& text) {
-    pasteIntoBox(workspace_, *this, box, text);
+    pasteIntoBox(workspace_, *this, *this, *this, box, text);
 }
 
 }  // namespace quillet::fuzz

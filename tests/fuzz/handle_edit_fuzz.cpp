@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Workspace ws;
     ws.variablesShown = first >= 128;
     FuzzWindow window(ws);
-    recalculate(ws, window);
+    recalculate(ws, window, window);
     EditBox& input = *window.editBox(Box::Input);
 
     while (!bytes.done()) {

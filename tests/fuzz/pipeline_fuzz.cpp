@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Box variableBoxes[] = {Box::X, Box::Y, Box::Z};
     for (std::size_t v = 1; v < texts.size(); ++v)
         window.editBox(variableBoxes[v - 1])->text = texts[v];
-    recalculate(ws, window);  // as the window does when it opens
+    recalculate(ws, window, window);  // as the window does when it opens
     const std::string first = ws.resultText;
 
     window.typeText(*window.editBox(Box::Input), texts[0]);

@@ -198,10 +198,10 @@ TEST_F(WorkspaceTest, CopyWithNothingSelectedCopiesTheShownResult) {
         settings = Settings{};
         Workspace ws;
         FakeWindow w(ws);
-        recalculate(ws, w);
+        recalculate(ws, w, w);
         w.type(Box::Input, "1234567*3+0");
         settings.groupingSetting = c.grouping;
-        recalculate(ws, w);
+        recalculate(ws, w, w);
         if (c.box.isPopup()) {
             w.focusPopupBox(c.box.popup);
             w.selectInPopup(c.box.popup, c.from, c.to);
@@ -255,7 +255,7 @@ TEST_F(WorkspaceTest, APastedColumnGivesOneEntryALine) {
         Workspace fresh;
         workspace = fresh;
         FakeWindow win(workspace);
-        recalculate(workspace, win);
+        recalculate(workspace, win, win);
         win.type(Box::Input, c.before);
         win.putTextOnClipboard(c.pasted);
         win.pasteIntoFocusedBox();
@@ -322,7 +322,7 @@ TEST_F(WorkspaceTest, APasteBeyondTheBoxLimitIsRefusedWhole) {
         Workspace fresh;
         workspace = fresh;
         FakeWindow win(workspace);
-        recalculate(workspace, win);
+        recalculate(workspace, win, win);
         win.type(Box::Input, c.before);
         const std::string result = workspace.resultText;
         win.putTextOnClipboard(c.pasted);

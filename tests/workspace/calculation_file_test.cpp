@@ -38,11 +38,11 @@ struct Snapshot {
 
 TEST_F(FileTest, FileIsWrittenByteForByte) {
     type("12+5");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     setTime(15, 7);
     type("7*3");
     workspace.fileName = path("calcs.twk");
-    EXPECT_TRUE(writeCalculationFile(workspace, window));
+    EXPECT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_EQ(contents(workspace.fileName),
               "Quillet Calculator 2\n\n"
               "12\n+5=17\nSaved: 8/25/2009 3:05 PM\n\n"
@@ -54,7 +54,7 @@ TEST_F(FileTest, FileIsWrittenByteForByte) {
 TEST_F(FileTest, WithoutSavedCalculationsTheCountIsOne) {
     type("12+5-3");
     workspace.fileName = path("one.twk");
-    writeCalculationFile(workspace, window);
+    writeCalculationFile(workspace, window, window);
     EXPECT_EQ(contents(workspace.fileName),
               "Quillet Calculator 1\n\n12\n+5\n-3=14\nSaved: 8/25/2009 3:05 PM\n\n");
 }
@@ -66,7 +66,7 @@ TEST_F(FileTest, ThePresentCalculationIsWrittenAsOfTheLastChangeHandling) {
         window.writeBox(Box::Input, "+6");  // not taken in
     }
     workspace.fileName = path("state.twk");
-    writeCalculationFile(workspace, window);
+    writeCalculationFile(workspace, window, window);
     EXPECT_EQ(contents(workspace.fileName),
               "Quillet Calculator 1\n\n12\n+5=17\nSaved: 8/25/2009 3:05 PM\n\n");
 }
@@ -84,18 +84,18 @@ TEST_F(FileTest, ThirtyLongCalculationsSurviveTheRoundTrip) {
                   std::to_string(calculation) + "+");
         paste(std::to_string(calculation));
         ASSERT_EQ(workspace.popupCount, 9);
-        if (calculation < 30) clearCalculation(workspace, window);
+        if (calculation < 30) clearCalculation(workspace, window, window, window);
     }
     ASSERT_EQ(workspace.savedCalculations.size(), 30u);
     const Texts entries = workspace.entries;
     const std::string input = workspace.inputText, result = workspace.resultText;
     workspace.fileName = path("long.twk");
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_GT(contents(workspace.fileName).size(), 250000u);
 
     Workspace reopened;
     FakeWindow other(reopened);
-    recalculate(reopened, other);
+    recalculate(reopened, other, other);
     ASSERT_EQ(readCalculationFile(reopened, other, workspace.fileName), FileReadResult::Read);
     EXPECT_TRUE(other.messages.empty());
     EXPECT_EQ(reopened.savedCalculations, workspace.savedCalculations);
@@ -110,10 +110,10 @@ TEST_F(FileTest, ThirtyLongCalculationsSurviveTheRoundTrip) {
 
 TEST_F(FileTest, OpenRestoresTheBoxesAndComputesWithThePresentSettings) {
     type("2+3");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     type("1/3+1/3+1/3-1/3");
     workspace.fileName = path("thirds.twk");
-    writeCalculationFile(workspace, window);
+    writeCalculationFile(workspace, window, window);
 
     Workspace reopened;
     FakeWindow other(reopened);
@@ -132,7 +132,7 @@ TEST_F(FileTest, OpenRestoresTheBoxesAndComputesWithThePresentSettings) {
     EXPECT_TRUE(reopened.calculationSaved);
     EXPECT_EQ(other.focus, Box::Input);
     other.answers = {Answer::Yes};  // the input box is not empty
-    recallCalculation(reopened, other, 1);
+    recallCalculation(reopened, other, other, other, 1);
     EXPECT_EQ(reopened.resultText, "5");
 }
 
@@ -140,7 +140,7 @@ TEST_F(FileTest, OpenReplacesTheSavedCalculationsAndTheirItems) {
     write(path("one.twk"), "Quillet Calculator 2\n\n4=4\nSaved: x\n\n5\n+6=11\nSaved: y\n\n");
     for (const char* typed : {"1", "2", "3"}) {
         type(typed);
-        clearCalculation(workspace, window);
+        clearCalculation(workspace, window, window, window);
     }
     type("8+9+");
     ASSERT_EQ(readCalculationFile(workspace, window, path("one.twk")), FileReadResult::Read);
@@ -200,7 +200,7 @@ const RefusedCase refusedCases[] = {
 
 TEST_F(FileTest, RefusedFilesChangeNothingAndTheMessageNamesTheFile) {
     type("1+2+3");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     type("4+5");
     workspace.fileName = path("mine.twk");
     for (const auto& c : refusedCases) {
@@ -353,7 +353,7 @@ TEST_F(FileTest, MoreThanThirtySavedCalculationsKeepTheFirstThirtyAndTheLast) {
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_NE(window.messages[0].text.find("10 calculations beyond the 30"), std::string::npos);
     // A thirty-first save is refused as with thirty typed ones.
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     EXPECT_EQ(window.messages.back().caption, "At Limit");
 }
 
@@ -399,7 +399,7 @@ TEST_F(FileTest, AFolderIsNoFile) {
 TEST_F(FileTest, AFailedSaveIsSaidAndLeavesTheCalculationUnsaved) {
     type("1+2");
     workspace.fileName = path("no/such/folder/calcs.twk");
-    EXPECT_FALSE(writeCalculationFile(workspace, window));
+    EXPECT_FALSE(writeCalculationFile(workspace, window, window));
     EXPECT_FALSE(workspace.calculationSaved);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].caption, "Error-Save File");
@@ -410,7 +410,7 @@ TEST_F(FileTest, AFailedSaveIsSaidAndLeavesTheCalculationUnsaved) {
     write(path("plain"), "x");
     workspace.fileName = path("plain/calcs.twk");
     workspace.calculationSaved = true;
-    EXPECT_FALSE(saveCalculationFile(workspace, window));
+    EXPECT_FALSE(saveCalculationFile(workspace, window, window, window));
     EXPECT_FALSE(workspace.calculationSaved);
     EXPECT_EQ(window.messages.size(), 2u);
 }
@@ -418,14 +418,15 @@ TEST_F(FileTest, AFailedSaveIsSaidAndLeavesTheCalculationUnsaved) {
 TEST_F(FileTest, WritingCreatesOneMissingFolderLevel) {
     type("3");
     workspace.fileName = path("Tarnwick/Qlet.twk");
-    EXPECT_TRUE(writeCalculationFile(workspace, window));
+    EXPECT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(std::filesystem::exists(workspace.fileName));
 }
 
 TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
     window.documents = "C:\\Users\\me\\Documents";
     type("6*7");
-    EXPECT_FALSE(saveCalculationFile(workspace, window));  // the dialog is cancelled
+    EXPECT_FALSE(
+        saveCalculationFile(workspace, window, window, window));  // the dialog is cancelled
     // The first dialog starts in the user's Documents, never in the
     // program's folder (the current one when started from the Start menu).
     EXPECT_EQ(window.dialogStartPaths, (Texts{"C:\\Users\\me\\Documents\\Qlet.twk"}));
@@ -433,7 +434,7 @@ TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
     EXPECT_FALSE(workspace.calculationSaved);
 
     window.saveDialogAnswers = {path("answer.twk")};
-    EXPECT_TRUE(saveCalculationFile(workspace, window));
+    EXPECT_TRUE(saveCalculationFile(workspace, window, window, window));
     EXPECT_EQ(workspace.fileName, path("answer.twk"));
     EXPECT_EQ(window.fileNameLabel, path("answer.twk"));
     EXPECT_TRUE(workspace.calculationSaved);
@@ -441,7 +442,7 @@ TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
               "Quillet Calculator 1\n\n6*7=42\nSaved: 8/25/2009 3:05 PM\n\n");
 
     type("+1");
-    EXPECT_TRUE(saveCalculationFile(workspace, window));  // no dialog now
+    EXPECT_TRUE(saveCalculationFile(workspace, window, window, window));  // no dialog now
     EXPECT_EQ(window.dialogStartPaths.size(), 2u);
     EXPECT_NE(contents(path("answer.twk")).find("+1=43"), std::string::npos);
 }
@@ -449,12 +450,12 @@ TEST_F(FileTest, SaveAsksForANameOnlyWhileThereIsNone) {
 TEST_F(FileTest, SaveAsAlwaysAsksAndCancelDoesNothing) {
     workspace.fileName = path("first.twk");
     workspace.calculationSaved = false;
-    EXPECT_FALSE(saveCalculationFileAs(workspace, window));
+    EXPECT_FALSE(saveCalculationFileAs(workspace, window, window, window));
     EXPECT_EQ(workspace.fileName, path("first.twk"));
     EXPECT_FALSE(std::filesystem::exists(path("first.twk")));
 
     window.saveDialogAnswers = {path("second.twk")};
-    EXPECT_TRUE(saveCalculationFileAs(workspace, window));
+    EXPECT_TRUE(saveCalculationFileAs(workspace, window, window, window));
     EXPECT_EQ(workspace.fileName, path("second.twk"));
     EXPECT_TRUE(std::filesystem::exists(path("second.twk")));
     // The next dialog, of either kind, starts at the chosen path.
@@ -518,7 +519,7 @@ TEST_F(FileTest, TheCloseReminderQuitsOnlyWhenNothingIsLost) {
         if (c.named) fresh.fileName = good;
         win.answers.assign(c.answers.begin(), c.answers.end());
         win.saveDialogAnswers.assign(c.dialog.begin(), c.dialog.end());
-        EXPECT_EQ(mayClose(fresh, win), c.quits);
+        EXPECT_EQ(mayClose(fresh, win, win, win), c.quits);
         EXPECT_EQ(std::filesystem::exists(good), c.written);
         if (!c.saved) {
             ASSERT_FALSE(win.messages.empty());

@@ -83,7 +83,7 @@ TEST_F(WorkspaceTest, TypedTextsGiveEntriesInputFullExpressionAndResult) {
         Workspace fresh;
         workspace = fresh;
         FakeWindow win(workspace);
-        recalculate(workspace, win);
+        recalculate(workspace, win, win);
         win.type(Box::Input, c.typed);
         SCOPED_TRACE(::testing::Message() << "line " << c.line << ": typed \"" << c.typed << "\"");
         EXPECT_EQ(workspace.entries, c.entries);

@@ -47,7 +47,7 @@ class CommandLineOpenTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        recalculate(other, otherWindow);
+        recalculate(other, otherWindow, otherWindow);
     }
     void TearDown() override {
         for (const auto& fault : otherWindow.faults) ADD_FAILURE() << "window fault: " << fault;

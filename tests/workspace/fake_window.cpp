@@ -30,7 +30,7 @@ void FakeWindow::typeIntoPopup(int k, const std::string& text) {
 }
 
 void FakeWindow::press(BoxKey key) {
-    pressKey(workspace_, *this, focusedBox(), key);
+    pressKey(workspace_, *this, *this, *this, focusedBox(), key);
 }
 
 void FakeWindow::replaceText(Box which, const std::string& text) {

@@ -129,9 +129,9 @@ TEST_F(FileFuzzReadTest, ReadingDamagedFilesKeepsTheWorkspaceSound) {
 
         Workspace ws;
         FakeWindow win(ws);
-        recalculate(ws, win);
+        recalculate(ws, win, win);
         win.type(Box::Input, "1+2");
-        clearCalculation(ws, win);
+        clearCalculation(ws, win, win, win);
         win.type(Box::Input, "4+");
         const std::vector<std::string> savedBefore = ws.savedCalculations;
         const std::vector<MenuItem> menuBefore = win.memoryMenu;
@@ -164,7 +164,7 @@ TEST_F(FileFuzzReadTest, ReadingDamagedFilesKeepsTheWorkspaceSound) {
 
         // What was read is what is written and read again.
         ws.fileName = again;
-        ASSERT_TRUE(writeCalculationFile(ws, win));
+        ASSERT_TRUE(writeCalculationFile(ws, win, win));
         Workspace second;
         FakeWindow secondWindow(second);
         ASSERT_EQ(readCalculationFile(second, secondWindow, again), FileReadResult::Read);

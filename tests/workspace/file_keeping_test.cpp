@@ -97,14 +97,14 @@ TEST_F(FileKeepingTest, AReadOnlyFileIsRefusedWithTheSaveMessage) {
         SCOPED_TRACE(mode);
         chmod(workspace.fileName.c_str(), mode);
         window.messages.clear();
-        EXPECT_FALSE(writeCalculationFile(workspace, window));
+        EXPECT_FALSE(writeCalculationFile(workspace, window, window));
         EXPECT_EQ(captions(), (std::vector<std::string>{"Error-Save File"}));
         EXPECT_EQ(contents(workspace.fileName), OldText);
         EXPECT_EQ(statOf(workspace.fileName).st_mode & 07777, mode);
         EXPECT_FALSE(workspace.calculationSaved);
     }
     chmod(workspace.fileName.c_str(), 0644);
-    EXPECT_TRUE(writeCalculationFile(workspace, window));
+    EXPECT_TRUE(writeCalculationFile(workspace, window, window));
 }
 
 TEST_F(FileKeepingTest, TheModeAndTheOwnerStay) {
@@ -112,7 +112,7 @@ TEST_F(FileKeepingTest, TheModeAndTheOwnerStay) {
         SCOPED_TRACE(mode);
         chmod(workspace.fileName.c_str(), mode);
         const auto before = statOf(workspace.fileName);
-        ASSERT_TRUE(writeCalculationFile(workspace, window));
+        ASSERT_TRUE(writeCalculationFile(workspace, window, window));
         EXPECT_TRUE(saved(workspace.fileName));
         EXPECT_EQ(statOf(workspace.fileName).st_mode & 07777, mode);
         EXPECT_NE(statOf(workspace.fileName).st_ino, before.st_ino);  // a new file took its place
@@ -120,7 +120,7 @@ TEST_F(FileKeepingTest, TheModeAndTheOwnerStay) {
     // Another owner and group, kept where this process may give them (root).
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser gives a file to another owner";
     ASSERT_EQ(chown(workspace.fileName.c_str(), 4321, 4322), 0);
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_EQ(statOf(workspace.fileName).st_uid, 4321u);
     EXPECT_EQ(statOf(workspace.fileName).st_gid, 4322u);
 }
@@ -132,7 +132,7 @@ TEST_F(FileKeepingTest, AFileWithOtherNamesIsWrittenInPlaceOnceTheTextIsSafe) {
     const auto before = statOf(workspace.fileName);
     WatchedFiles files;
     window.fileSystem = &files;
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(window.messages.empty());
     EXPECT_TRUE(saved(other));
     EXPECT_EQ(contents(other), contents(workspace.fileName));
@@ -145,9 +145,9 @@ TEST_F(FileKeepingTest, AFileWithOtherNamesIsWrittenInPlaceOnceTheTextIsSafe) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 
     // A shorter text leaves nothing of the longer one behind.
-    clearCalculations(workspace, window);
+    clearCalculations(workspace, window, window, window);
     type("1");
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_EQ(contents(other), contents(workspace.fileName));
     EXPECT_NE(contents(other).find("\n\n1=1\nSaved: "), std::string::npos);
     EXPECT_TRUE(contents(other).ends_with(" PM\n\n") || contents(other).ends_with(" AM\n\n"));
@@ -162,7 +162,7 @@ TEST_F(FileKeepingTest, AnInPlaceWriteThatFailsIsSaid) {
 
     // Nothing could be written: both names keep the old text, nothing is left over.
     files.inPlace = WatchedFiles::InPlace::Untouched;
-    EXPECT_FALSE(writeCalculationFile(workspace, window));
+    EXPECT_FALSE(writeCalculationFile(workspace, window, window));
     EXPECT_EQ(captions(), (std::vector<std::string>{"Error-Save File"}));
     EXPECT_EQ(contents(workspace.fileName), OldText);
     EXPECT_EQ(contents(other), OldText);
@@ -172,7 +172,7 @@ TEST_F(FileKeepingTest, AnInPlaceWriteThatFailsIsSaid) {
     // is told what the other names hold.
     window.messages.clear();
     files.inPlace = WatchedFiles::InPlace::Half;
-    EXPECT_TRUE(writeCalculationFile(workspace, window));
+    EXPECT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(saved(workspace.fileName));
     EXPECT_TRUE(contents(workspace.fileName).ends_with("\n\n"));
     EXPECT_NE(statOf(workspace.fileName).st_ino, statOf(other).st_ino);
@@ -189,7 +189,7 @@ TEST_F(FileKeepingTest, TheNewFileHasANameOfTheProgramsOwnBesideTheFileALinkLead
     workspace.fileName = path("link.twk");
     WatchedFiles files;
     window.fileSystem = &files;
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     ASSERT_EQ(files.newFileNames.size(), 1u);
     const std::string start = path("target folder") + "/.calcs.twk.", end = ".tmp";
     const std::string& made = files.newFileNames[0];
@@ -205,7 +205,7 @@ TEST_F(FileKeepingTest, TheNewFileHasANameOfTheProgramsOwnBesideTheFileALinkLead
     // A name as long as a name may be still leaves room for the new file's.
     const std::string longest = path(std::string(251, 'n') + ".twk");
     workspace.fileName = longest;
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(saved(longest));
     EXPECT_LE(fs::path(files.newFileNames.back()).filename().string().size(), 255u);
 
@@ -216,7 +216,7 @@ TEST_F(FileKeepingTest, TheNewFileHasANameOfTheProgramsOwnBesideTheFileALinkLead
     fs::create_directories(deep);
     workspace.fileName = (deep / "calcs.twk").string();
     ASSERT_GT(workspace.fileName.size(), 1000u);
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(saved(workspace.fileName));
 }
 
@@ -250,7 +250,7 @@ TEST_F(FileKeepingTest, NewFilesAnEndedSaveLeftAreRemovedAtTheNextSave) {
     setAge(path("kept.txt"), 3600);
     fs::create_symlink(path("kept.txt"), path(".link.twk.Ab3dE3.tmp"));
     fs::create_directory(path(".folder.twk.Ab3dE2.tmp"));
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(path(c.name)), !c.removed) << "line " << c.line << ": " << c.name;
     EXPECT_TRUE(fs::is_symlink(path(".link.twk.Ab3dE3.tmp")));
@@ -264,7 +264,7 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
     ASSERT_TRUE(workspace.fileStamp);
     type("+1");
     // Saved again unchanged on disk: no question.
-    ASSERT_TRUE(saveCalculationFile(workspace, window));
+    ASSERT_TRUE(saveCalculationFile(workspace, window, window, window));
     EXPECT_TRUE(window.messages.empty());
 
     const std::string theirs = "Quillet Calculator 1\n\n99=99\nSaved: 8/25/2009 3:05 PM\n\n";
@@ -299,7 +299,7 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
         const std::string onDisk = contents(workspace.fileName);
         window.messages.clear();
         window.answers = {Answer::No};
-        EXPECT_FALSE(saveCalculationFile(workspace, window));
+        EXPECT_FALSE(saveCalculationFile(workspace, window, window, window));
         ASSERT_EQ(captions(), (std::vector<std::string>{"Save File"}));
         EXPECT_EQ(window.messages[0].text,
                   "The file " + workspace.fileName +
@@ -312,26 +312,26 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
         // The close reminder's save asks the same; No keeps the window.
         window.messages.clear();
         window.answers = {Answer::Yes, Answer::No};
-        EXPECT_FALSE(mayClose(workspace, window));
+        EXPECT_FALSE(mayClose(workspace, window, window, window));
         EXPECT_EQ(contents(workspace.fileName), onDisk);
         // Yes replaces it, and the next save asks nothing.
         window.messages.clear();
         window.answers = {Answer::Yes};
-        EXPECT_TRUE(saveCalculationFile(workspace, window));
+        EXPECT_TRUE(saveCalculationFile(workspace, window, window, window));
         EXPECT_EQ(captions(), (std::vector<std::string>{"Save File"}));
         EXPECT_NE(contents(workspace.fileName), onDisk);
         window.messages.clear();
-        EXPECT_TRUE(saveCalculationFile(workspace, window));
+        EXPECT_TRUE(saveCalculationFile(workspace, window, window, window));
         EXPECT_TRUE(window.messages.empty());
     }
 
     // A file that is gone has nothing to lose; Save As asked in its dialog.
     write(workspace.fileName, theirs);
     fs::remove(workspace.fileName);
-    EXPECT_TRUE(saveCalculationFile(workspace, window));
+    EXPECT_TRUE(saveCalculationFile(workspace, window, window, window));
     write(workspace.fileName, theirs);
     window.saveDialogAnswers = {workspace.fileName};
-    EXPECT_TRUE(saveCalculationFileAs(workspace, window));
+    EXPECT_TRUE(saveCalculationFileAs(workspace, window, window, window));
     EXPECT_TRUE(window.messages.empty());
 
     // A name that was free when opened, and is taken by another since.
@@ -340,7 +340,7 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
     window.messages.clear();
     write(fresh, theirs);
     window.answers = {Answer::No};
-    EXPECT_FALSE(saveCalculationFile(workspace, window));
+    EXPECT_FALSE(saveCalculationFile(workspace, window, window, window));
     EXPECT_EQ(captions(), (std::vector<std::string>{"Save File"}));
     EXPECT_EQ(contents(fresh), theirs);
 }
@@ -350,7 +350,7 @@ TEST_F(FileKeepingTest, AnUnsavedCalculationIsKeptWhileAFileDialogIsOpen) {
     window.openDialogAnswers = {std::nullopt};
     openCalculationFile(workspace, window);
     window.saveDialogAnswers = {std::nullopt};
-    saveCalculationFileAs(workspace, window);
+    saveCalculationFileAs(workspace, window, window, window);
     ASSERT_EQ(window.recoveryCopyAtDialogs.size(), 2u);
     for (const auto& copy : window.recoveryCopyAtDialogs) {
         ASSERT_TRUE(copy);
@@ -360,7 +360,7 @@ TEST_F(FileKeepingTest, AnUnsavedCalculationIsKeptWhileAFileDialogIsOpen) {
     EXPECT_FALSE(window.recoveryCopy);
     // Saved: nothing to keep.
     window.saveDialogAnswers = {workspace.fileName};
-    ASSERT_TRUE(saveCalculationFileAs(workspace, window));
+    ASSERT_TRUE(saveCalculationFileAs(workspace, window, window, window));
     window.openDialogAnswers = {std::nullopt};
     openCalculationFile(workspace, window);
     EXPECT_FALSE(window.recoveryCopyAtDialogs.back());

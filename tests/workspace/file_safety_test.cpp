@@ -87,7 +87,7 @@ class FileSafetyTest : public FileTest {
             window.pasteIntoFocusedBox();
         }
         type("1");
-        clearCalculation(workspace, window);
+        clearCalculation(workspace, window, window, window);
         type("7*3");
         workspace.fileName = file;
         old =
@@ -115,7 +115,7 @@ class FileSafetyTest : public FileTest {
         const pid_t child = fork();
         if (child == 0) {
             prepare();
-            const bool written = writeCalculationFile(workspace, window);
+            const bool written = writeCalculationFile(workspace, window, window);
             const bool said =
                 window.messages.size() == 1 && window.messages[0].caption == "Error-Save File";
             _exit(written ? 0 : said && !workspace.calculationSaved ? 1 : 2);
@@ -141,7 +141,7 @@ TEST_F(FileSafetyTest, ASaveThatFailsAtAnyStepLeavesTheOldFileByteForByte) {
         prepareSave(path("calcs.twk"));
         FaultyFiles faulty(c.fault);
         window.fileSystem = &faulty;
-        EXPECT_FALSE(writeCalculationFile(workspace, window));
+        EXPECT_FALSE(writeCalculationFile(workspace, window, window));
         expectSaveRefused(workspace.fileName);
         EXPECT_TRUE(contents(workspace.fileName) == old) << "the old file was changed";
         EXPECT_EQ(folderNames(), (std::vector<std::string>{"calcs.twk"}));  // nothing left over
@@ -149,12 +149,12 @@ TEST_F(FileSafetyTest, ASaveThatFailsAtAnyStepLeavesTheOldFileByteForByte) {
         // Where there was no file, there is none afterwards.
         fs::remove(workspace.fileName);
         window.messages.clear();
-        EXPECT_FALSE(writeCalculationFile(workspace, window));
+        EXPECT_FALSE(writeCalculationFile(workspace, window, window));
         EXPECT_TRUE(folderNames().empty());
     }
     window.fileSystem = &platformFileSystem();
     prepareSave(path("calcs.twk"));
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_GT(contents(workspace.fileName).size(), 9000u);
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"calcs.twk"}));
 }
@@ -192,7 +192,7 @@ TEST_F(FileSafetyTest, ASaveOntoAFullFileSystemLeavesTheOldFileByteForByte) {
         GTEST_SKIP() << "no tmpfs can be mounted here";
     const std::unique_ptr<const char, int (*)(const char*)> unmount(mounted.c_str(), umount);
     prepareSave((mounted / "calcs.twk").string());
-    EXPECT_FALSE(writeCalculationFile(workspace, window));
+    EXPECT_FALSE(writeCalculationFile(workspace, window, window));
     expectSaveRefused(workspace.fileName);
     EXPECT_TRUE(contents(workspace.fileName) == old) << "the old file was changed";
     EXPECT_EQ(std::distance(fs::directory_iterator(mounted), fs::directory_iterator()), 1);
@@ -203,7 +203,7 @@ TEST_F(FileSafetyTest, ASaveKeepsTheFilesPermissionsAndGoesThroughALinkToAFile) 
     chmod(workspace.fileName.c_str(), 0640);
     fs::create_symlink(workspace.fileName, path("link.twk"));
     workspace.fileName = path("link.twk");
-    ASSERT_TRUE(writeCalculationFile(workspace, window));
+    ASSERT_TRUE(writeCalculationFile(workspace, window, window));
     EXPECT_TRUE(fs::is_symlink(path("link.twk")));
     EXPECT_NE(contents(path("calcs.twk")).find("7*3=21"), std::string::npos);
     EXPECT_NE(contents(path("calcs.twk")), old);
@@ -236,7 +236,7 @@ TEST_F(FileSafetyTest, OnlyARegularFileIsOpenedOrSavedOnto) {
     fs::create_symlink(path("fifo"), path("fifo-link"));
     fs::create_symlink(path("nowhere"), path("dangling-link"));
     type("1+2");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     type("4+5");
     workspace.fileName = path("mine.twk");
     window.showFileName(workspace.fileName);
@@ -257,7 +257,7 @@ TEST_F(FileSafetyTest, OnlyARegularFileIsOpenedOrSavedOnto) {
 
         window.messages.clear();
         window.saveDialogAnswers = {file};
-        EXPECT_FALSE(saveCalculationFileAs(workspace, window));
+        EXPECT_FALSE(saveCalculationFileAs(workspace, window, window, window));
         EXPECT_EQ(Snapshot(workspace, window), before);
         ASSERT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(window.messages[0].caption, "Error-Save File");
@@ -266,7 +266,7 @@ TEST_F(FileSafetyTest, OnlyARegularFileIsOpenedOrSavedOnto) {
         // A name taken before it became one of these is not written either.
         workspace.fileName = file;
         window.messages.clear();
-        EXPECT_FALSE(saveCalculationFile(workspace, window));
+        EXPECT_FALSE(saveCalculationFile(workspace, window, window, window));
         EXPECT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(fs::symlink_status(file).type(), kind);
         workspace.fileName = path("mine.twk");
@@ -290,7 +290,7 @@ TEST_F(FileSafetyTest, AFileLargerThanACalculationFileCanBeIsRefusedUnread) {
     full.inputText = box;
     full.resultText = std::string(120, '8');
     full.fileName = path("longest.twk");
-    ASSERT_TRUE(writeCalculationFile(full, fullWindow));
+    ASSERT_TRUE(writeCalculationFile(full, fullWindow, fullWindow));
     std::string text = contents(full.fileName);
     EXPECT_LE(text.size() * 2, MaxCalculationFileSize);
     // Its every line feed turned into a carriage return and a line feed.

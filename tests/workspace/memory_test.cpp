@@ -91,12 +91,12 @@ TEST_F(WorkspaceTest, SaveToXMakesTheResultTheVariablesExpression) {
     workspace.variablesShown = true;
     settings.groupingSetting = GroupCommas;
     type("1000*3");
-    saveResultToVariable(workspace, window, Box::X);
+    saveResultToVariable(workspace, window, window, window, Box::X);
     EXPECT_EQ(workspace.xText, "3000");
     EXPECT_EQ(window.text(Box::X), "3000");
     window.replaceText(Box::Input, "x+1");
     EXPECT_EQ(workspace.resultText, "3,001");
-    saveResultToVariable(workspace, window, Box::Z);
+    saveResultToVariable(workspace, window, window, window, Box::Z);
     EXPECT_EQ(workspace.zText, "3001");
     EXPECT_EQ(window.focus, Box::Input);
 }

@@ -173,7 +173,7 @@ std::string resultFor(const std::string& expression) {
 std::string resultOfPasting(const std::string& text) {
     Workspace workspace;
     FakeWindow window(workspace);
-    recalculate(workspace, window);
+    recalculate(workspace, window, window);
     window.putTextOnClipboard(text);
     window.pasteIntoFocusedBox();
     return workspace.resultText;
@@ -233,7 +233,7 @@ TEST_F(WorkspaceTest, TypingAColumnWithEnterIsPastingIt) {
 
         Workspace typed;
         FakeWindow typing(typed);
-        recalculate(typed, typing);
+        recalculate(typed, typing, typing);
         std::string pasted;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             typing.type(Box::Input, lines[k]);
@@ -245,7 +245,7 @@ TEST_F(WorkspaceTest, TypingAColumnWithEnterIsPastingIt) {
 
         Workspace paste;
         FakeWindow pasting(paste);
-        recalculate(paste, pasting);
+        recalculate(paste, pasting, pasting);
         pasting.putTextOnClipboard(pasted);
         pasting.pasteIntoFocusedBox();
         pasting.messages.clear();

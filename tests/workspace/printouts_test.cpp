@@ -20,10 +20,10 @@ TEST_F(WorkspaceTest, CalculationsPageWithoutSavedCalculations) {
 
 TEST_F(WorkspaceTest, CalculationsPageWithTwoSavedCalculations) {
     type("12+5");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     setClock([] { return LocalTime{2009, 8, 25, 15, 7}; });
     type("7*3");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     setClock([] { return LocalTime{2009, 8, 26, 9, 1}; });
     type("1+2-4");
     EXPECT_EQ(

@@ -41,7 +41,7 @@ TEST(Recalculation, WritesAQuickResultOnceWithBoxesMarked) {
     Workspace workspace;
     ResultRecordingWindow window(workspace);
     workspace.fullExpression = "1+1";
-    recalculate(workspace, window);
+    recalculate(workspace, window, window);
     const std::vector<ResultRecordingWindow::Write> expected = {{"2", true, 0}};
     EXPECT_EQ(window.writes, expected);
     EXPECT_FALSE(workspace.updatingBoxes);
@@ -55,7 +55,7 @@ TEST(Recalculation, ShowsArgumentErrorsWhileTheCalculationRuns) {
     Workspace workspace;
     ResultRecordingWindow window(workspace);
     workspace.fullExpression = "sqrt(0-4)+1";
-    recalculate(workspace, window);
+    recalculate(workspace, window, window);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].caption, "Square Root Error");
     EXPECT_EQ(window.messages[0].buttons, Buttons::Ok);
@@ -98,7 +98,7 @@ TEST(Recalculation, ShowsPleaseWaitFirstOnlyForALongCalculation) {
         ResultRecordingWindow window(workspace);
         workspace.xText = c.x;
         workspace.fullExpression = c.expression;
-        recalculate(workspace, window);
+        recalculate(workspace, window, window);
         const std::string what = c.expression.substr(0, 40) + " x=" + c.x.substr(0, 20) +
                                  " at accuracy " + std::to_string(c.accuracy);
         ASSERT_EQ(window.writes.size(), c.waits ? 2u : 1u) << what;
@@ -117,7 +117,7 @@ TEST(Recalculation, PutsBackTheGuardItFound) {
     Workspace workspace;
     FakeWindow window(workspace);
     UpdatingBoxes quiet(workspace);
-    recalculate(workspace, window);
+    recalculate(workspace, window, window);
     EXPECT_TRUE(workspace.updatingBoxes);
 }
 

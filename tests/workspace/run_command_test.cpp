@@ -20,7 +20,7 @@ class RunCommandTest : public WorkspaceTest {
   protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        startWorkspace(workspace, window);
+        startWorkspace(workspace, window, window);
     }
     void run(Command command) { runCommand(workspace, window, command); }
 };
@@ -139,7 +139,7 @@ TEST_F(RunCommandTest, EveryCommandDoesItsJob) {
         settings = Settings{};
         Workspace ws;
         FakeWindow w(ws);
-        recalculate(ws, w);
+        recalculate(ws, w, w);
         w.type(Box::Input, "12+3");
         runCommand(ws, w, c.command);
         c.check(ws, w);
@@ -231,7 +231,7 @@ TEST_F(RunCommandTest, StartShowsTheStartingSettingsAndResult) {
     settings.angleSetting = Radians;
     settings.displayDecimals = 30;
     window.focus.reset();
-    startWorkspace(workspace, window);
+    startWorkspace(workspace, window, window);
     EXPECT_EQ(window.labels[Label::Angle], "Degrees");
     EXPECT_EQ(window.labels[Label::Decimals], "10 Decimals");
     EXPECT_EQ(settings.angleSetting, Degrees);

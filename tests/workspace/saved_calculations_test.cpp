@@ -23,7 +23,7 @@ std::vector<MenuItem> menuWithRecallItems(int count) {
 
 TEST_F(WorkspaceTest, ClearStoresTheCalculationAndEmptiesTheBoxes) {
     type("12+5");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     EXPECT_EQ(workspace.savedCalculations, (Texts{"12\n+5=17\nSaved: 8/25/2009 3:05 PM"}));
     EXPECT_EQ(window.memoryMenu, menuWithRecallItems(1));
     EXPECT_GE(window.menuRedraws, 1);
@@ -39,23 +39,23 @@ TEST_F(WorkspaceTest, ClearStoresTheCalculationAndEmptiesTheBoxes) {
 }
 
 TEST_F(WorkspaceTest, ClearOnAnEmptyWorkspaceStoresTheEmptyCalculation) {
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     EXPECT_EQ(workspace.savedCalculations, (Texts{"=0\nSaved: 8/25/2009 3:05 PM"}));
 }
 
 TEST_F(WorkspaceTest, SavedCalculationsCarryTheTimeOfTheirSaving) {
     type("1");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     setClock([] { return LocalTime{2010, 1, 2, 0, 7}; });
     type("2");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     EXPECT_EQ(workspace.savedCalculations,
               (Texts{"1=1\nSaved: 8/25/2009 3:05 PM", "2=2\nSaved: 1/2/2010 0:07 AM"}));
 }
 
 TEST_F(WorkspaceTest, ClearSaveKeepsTheResultInTheInputBox) {
     type("12+5");
-    clearSaveCalculation(workspace, window);
+    clearSaveCalculation(workspace, window, window, window);
     EXPECT_EQ(workspace.savedCalculations, (Texts{"12\n+5=17\nSaved: 8/25/2009 3:05 PM"}));
     EXPECT_EQ(window.text(Box::Input), "17");
     EXPECT_EQ(window.text(Box::Result), "17");
@@ -93,7 +93,7 @@ TEST_F(WorkspaceTest, ClearSaveCarriesTheValueNotItsGrouping) {
         settings.groupingSetting = c.grouping;
         win.type(Box::Input, c.typed);
         ASSERT_EQ(workspace.resultText, c.shown);
-        clearSaveCalculation(workspace, win);
+        clearSaveCalculation(workspace, win, win, win);
         EXPECT_EQ(win.text(Box::Input), c.inputBox);
         EXPECT_EQ(workspace.resultText, c.shown);
         win.type(Box::Input, "+1");
@@ -104,7 +104,7 @@ TEST_F(WorkspaceTest, ClearSaveCarriesTheValueNotItsGrouping) {
 
 TEST_F(WorkspaceTest, ClearSaveOfAnErrorLeavesTheErrorText) {
     type("5/0");
-    clearSaveCalculation(workspace, window);
+    clearSaveCalculation(workspace, window, window, window);
     EXPECT_EQ(window.text(Box::Input), "ERROR Divide by Zero");
     EXPECT_EQ(workspace.savedCalculations,
               (Texts{"5/0=ERROR Divide by Zero\nSaved: " + std::string(FixedStamp)}));
@@ -114,7 +114,7 @@ TEST_F(WorkspaceTest, MemoryMenuAfter0And1And30And31Saves) {
     EXPECT_EQ(window.memoryMenu, menuWithRecallItems(0));
     for (int save = 1; save <= 31; ++save) {
         type(std::to_string(save));
-        clearCalculation(workspace, window);
+        clearCalculation(workspace, window, window, window);
         if (save == 1 || save == 30) {
             EXPECT_EQ(window.memoryMenu, menuWithRecallItems(save));
         }
@@ -135,14 +135,14 @@ TEST_F(WorkspaceTest, MemoryMenuAfter0And1And30And31Saves) {
 TEST_F(WorkspaceTest, ClearCalculationsForgetsTheListAndItsItemsOnly) {
     for (const char* typed : {"1", "2", "3"}) {
         type(typed);
-        clearCalculation(workspace, window);
+        clearCalculation(workspace, window, window, window);
     }
     type("4+5");
     workspace.memorySlots[0] = std::string("7");
     workspace.xText = "2";
     workspace.fileName = "calcs.twk";
     workspace.calculationSaved = false;
-    clearCalculations(workspace, window);
+    clearCalculations(workspace, window, window, window);
     EXPECT_EQ(window.memoryMenu, menuWithRecallItems(0));
     EXPECT_TRUE(workspace.savedCalculations.empty());
     EXPECT_EQ(window.popupBoxCount(), 0);
@@ -153,24 +153,24 @@ TEST_F(WorkspaceTest, ClearCalculationsForgetsTheListAndItsItemsOnly) {
     EXPECT_EQ(workspace.fileName, "calcs.twk");
     EXPECT_FALSE(workspace.calculationSaved);
     // A second time the menu has nothing to remove, and nothing is removed.
-    clearCalculations(workspace, window);
+    clearCalculations(workspace, window, window, window);
     EXPECT_EQ(window.memoryMenu, menuWithRecallItems(0));
 }
 
 TEST_F(WorkspaceTest, SavingAgainAfterClearCalculationsStartsAtOne) {
     type("1");
-    clearCalculation(workspace, window);
-    clearCalculations(workspace, window);
+    clearCalculation(workspace, window, window, window);
+    clearCalculations(workspace, window, window, window);
     type("2");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     EXPECT_EQ(window.memoryMenu, menuWithRecallItems(1));
 }
 
 TEST_F(WorkspaceTest, RecallBringsTheCalculationBack) {
     type("12+5");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     workspace.calculationSaved = true;
-    recallCalculation(workspace, window, 1);
+    recallCalculation(workspace, window, window, window, 1);
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(window.columnTopDown(), (Texts{"12"}));
     EXPECT_EQ(window.text(Box::Input), "+5");
@@ -186,10 +186,10 @@ TEST_F(WorkspaceTest, RecallBringsTheCalculationBack) {
 
 TEST_F(WorkspaceTest, RecallAsksBeforeOverwritingTheInput) {
     type("1+2+3-4");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     type("5");
     window.answers = {Answer::No};
-    recallCalculation(workspace, window, 1);
+    recallCalculation(workspace, window, window, window, 1);
     ASSERT_EQ(window.messages.size(), 1u);
     const Message& question = window.messages[0];
     EXPECT_EQ(question.caption, "Overwrite?");
@@ -203,7 +203,7 @@ TEST_F(WorkspaceTest, RecallAsksBeforeOverwritingTheInput) {
     EXPECT_EQ(workspace.resultText, "5");
 
     window.answers = {Answer::Yes};
-    recallCalculation(workspace, window, 1);
+    recallCalculation(workspace, window, window, window, 1);
     EXPECT_EQ(window.columnTopDown(), (Texts{"1", "+2", "+3"}));
     EXPECT_EQ(window.text(Box::Input), "-4");
     EXPECT_EQ(workspace.resultText, "2");
@@ -211,10 +211,10 @@ TEST_F(WorkspaceTest, RecallAsksBeforeOverwritingTheInput) {
 
 TEST_F(WorkspaceTest, RecallWithPopupBoxesButAnEmptyInputAsksNothing) {
     type("7+");
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     type("1+2+");
     window.replaceText(Box::Input, "");
-    recallCalculation(workspace, window, 1);
+    recallCalculation(workspace, window, window, window, 1);
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(window.columnTopDown(), (Texts{"7"}));
     EXPECT_EQ(workspace.fullExpression, "7");
@@ -222,8 +222,8 @@ TEST_F(WorkspaceTest, RecallWithPopupBoxesButAnEmptyInputAsksNothing) {
 
 TEST_F(WorkspaceTest, RecallOfANumberNotInTheListDoesNothing) {
     type("5");
-    recallCalculation(workspace, window, 1);
-    recallCalculation(workspace, window, 0);
+    recallCalculation(workspace, window, window, window, 1);
+    recallCalculation(workspace, window, window, window, 0);
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(window.text(Box::Input), "5");
 }
@@ -236,10 +236,10 @@ TEST_F(WorkspaceTest, LongCalculationsAreSavedAndRecalledWhole) {
     }
     ASSERT_EQ(workspace.popupCount, 9);
     const Texts entries = workspace.entries;
-    clearCalculation(workspace, window);
+    clearCalculation(workspace, window, window, window);
     ASSERT_EQ(workspace.savedCalculations.size(), 1u);
     EXPECT_GT(workspace.savedCalculations[0].size(), 9000u);
-    recallCalculation(workspace, window, 1);
+    recallCalculation(workspace, window, window, window, 1);
     EXPECT_EQ(workspace.entries, entries);
     EXPECT_EQ(workspace.inputText, "+" + digits);
 }

@@ -20,7 +20,7 @@ class WorkspaceTest : public ::testing::Test {
     void SetUp() override {
         settings = Settings{};
         setClock([] { return FixedTime; });
-        recalculate(workspace, window);
+        recalculate(workspace, window, window);
     }
     void TearDown() override {
         setClock({});
