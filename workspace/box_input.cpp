@@ -161,17 +161,17 @@ void focusStop(WindowSystem& window, const TabStop& stop) {
 Command commandOf(Button button) {
     switch (button) {
         case Button::SaveToX:
-            return CommandSaveToX;
+            return Command::SaveToX;
         case Button::SaveToY:
-            return CommandSaveToY;
+            return Command::SaveToY;
         case Button::SaveToZ:
-            return CommandSaveToZ;
+            return Command::SaveToZ;
         case Button::ClearSave:
-            return CommandClearSave;
+            return Command::ClearSave;
         case Button::Clear:
-            return CommandClear;
+            return Command::Clear;
     }
-    return CommandNone;
+    return Command::None;
 }
 
 void pressKey(Workspace& workspace, WindowSystem& window, const BoxRef& box, BoxKey key) {

@@ -12,10 +12,10 @@ namespace {
 void addRecallItem(WindowSystem& window, int k) {
     if (k == 1) {
         window.appendMemoryMenuSeparator();
-        window.appendMemoryMenuItem("C&lear Calculations", CommandClearCalculations);
+        window.appendMemoryMenuItem("C&lear Calculations", numberOf(Command::ClearCalculations));
         window.appendMemoryMenuSeparator();
     }
-    window.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
+    window.appendMemoryMenuItem(recallItemText(k), numberOf(recallCommand(k)));
 }
 
 // Empties the expression and the input box.
@@ -91,7 +91,8 @@ void clearCalculations(Workspace& workspace, WindowSystem& window) {
         // The first separator goes, then the second, which then stands at 9.
         window.removeMemoryMenuItemAt(MemoryMenuFixedItems);
         window.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
-        for (int command = CommandClearCalculations; command <= recallCommand(count); ++command)
+        for (int command = numberOf(Command::ClearCalculations);
+             command <= numberOf(recallCommand(count)); ++command)
             window.removeMemoryMenuCommand(command);
         window.redrawMenuBar();
     }
