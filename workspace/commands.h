@@ -7,6 +7,7 @@
 // window and quillet read.
 #pragma once
 
+#include <cstddef>
 #include <iterator>
 #include <string_view>
 
@@ -192,13 +193,17 @@ constexpr const CommandType* commandNamed(const NamedCommand<CommandType> (&name
     return nullptr;
 }
 
-// The Memory menu: eight fixed items (Save and Recall of the three slots),
-// then, while calculations are saved, a separator, Clear Calculations, a
-// separator and one Recall item for each. Its place on the menu bar.
+// A line of a menu: an item's text and its command; a null text is a
+// separator.
 struct MenuLine {
-    const char* text;  // null: a separator
+    const char* text;
     Command command;
 };
+
+// The Memory menu: eight fixed items (Save and Recall of the three slots),
+// which the window's menu bar and StringWindow both take from here; then,
+// while calculations are saved, a separator, Clear Calculations, a
+// separator and one Recall item for each. Its place on the menu bar.
 inline constexpr MenuLine MemoryMenuFixedLines[] = {
     {"&Save 1", Command::MemorySave1},
     {"&Recall 1", Command::MemoryRecall1},
