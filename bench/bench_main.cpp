@@ -36,15 +36,8 @@ void runLiteral(benchmark::State& state, Operation op) {
 
 // A function at one Display menu setting, its accuracy as the menu sets it:
 // how the cost grows with the decimals.
-struct ByDecimals {
-    int decimals, accuracy;
-    const char* label;
-};
-const ByDecimals displaySettings[] = {{10, 15, "10"}, {20, 21, "20"}, {30, 31, "30"},
-                                      {40, 41, "40"}, {50, 51, "50"}, {50, 54, "all"}};
-
-void runAtDecimals(benchmark::State& state, Operation op, ByDecimals setting) {
-    PrecisionScope scope(setting.decimals, setting.accuracy);
+void runAtDecimals(benchmark::State& state, Operation op, const DisplayPrecision* setting) {
+    PrecisionScope scope(*setting);
     for (auto _ : state) benchmark::DoNotOptimize(op.fast(op.x, op.y));
 }
 
@@ -107,9 +100,10 @@ int main(int argc, char** argv) {
                                 op.name == "quotient" || op.name == "remainder" ||
                                 op.name == "rounding";
         if (op.decimals != 50 || arithmetic) continue;
-        for (const ByDecimals& setting : displaySettings)
-            benchmark::RegisterBenchmark(("decimals/" + op.name + "/" + setting.label).c_str(),
-                                         runAtDecimals, op, setting);
+        for (const DisplayPrecision& setting : DisplayPrecisions)
+            if (!setting.keepsAccuracy())
+                benchmark::RegisterBenchmark(("decimals/" + op.name + "/" + setting.name).c_str(),
+                                             runAtDecimals, op, &setting);
     }
     struct RoundedCase {
         const char* name;

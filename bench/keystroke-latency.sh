@@ -50,7 +50,7 @@ END
     # recalculates at every box it fills.
     cat >"$scripts/heavy-$trace.ui" <<END
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
-command 110
+command AllDecimals
 focus input
 set-clipboard-repeat 10 | $line\\r\\n
 key CTRL+V

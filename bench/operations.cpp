@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "commands.h"
 #include "functions.h"
+#include "settings.h"
 
 namespace quillet::bench {
 
@@ -88,15 +88,15 @@ const Arguments table[] = {
 
 // 10 Decimals, or All Decimals for 50.
 int accuracyFor(int decimals) {
-    return displayChoiceOf(decimals == 10 ? Command10Decimals : CommandAllDecimals)->accuracy;
+    return displayPrecisionNamed(decimals == 10 ? "10" : "all")->accuracy;
 }
 
 std::vector<Operation> operations() {
     std::vector<Operation> all;
-    for (Command command : {Command10Decimals, CommandAllDecimals})
+    for (const char* precision : {"10", "all"})
         for (const auto& a : table)
-            all.push_back({a.name, displayChoiceOf(command)->decimals, number(a.x), number(a.y),
-                           a.fast, a.slow});
+            all.push_back({a.name, displayPrecisionNamed(precision)->decimals, number(a.x),
+                           number(a.y), a.fast, a.slow});
     return all;
 }
 

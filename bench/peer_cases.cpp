@@ -169,8 +169,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: peer_cases ARGUMENTS 50|20 [PASSES [FUNCTION]]\n");
         return 2;
     }
-    settings.displayDecimals = decimals;
-    settings.accuracy = decimals == 50 ? 54 : 21;
+    applyPrecision(*displayPrecisionNamed(decimals == 50 ? "all" : "20"));
     std::vector<Row> rows;
     if (!readRows(argv[1], only, rows)) return 1;
 

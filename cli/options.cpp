@@ -13,8 +13,8 @@ namespace {
 bool setDecimals(const std::string& value, Options& options) {
     const DisplayChoice* choice = displayChoiceNamed(value);
     if (!choice) return false;
-    options.displayDecimals = choice->decimals;
-    if (!choice->keepsAccuracy()) options.accuracy = choice->accuracy;
+    options.displayDecimals = choice->precision.decimals;
+    if (!choice->precision.keepsAccuracy()) options.accuracy = choice->precision.accuracy;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "printing.h"
 #include "printouts.h"
 #include "screen_scale.h"
+#include "window_names.h"
 #include "window_object.h"
 
 namespace quillet::shell {
@@ -33,7 +34,7 @@ constexpr HelpWindowKind Kinds[] = {
      WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 120, 300, 660, 150},
 };
 
-HMENU idOf(int id) {
+HMENU idOf(HelpControlId id) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
 }
 
@@ -62,7 +63,7 @@ class InstructionsWindow : public HelpWindowObject {
                 MoveWindow(text_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
                 return 0;
             case WM_COMMAND:
-                if (HIWORD(wParam) == 0) onCommand(LOWORD(wParam));
+                if (HIWORD(wParam) == 0) onCommand(static_cast<HelpCommand>(LOWORD(wParam)));
                 return 0;
             case WM_DESTROY:
                 SetFocus(GetWindow(window_, GW_OWNER));
@@ -79,20 +80,20 @@ class InstructionsWindow : public HelpWindowObject {
         text_ = CreateWindowExA(
             0, "EDIT", "",
             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 0, 0,
-            client.right, client.bottom, window_, idOf(ControlHelpText), instance(), nullptr);
+            client.right, client.bottom, window_, idOf(HelpControlId::Text), instance(), nullptr);
         useControlFont(text_);
         SetWindowTextA(text_, instructionsText().c_str());
         SetFocus(text_);
 
         HMENU bar = CreateMenu();
-        AppendMenuA(bar, MF_STRING, HelpCommandCopy, "&Copy");
-        AppendMenuA(bar, MF_STRING, HelpCommandPrint, "&Print");
+        AppendMenuA(bar, MF_STRING, numberOf(HelpCommand::Copy), "&Copy");
+        AppendMenuA(bar, MF_STRING, numberOf(HelpCommand::Print), "&Print");
         SetMenu(window_, bar);
     }
 
-    void onCommand(int command) {
-        if (command == HelpCommandCopy) SendMessageA(text_, WM_COPY, 0, 0);
-        if (command == HelpCommandPrint) printPage(window_, printHelpText(instructionsText()));
+    void onCommand(HelpCommand command) {
+        if (command == HelpCommand::Copy) SendMessageA(text_, WM_COPY, 0, 0);
+        if (command == HelpCommand::Print) printPage(window_, printHelpText(instructionsText()));
     }
 
     HWND text_ = nullptr;
@@ -125,7 +126,7 @@ class TableWindow : public HelpWindowObject {
                 onScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
                 return 0;
             case WM_COMMAND:
-                if (HIWORD(wParam) == 0 && LOWORD(wParam) == HelpCommandPrint)
+                if (HIWORD(wParam) == 0 && LOWORD(wParam) == numberOf(HelpCommand::Print))
                     printPage(window_, printHelpTable(lines_));
                 return 0;
             default:
@@ -141,7 +142,7 @@ class TableWindow : public HelpWindowObject {
     void onCreate() {
         printButton_ = CreateWindowExA(
             0, "BUTTON", "Print", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_DEFPUSHBUTTON, 0, 0,
-            scaled(70), scaled(25), window_, idOf(ControlHelpPrintButton), instance(), nullptr);
+            scaled(70), scaled(25), window_, idOf(HelpControlId::PrintButton), instance(), nullptr);
         useControlFont(printButton_);
         HDC dc = GetDC(window_);
         if (HFONT font = controlFont()) SelectObject(dc, font);

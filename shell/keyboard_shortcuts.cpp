@@ -9,11 +9,11 @@ namespace {
 constexpr BYTE Ctrl = FVIRTKEY | FCONTROL;
 
 ACCEL Shortcuts[] = {
-    {Ctrl, 'O', CommandOpen},
-    {Ctrl, 'S', CommandSave},
-    {Ctrl, 'P', CommandPrint},
-    {FVIRTKEY, VK_F1, CommandInstructions},
-    {Ctrl, VK_RETURN, CommandClearSave},
+    {Ctrl, 'O', numberOf(Command::Open)},
+    {Ctrl, 'S', numberOf(Command::Save)},
+    {Ctrl, 'P', numberOf(Command::Print)},
+    {FVIRTKEY, VK_F1, numberOf(Command::Instructions)},
+    {Ctrl, VK_RETURN, numberOf(Command::ClearSave)},
 };
 
 }  // namespace

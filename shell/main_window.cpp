@@ -7,6 +7,7 @@
 #include "menu_bar.h"
 #include "run_command.h"
 #include "screen_scale.h"
+#include "window_names.h"
 
 namespace quillet::shell {
 
@@ -85,7 +86,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND MainWindow::createControl(const char* className, const char* text, DWORD style,
-                               const Rect& rect, int id) {
+                               const Rect& rect, ControlId id) {
     return shell::createControl(window_, instance_, className, text, style, rect, id);
 }
 
@@ -94,22 +95,22 @@ void MainWindow::onCreate() {
     Win32WindowSystem::Controls controls;
     controls.main = window_;
     controls.clearSave = createControl("BUTTON", "Clear/Save", ButtonStyle, layout.clearSaveButton,
-                                       ControlClearSave);
+                                       ControlId::ClearSave);
     controls.clear =
-        createControl("BUTTON", "Clear", ButtonStyle, layout.clearButton, ControlClear);
+        createControl("BUTTON", "Clear", ButtonStyle, layout.clearButton, ControlId::Clear);
     controls.angleLabel =
-        createControl("STATIC", "Degrees", LabelStyle, {495, 30, 90, 20}, ControlAngleLabel);
-    controls.decimalsLabel =
-        createControl("STATIC", "Floating", LabelStyle, {495, 55, 90, 20}, ControlDecimalsLabel);
+        createControl("STATIC", "Degrees", LabelStyle, {495, 30, 90, 20}, ControlId::AngleLabel);
+    controls.decimalsLabel = createControl("STATIC", "Floating", LabelStyle, {495, 55, 90, 20},
+                                           ControlId::DecimalsLabel);
     controls.fileLabel =
         createControl("STATIC", workspace_.fileName.c_str(),
                       WS_CHILD | WS_VISIBLE | WS_BORDER | SS_PATHELLIPSIS | SS_NOPREFIX,
-                      {0, 0, 600, 20}, ControlFileLabel);
+                      {0, 0, 600, 20}, ControlId::FileLabel);
     createNameLabel(window_, instance_, InputBoxName);
-    controls.input = createControl("EDIT", "", BoxStyle, layout.inputBox, ControlInputBox);
+    controls.input = createControl("EDIT", "", BoxStyle, layout.inputBox, ControlId::InputBox);
     createNameLabel(window_, instance_, ResultBoxName);
     controls.result =
-        createControl("EDIT", "", BoxStyle | ES_READONLY, layout.resultBox, ControlResultBox);
+        createControl("EDIT", "", BoxStyle | ES_READONLY, layout.resultBox, ControlId::ResultBox);
     windows_.attach(instance_, controls);
     subclassBox(controls.input);
     subclassBox(controls.result);

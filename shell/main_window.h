@@ -30,7 +30,7 @@ class MainWindow : public WindowObject {
     void onPaint();
     void onBoxRequest(WPARAM request, HWND control);
     HWND createControl(const char* className, const char* text, DWORD style, const Rect& rect,
-                       int id);
+                       ControlId id);
 
     HINSTANCE instance_ = nullptr;
     int screenWidth_ = 0;

@@ -1,6 +1,7 @@
 #include "menu_bar.h"
 
 #include <cstring>
+#include <span>
 
 #include "commands.h"
 
@@ -8,75 +9,71 @@ namespace quillet::shell {
 
 namespace {
 
-// One line of the menu tree: a menu title (command -1) starts a menu; a
-// null text is a separator. An item's keyboard shortcut follows a tab, and
-// the menu shows it at the right.
-struct MenuLine {
-    const char* text;
-    int command;
+// The menus of the bar, each a title and its lines (MenuLine: a null text
+// is a separator). An item's keyboard shortcut follows a tab, and the menu
+// shows it at the right. The Memory menu's lines are the workspace's.
+constexpr MenuLine Separator = {nullptr, Command::None};
+
+constexpr MenuLine FileMenu[] = {
+    {"&New Calculation", Command::NewCalculation},
+    {"&Open\tCtrl+O", Command::Open},
+    Separator,
+    {"&Save \tCtrl+S", Command::Save},
+    {"Save &As...", Command::SaveAs},
+    Separator,
+    {"&Print\tCtrl+P", Command::Print},
+    Separator,
+    {"E&xit", Command::Exit},
 };
 
-constexpr int MenuTitle = -1;
-constexpr MenuLine Separator = {nullptr, 0};
-
-constexpr MenuLine MenuTable[] = {
-    {"&File", MenuTitle},
-    {"&New Calculation", CommandNewCalculation},
-    {"&Open\tCtrl+O", CommandOpen},
+constexpr MenuLine EditMenu[] = {
+    {"&Copy...Ctrl+C", Command::Copy},
+    {"C&ut.....Ctrl+X", Command::Cut},
+    {"&Paste..Ctrl+V", Command::Paste},
     Separator,
-    {"&Save \tCtrl+S", CommandSave},
-    {"Save &As...", CommandSaveAs},
-    Separator,
-    {"&Print\tCtrl+P", CommandPrint},
-    Separator,
-    {"E&xit", CommandExit},
-
-    {"&Edit", MenuTitle},
-    {"&Copy...Ctrl+C", CommandCopy},
-    {"C&ut.....Ctrl+X", CommandCut},
-    {"&Paste..Ctrl+V", CommandPaste},
-    Separator,
-    {"Clear/&Save\tCtrl+Enter", CommandClearSave},
-
-    {"&Memory", MenuTitle},
-    {"&Save 1", CommandMemorySave1},
-    {"&Recall 1", CommandMemoryRecall1},
-    Separator,
-    {"S&ave 2", CommandMemorySave2},
-    {"R&ecall 2", CommandMemoryRecall2},
-    Separator,
-    {"Sa&ve 3", CommandMemorySave3},
-    {"Re&call 3", CommandMemoryRecall3},
-
-    {"&Display", MenuTitle},
-    {"&No Group", CommandNoGroup},
-    {"&Commas", CommandCommas},
-    {"&Group-5", CommandGroupFive},
-    Separator,
-    {"&No Decimals", CommandNoDecimals},
-    {"&10 Decimals", Command10Decimals},
-    {"&20 Decimals", Command20Decimals},
-    {"&30 Decimals", Command30Decimals},
-    {"&40 Decimals", Command40Decimals},
-    {"&50 Decimals", Command50Decimals},
-    {"&All Decimals", CommandAllDecimals},
-
-    {"&Trig", MenuTitle},
-    {"&Degrees", CommandDegrees},
-    {"&Radians", CommandRadians},
-
-    {"&Variables", MenuTitle},
-    {"&Show Variables", CommandShowVariables},
-    {"&Hide Variables", CommandHideVariables},
-    {"&Clear Variables", CommandClearVariables},
-
-    {"&Help", MenuTitle},
-    {"&Instructions\tF1", CommandInstructions},
-    {"&Functions", CommandFunctions},
-    {"&Menus", CommandMenus},
-    Separator,
-    {"&About", CommandAbout},
+    {"Clear/&Save\tCtrl+Enter", Command::ClearSave},
 };
+
+constexpr MenuLine DisplayMenu[] = {
+    {"&No Group", Command::NoGroup},         {"&Commas", Command::Commas},
+    {"&Group-5", Command::GroupFive},        Separator,
+    {"&No Decimals", Command::NoDecimals},   {"&10 Decimals", Command::Decimals10},
+    {"&20 Decimals", Command::Decimals20},   {"&30 Decimals", Command::Decimals30},
+    {"&40 Decimals", Command::Decimals40},   {"&50 Decimals", Command::Decimals50},
+    {"&All Decimals", Command::AllDecimals},
+};
+
+constexpr MenuLine TrigMenu[] = {
+    {"&Degrees", Command::Degrees},
+    {"&Radians", Command::Radians},
+};
+
+constexpr MenuLine VariablesMenu[] = {
+    {"&Show Variables", Command::ShowVariables},
+    {"&Hide Variables", Command::HideVariables},
+    {"&Clear Variables", Command::ClearVariables},
+};
+
+constexpr MenuLine HelpMenu[] = {
+    {"&Instructions\tF1", Command::Instructions},
+    {"&Functions", Command::Functions},
+    {"&Menus", Command::Menus},
+    Separator,
+    {"&About", Command::About},
+};
+
+struct Menu {
+    const char* title;
+    std::span<const MenuLine> lines;
+};
+
+constexpr Menu MenuBar[] = {
+    {"&File", FileMenu},       {"&Edit", EditMenu}, {"&Memory", MemoryMenuFixedLines},
+    {"&Display", DisplayMenu}, {"&Trig", TrigMenu}, {"&Variables", VariablesMenu},
+    {"&Help", HelpMenu},
+};
+static_assert(MenuBar[MemoryMenuPosition].lines.data() == MemoryMenuFixedLines,
+              "the Memory menu stands where the workspace looks for it");
 
 // Appends an item (a string, a separator, or a menu with its title) at the
 // end of menu. The text goes through one buffer, as InsertMenuItemA wants
@@ -106,14 +103,12 @@ void appendItem(HMENU menu, const char* text, UINT id, HMENU submenu, char* buff
 void buildMenuBar(HWND window) {
     HMENU bar = CreateMenu();
     char* buffer = new char[40];
-    HMENU menu = nullptr;
-    for (const MenuLine& line : MenuTable) {
-        if (line.command == MenuTitle) {
-            menu = CreatePopupMenu();
-            appendItem(bar, line.text, 0, menu, buffer, 40);
-        } else {
-            appendItem(menu, line.text, static_cast<UINT>(line.command), nullptr, buffer, 40);
-        }
+    for (const Menu& title : MenuBar) {
+        HMENU menu = CreatePopupMenu();
+        appendItem(bar, title.title, 0, menu, buffer, 40);
+        for (const MenuLine& line : title.lines)
+            appendItem(menu, line.text, static_cast<UINT>(numberOf(line.command)), nullptr, buffer,
+                       40);
     }
     SetMenu(window, bar);
     delete[] buffer;

@@ -14,6 +14,7 @@
 #include "screen_scale.h"
 #include "timestamp.h"
 #include "wide_text.h"
+#include "window_names.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -82,7 +83,7 @@ LocalTime windowsLocalTime() {
 }  // namespace
 
 HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
-                   DWORD style, const Rect& rect, int id) {
+                   DWORD style, const Rect& rect, ControlId id) {
     const Rect place = scaled(rect);
     HWND control = CreateWindowExA(
         0, className, text, style, place.left, place.top, place.width, place.height, parent,
@@ -93,7 +94,7 @@ HWND createControl(HWND parent, HINSTANCE instance, const char* className, const
 
 HWND createNameLabel(HWND parent, HINSTANCE instance, const char* name) {
     return CreateWindowExA(0, "STATIC", name, WS_CHILD, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlNameLabel)),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId::NameLabel)),
                            instance, nullptr);
 }
 
@@ -102,23 +103,23 @@ HWND createNameLabel(HWND parent, HINSTANCE instance, const char* name) {
 void Win32WindowSystem::createVariableRows(const std::string& x, const std::string& y,
                                            const std::string& z) {
     auto create = [&](const char* className, const char* text, DWORD style, const Rect& rect,
-                      int id) {
+                      ControlId id) {
         return createControl(controls_.main, instance_, className, text, style, rect, id);
     };
-    const HWND xLabel = create("STATIC", "x", LabelStyle, {15, 30, 15, 20}, ControlXLabel);
-    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlXBox);
-    const HWND yLabel = create("STATIC", "y", LabelStyle, {15, 55, 15, 20}, ControlYLabel);
-    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlYBox);
-    const HWND zLabel = create("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlZLabel);
-    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlZBox);
+    const HWND xLabel = create("STATIC", "x", LabelStyle, {15, 30, 15, 20}, ControlId::XLabel);
+    controls_.x = create("EDIT", x.c_str(), BoxStyle, {30, 30, 450, 20}, ControlId::XBox);
+    const HWND yLabel = create("STATIC", "y", LabelStyle, {15, 55, 15, 20}, ControlId::YLabel);
+    controls_.y = create("EDIT", y.c_str(), BoxStyle, {30, 55, 450, 20}, ControlId::YBox);
+    const HWND zLabel = create("STATIC", "z", LabelStyle, {15, 80, 15, 20}, ControlId::ZLabel);
+    controls_.z = create("EDIT", z.c_str(), BoxStyle, {30, 80, 450, 20}, ControlId::ZBox);
     for (HWND box : {controls_.x, controls_.y, controls_.z}) subclassBox(box);
     constexpr DWORD SaveToStyle = WS_CHILD | WS_VISIBLE;
     controls_.saveToX =
-        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlSaveToX);
+        create("Button", "Save to X", SaveToStyle, {495, 110, 90, 20}, ControlId::SaveToX);
     controls_.saveToY =
-        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlSaveToY);
+        create("Button", "Save to Y", SaveToStyle, {495, 135, 90, 20}, ControlId::SaveToY);
     controls_.saveToZ =
-        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlSaveToZ);
+        create("Button", "Save to Z", SaveToStyle, {495, 160, 90, 20}, ControlId::SaveToZ);
     for (HWND button : {controls_.saveToX, controls_.saveToY, controls_.saveToZ})
         subclassButton(button);
     variableRows_ = {
@@ -352,7 +353,7 @@ void Win32WindowSystem::createPopupBox(int k, const Rect& rect) {
     popupNames_.push_back(createNameLabel(controls_.main, instance_, PopupBoxName));
     HWND box = CreateWindowExA(
         0, "EDIT", "", BoxStyle, place.left, place.top, place.width, place.height, controls_.main,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlPopupBox)), instance_, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId::PopupBox)), instance_, nullptr);
     subclassBox(box);
     useControlFont(box);
     if (static_cast<int>(popupBoxes_.size()) < k) popupBoxes_.resize(k);

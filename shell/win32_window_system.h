@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "recovery_copy.h"
 #include "window_system.h"
 
@@ -138,7 +139,7 @@ class Win32WindowSystem : public WindowSystem {
 // A child control of parent at rect, given at 96 DPI and placed at the
 // screen's, in the controls' font.
 HWND createControl(HWND parent, HINSTANCE instance, const char* className, const char* text,
-                   DWORD style, const Rect& rect, int id);
+                   DWORD style, const Rect& rect, ControlId id);
 
 // A label that is never shown, created just before a box that has no label
 // on the screen: screen readers name a box after the label before it.

@@ -162,17 +162,17 @@ void focusStop(BoxDisplay& display, const TabStop& stop) {
 Command commandOf(Button button) {
     switch (button) {
         case Button::SaveToX:
-            return CommandSaveToX;
+            return Command::SaveToX;
         case Button::SaveToY:
-            return CommandSaveToY;
+            return Command::SaveToY;
         case Button::SaveToZ:
-            return CommandSaveToZ;
+            return Command::SaveToZ;
         case Button::ClearSave:
-            return CommandClearSave;
+            return Command::ClearSave;
         case Button::Clear:
-            return CommandClear;
+            return Command::Clear;
     }
-    return CommandNone;
+    return Command::None;
 }
 
 void pressKey(Workspace& workspace, BoxReader& boxes, BoxDisplay& display, BoxEditing& edits,

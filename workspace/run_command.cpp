@@ -95,8 +95,7 @@ void setAngle(Workspace& workspace, BoxDisplay& display, MessageWindow& messages
 void setDecimals(Workspace& workspace, BoxDisplay& display, MessageWindow& messages,
                  const DisplayChoice& choice) {
     display.showLabel(Label::Decimals, choice.label);
-    settings.displayDecimals = choice.decimals;
-    if (!choice.keepsAccuracy()) settings.accuracy = choice.accuracy;
+    applyPrecision(choice.precision);
     refresh(workspace, display, messages);
 }
 
@@ -149,86 +148,86 @@ void askExit(MessageWindow& messages, ProgramWindow& program) {
 
 // Memory Save k and Recall k: commands 70 + 2(k - 1) and 71 + 2(k - 1).
 int memorySlotOf(Command command, Command first) {
-    return (command - first) / 2 + 1;
+    return (numberOf(command) - numberOf(first)) / 2 + 1;
 }
 
 void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
     switch (command) {
-        case CommandInstructions:
+        case Command::Instructions:
             return window.openHelpWindow(HelpTopic::Instructions);
-        case CommandFunctions:
+        case Command::Functions:
             return window.openHelpWindow(HelpTopic::Functions);
-        case CommandMenus:
+        case Command::Menus:
             return window.openHelpWindow(HelpTopic::Menus);
-        case CommandExit:
+        case Command::Exit:
             return askExit(window, window);
-        case CommandAbout:
+        case Command::About:
             window.showMessage({AboutCaption, aboutText()});
             return;
-        case CommandClear:
+        case Command::Clear:
             return clearCalculation(workspace, window, window, window);
-        case CommandClearSave:
+        case Command::ClearSave:
             return clearSaveCalculation(workspace, window, window, window);
-        case CommandRadians:
+        case Command::Radians:
             return setAngle(workspace, window, window, Radians, "Radians");
-        case CommandDegrees:
+        case Command::Degrees:
             return setAngle(workspace, window, window, Degrees, "Degrees");
-        case CommandNewCalculation:
-        case CommandClearCalculations:
+        case Command::NewCalculation:
+        case Command::ClearCalculations:
             return clearCalculations(workspace, window, window, window);
-        case CommandOpen:
+        case Command::Open:
             return openCalculationFile(workspace, window);
-        case CommandSave:
+        case Command::Save:
             saveCalculationFile(workspace, window, window, window);
             return;
-        case CommandSaveAs:
+        case Command::SaveAs:
             saveCalculationFileAs(workspace, window, window, window);
             return;
-        case CommandPrint:
+        case Command::Print:
             return window.printPage(printCalculations(workspace));
-        case CommandShowVariables:
+        case Command::ShowVariables:
             return showVariables(workspace, window);
-        case CommandHideVariables:
+        case Command::HideVariables:
             return hideVariables(workspace, window, window);
-        case CommandClearVariables:
+        case Command::ClearVariables:
             return clearVariables(workspace, window, window, window);
-        case CommandSaveToX:
+        case Command::SaveToX:
             return saveResultToVariable(workspace, window, window, window, Box::X);
-        case CommandSaveToY:
+        case Command::SaveToY:
             return saveResultToVariable(workspace, window, window, window, Box::Y);
-        case CommandSaveToZ:
+        case Command::SaveToZ:
             return saveResultToVariable(workspace, window, window, window, Box::Z);
         // Copy, Cut and Paste act on the box that has the focus; Cut and
         // Paste change it as typing does, and then the result is computed
         // once more.
-        case CommandCopy:
+        case Command::Copy:
             return window.copyFromFocusedBox();
-        case CommandCut:
+        case Command::Cut:
             window.cutFromFocusedBox();
             return recalculate(workspace, window, window);
-        case CommandPaste:
+        case Command::Paste:
             window.pasteIntoFocusedBox();
             return recalculate(workspace, window, window);
-        case CommandMemorySave1:
-        case CommandMemorySave2:
-        case CommandMemorySave3:
-            return saveToMemory(workspace, memorySlotOf(command, CommandMemorySave1));
-        case CommandMemoryRecall1:
-        case CommandMemoryRecall2:
-        case CommandMemoryRecall3:
-            return recallFromMemory(workspace, window, memorySlotOf(command, CommandMemoryRecall1));
-        case CommandNoGroup:
+        case Command::MemorySave1:
+        case Command::MemorySave2:
+        case Command::MemorySave3:
+            return saveToMemory(workspace, memorySlotOf(command, Command::MemorySave1));
+        case Command::MemoryRecall1:
+        case Command::MemoryRecall2:
+        case Command::MemoryRecall3:
+            return recallFromMemory(workspace, window,
+                                    memorySlotOf(command, Command::MemoryRecall1));
+        case Command::NoGroup:
             return setGrouping(workspace, window, window, GroupNone);
-        case CommandCommas:
+        case Command::Commas:
             return setGrouping(workspace, window, window, GroupCommas);
-        case CommandGroupFive:
+        case Command::GroupFive:
             return setGrouping(workspace, window, window, GroupFive);
         default:
             if (const DisplayChoice* choice = displayChoiceOf(command))
                 return setDecimals(workspace, window, window, *choice);
-            if (command > CommandClearCalculations)
-                recallCalculation(workspace, window, window, window,
-                                  command - CommandClearCalculations);
+            if (const int k = recalledCalculation(command))
+                recallCalculation(workspace, window, window, window, k);
             return;
     }
 }
@@ -286,7 +285,7 @@ void startWorkspace(Workspace& workspace, BoxDisplay& display, MessageWindow& me
     display.showLabel(Label::Angle, "Degrees");
     settings.angleSetting = Degrees;
     display.showLabel(Label::Decimals, StartingDisplayChoice.label);
-    settings.displayDecimals = StartingDisplayChoice.decimals;
+    settings.displayDecimals = StartingDisplayChoice.precision.decimals;
     recalculate(workspace, display, messages);
     display.focusBox(Box::Input);
 }

@@ -12,10 +12,10 @@ namespace {
 void addRecallItem(MemoryMenuDisplay& menu, int k) {
     if (k == 1) {
         menu.appendMemoryMenuSeparator();
-        menu.appendMemoryMenuItem("C&lear Calculations", CommandClearCalculations);
+        menu.appendMemoryMenuItem("C&lear Calculations", numberOf(Command::ClearCalculations));
         menu.appendMemoryMenuSeparator();
     }
-    menu.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
+    menu.appendMemoryMenuItem(recallItemText(k), numberOf(recallCommand(k)));
 }
 
 // Empties the expression and the input box.
@@ -94,7 +94,8 @@ void clearCalculations(Workspace& workspace, BoxDisplay& display, MemoryMenuDisp
         // The first separator goes, then the second, which then stands at 9.
         menu.removeMemoryMenuItemAt(MemoryMenuFixedItems);
         menu.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
-        for (int command = CommandClearCalculations; command <= recallCommand(count); ++command)
+        for (int command = numberOf(Command::ClearCalculations);
+             command <= numberOf(recallCommand(count)); ++command)
             menu.removeMemoryMenuCommand(command);
         menu.redrawMenuBar();
     }

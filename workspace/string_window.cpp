@@ -26,9 +26,11 @@ std::string selectedText(const EditBox& box) {
 }  // namespace
 
 std::vector<MenuItem> fixedMemoryMenu() {
-    return {{"&Save 1", CommandMemorySave1}, {"&Recall 1", CommandMemoryRecall1}, {"", 0, true},
-            {"S&ave 2", CommandMemorySave2}, {"R&ecall 2", CommandMemoryRecall2}, {"", 0, true},
-            {"Sa&ve 3", CommandMemorySave3}, {"Re&call 3", CommandMemoryRecall3}};
+    std::vector<MenuItem> items;
+    for (const MenuLine& line : MemoryMenuFixedLines)
+        items.push_back(line.text ? MenuItem{line.text, numberOf(line.command), false}
+                                  : MenuItem{"", 0, true});
+    return items;
 }
 
 StringWindow::StringWindow(Workspace& workspace, FileSystem& files)

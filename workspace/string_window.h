@@ -36,7 +36,7 @@ struct MenuItem {
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
-// The eight fixed items of the Memory menu.
+// The fixed items of the Memory menu, as the window's menu bar has them.
 std::vector<MenuItem> fixedMemoryMenu();
 
 class StringWindow : public WindowSystem {

@@ -35,7 +35,7 @@ inline constexpr const char* CalculationFileExtension = "twk";
 struct HeldInput {
     enum class Kind { Change, Command, Close, Paste };
     Kind kind = Kind::Change;
-    Command command = CommandNone;
+    Command command = Command::None;
     BoxRef box;  // of a paste
 };
 

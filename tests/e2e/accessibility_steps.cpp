@@ -7,7 +7,7 @@
 
 #include <deque>
 
-#include "../../workspace/commands.h"
+#include "commands.h"
 #include "script_run.h"
 
 using namespace quillet;
@@ -46,7 +46,7 @@ std::string narrow(const wchar_t* text) {
 
 void ScriptRun::listen() {
     heard.clear();
-    resultBox = program_.control("Edit", ControlResultBox);
+    resultBox = program_.control("Edit", numberOf(ControlId::ResultBox));
     hook_ = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, hear,
                             program_.processId(), 0, WINEVENT_OUTOFCONTEXT);
 }

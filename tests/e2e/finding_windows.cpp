@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
-#include "../../workspace/commands.h"
+#include "commands.h"
 #include "script_run.h"
 
 using namespace quillet;
 
 HWND ScriptRun::boxNamed(const std::string& name, std::string& error) {
-    if (name == "input") return program_.control("Edit", ControlInputBox);
-    if (name == "result") return program_.control("Edit", ControlResultBox);
-    if (name == "x") return program_.control("Edit", ControlXBox);
-    if (name == "y") return program_.control("Edit", ControlYBox);
-    if (name == "z") return program_.control("Edit", ControlZBox);
-    if (name == "angle") return program_.control("Static", ControlAngleLabel);
-    if (name == "decimals") return program_.control("Static", ControlDecimalsLabel);
-    if (name == "file") return program_.control("Static", ControlFileLabel);
+    if (name == "input") return program_.control("Edit", numberOf(ControlId::InputBox));
+    if (name == "result") return program_.control("Edit", numberOf(ControlId::ResultBox));
+    if (name == "x") return program_.control("Edit", numberOf(ControlId::XBox));
+    if (name == "y") return program_.control("Edit", numberOf(ControlId::YBox));
+    if (name == "z") return program_.control("Edit", numberOf(ControlId::ZBox));
+    if (name == "angle") return program_.control("Static", numberOf(ControlId::AngleLabel));
+    if (name == "decimals") return program_.control("Static", numberOf(ControlId::DecimalsLabel));
+    if (name == "file") return program_.control("Static", numberOf(ControlId::FileLabel));
     if (name.rfind("button ", 0) == 0) return program_.buttonWithText(unescape(name.substr(7)));
     if (name.rfind("popup ", 0) == 0) {
         const int k = atoi(name.c_str() + 6);

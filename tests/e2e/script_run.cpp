@@ -103,8 +103,7 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "focus") return focus(step.rest);
     if (verb == "select") return select(step.rest);
     if (verb == "click") return click(unescape(step.rest));
-    if (verb == "command")
-        return post(program_.mainWindow(), WM_COMMAND, MAKEWPARAM(atoi(step.rest.c_str()), 0), 0);
+    if (verb == "command") return command(program_.mainWindow(), step.rest);
     if (verb == "close") return post(program_.mainWindow(), WM_CLOSE, 0, 0);
     if (verb == "activate") return activate();
     if (verb == "expect-window") return expectWindow(unescape(step.rest));

@@ -151,6 +151,9 @@ class ScriptRun {
     // window_steps.cpp
     // The steps "VERB WINDOW | ARGUMENT" on a window other than the main one.
     std::string inWindow(const std::string& verb, const std::string& rest);
+    // command NAME, command-in WINDOW | NAME (command_steps.cpp).
+    std::string command(HWND window, const std::string& name);
+    std::string helpCommand(HWND window, const std::string& name);
 
     // printout_steps.cpp: The print dialog and the printouts read back from the PDF printer
     // "OK | OWNER" or "Cancel | OWNER": answers the print dialog, which must

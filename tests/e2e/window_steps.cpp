@@ -11,8 +11,7 @@ std::string ScriptRun::inWindow(const std::string& verb, const std::string& rest
     if (!window) return "no window " + visible(selector);
     if (verb == "key-in") return keyTo(window, argument);
     if (verb == "close-window") return post(window, WM_CLOSE, 0, 0);
-    if (verb == "command-in")
-        return post(window, WM_COMMAND, MAKEWPARAM(atoi(argument.c_str()), 0), 0);
+    if (verb == "command-in") return helpCommand(window, argument);
     if (verb == "click-in") {
         const std::string text = unescape(argument);
         HWND button = childOfClass(window, "Button", &text, program_);

@@ -44,8 +44,7 @@ void runTable(const std::vector<Case>& cases) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const Settings saved = settings;
-        settings.displayDecimals = c.decimals;
-        settings.accuracy = c.decimals == 50 ? 51 : c.decimals == 20 ? 21 : 15;
+        const PrecisionScope precision(*displayPrecisionNamed(std::to_string(c.decimals)));
         settings.angleSetting = c.angle;
         CalculationTexts texts;
         texts.fullExpression = c.expression;
@@ -259,11 +258,7 @@ struct Shown {
 
 std::string shownAt(const Shown& row) {
     const Settings saved = settings;
-    const std::string setting = row.setting;
-    settings.displayDecimals = setting == "all" ? 50 : std::stoi(setting);
-    settings.accuracy = setting == "all"                ? 54
-                        : settings.displayDecimals > 10 ? settings.displayDecimals + 1
-                                                        : 15;
+    const PrecisionScope precision(*displayPrecisionNamed(row.setting));
     settings.angleSetting = row.angle;
     CalculationTexts texts;
     texts.fullExpression = row.expression;

@@ -78,13 +78,8 @@ std::string expressionOf(const std::string& name, const std::string& a, const st
 
 // The Display menu's settings: decimals and the functions' accuracy.
 void applySetting(const std::string& setting) {
-    if (setting == "all") {
-        settings.displayDecimals = 50;
-        settings.accuracy = 54;
-        return;
-    }
-    settings.displayDecimals = std::atoi(setting.c_str());
-    settings.accuracy = settings.displayDecimals <= 10 ? 15 : settings.displayDecimals + 1;
+    applyPrecision(StartingPrecision);
+    applyPrecision(*displayPrecisionNamed(setting));
 }
 
 std::string shownResult(const std::string& caseLine) {

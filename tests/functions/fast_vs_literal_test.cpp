@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "commands.h"
 #include "functions.h"
 #include "literal_values.h"
 #include "settings.h"
@@ -105,13 +104,12 @@ const Subject subjects[] = {
 };
 
 TEST(FastFunctions, GiveTheLiteralValuesAtEveryDisplaySetting) {
-    const Command settingsToTry[] = {Command10Decimals, Command20Decimals, Command50Decimals,
-                                     CommandAllDecimals};
+    const char* settingsToTry[] = {"10", "20", "50", "all"};
     std::mt19937 rng(4242);
     for (const Subject& s : subjects) {
-        for (Command command : settingsToTry) {
-            const DisplayChoice& setting = *displayChoiceOf(command);
-            PrecisionScope scope(setting.decimals, setting.accuracy);
+        for (const char* name : settingsToTry) {
+            const DisplayPrecision& setting = *displayPrecisionNamed(name);
+            PrecisionScope scope(setting);
             literal::setPrecision(setting.decimals, setting.accuracy);
             const int count = setting.decimals >= 50 ? 3 : 6;
             for (int i = 0; i < count; ++i) {
@@ -120,7 +118,7 @@ TEST(FastFunctions, GiveTheLiteralValuesAtEveryDisplaySetting) {
                 DecimalNumber fast = s.fast(x, y);
                 literal::Value slow = literal::apply(s.function, toLiteral(x), toLiteral(y));
                 EXPECT_TRUE(same(fast, slow))
-                    << s.name << "(" << text(x) << ", " << text(y) << ") at " << setting.label
+                    << s.name << "(" << text(x) << ", " << text(y) << ") at " << setting.name
                     << " decimals: fast " << text(fast);
             }
         }

@@ -2,35 +2,31 @@
 // result box would show it.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
-#include "commands.h"
 #include "decimal_number.h"
 #include "settings.h"
 
 namespace quillet::testing {
 
-// The Display menu's pairs of decimals and accuracy: the first choice with
-// these decimals; the starting accuracy where it keeps the one before or
-// where no choice has them.
-inline int accuracyFor(int decimals) {
-    for (const DisplayChoice& choice : DisplayChoices)
-        if (choice.decimals == decimals && !choice.keepsAccuracy()) return choice.accuracy;
-    return Settings{}.accuracy;
+// The Display menu's precision of that name ("10", "all"), as chosen in a
+// window that has just started.
+inline const DisplayPrecision& displayPrecision(const std::string& name) {
+    const DisplayPrecision* precision = displayPrecisionNamed(name);
+    if (!precision) throw std::invalid_argument("no Display choice " + name);
+    return *precision;
 }
 
-// Sets displayDecimals and accuracy for one test and puts both back after.
+// One of those precisions for one test, by its name or its decimals; the
+// settings are put back after.
 class TestSettings {
   public:
-    TestSettings(int decimals, int accuracy) : saved_(settings) {
-        settings.displayDecimals = decimals;
-        settings.accuracy = accuracy;
-    }
-    explicit TestSettings(int decimals) : TestSettings(decimals, accuracyFor(decimals)) {}
-    ~TestSettings() { settings = saved_; }
+    explicit TestSettings(const char* name) : scope_(displayPrecision(name)) {}
+    explicit TestSettings(int decimals) : scope_(displayPrecision(std::to_string(decimals))) {}
 
   private:
-    Settings saved_;
+    PrecisionScope scope_;
 };
 
 // Rounded and trimmed to the shown decimals, as the recalculation does.

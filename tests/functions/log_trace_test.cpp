@@ -69,7 +69,7 @@ TEST_F(LogTraceTest, OneTracePerSeriesRun) {
 }
 
 TEST_F(LogTraceTest, LongestTraceFitsWhole) {
-    TestSettings all(50, 54);
+    TestSettings all("all");
     ln(num("2"));
     EXPECT_EQ(count(captured, "i="), 54);
     EXPECT_EQ(captured.back(), '\n');

@@ -151,12 +151,13 @@ TEST(Settings, RestoredOnEveryPath) {
     const char* args[] = {"0", "1", "-1", "2", "-2", ".5", "1000", "-1000", "90", ".0001"};
     using F = DecimalNumber (*)(DecimalNumber);
     for (int d : {0, 10, 20}) {
-        TestSettings s(d, d == 0 ? 15 : testing::accuracyFor(d));
+        TestSettings s(d);
+        const int accuracy = settings.accuracy;
         for (F f : {F(&sqrt), F(&exp), F(&sin), F(&cos), F(&tan), F(&atan)}) {
             for (const char* a : args) {
                 f(num(a));
                 ASSERT_EQ(settings.displayDecimals, d) << a;
-                ASSERT_EQ(settings.accuracy, d == 0 ? 15 : testing::accuracyFor(d)) << a;
+                ASSERT_EQ(settings.accuracy, accuracy) << a;
             }
         }
         for (const char* a : {"2", ".5", "1000", ".0001"}) {

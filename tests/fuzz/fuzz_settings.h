@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
-#include "commands.h"
 #include "settings.h"
 
 namespace quillet::fuzz {
@@ -12,10 +12,11 @@ namespace quillet::fuzz {
 // Decimals and accuracy as the Display menu pairs them; "No Decimals" keeps
 // the accuracy chosen before, so it comes with the lowest and the highest:
 // eight pairs in all.
+inline constexpr int DisplayPrecisionCount = static_cast<int>(std::size(DisplayPrecisions));
 inline void setDisplayChoice(Settings& s, int index) {
-    const int lowest = DisplayChoices[1].accuracy;
-    const int highest = DisplayChoices[DisplayChoiceCount - 1].accuracy;
-    const DisplayChoice& choice = DisplayChoices[index < 2 ? 0 : index - 1];
+    const int lowest = DisplayPrecisions[1].accuracy;
+    const int highest = DisplayPrecisions[DisplayPrecisionCount - 1].accuracy;
+    const DisplayPrecision& choice = DisplayPrecisions[index < 2 ? 0 : index - 1];
     s.displayDecimals = choice.decimals;
     s.accuracy = choice.keepsAccuracy() ? (index == 0 ? lowest : highest) : choice.accuracy;
 }
@@ -23,7 +24,7 @@ inline constexpr GroupingMode GroupingChoices[] = {GroupNone, GroupCommas, Group
 
 inline Settings settingsFromByte(std::uint8_t byte) {
     Settings s;
-    setDisplayChoice(s, byte % (DisplayChoiceCount + 1));
+    setDisplayChoice(s, byte % (DisplayPrecisionCount + 1));
     s.groupingSetting = GroupingChoices[(byte / 8) % 3];
     s.angleSetting = (byte / 24) % 2 ? Radians : Degrees;
     return s;

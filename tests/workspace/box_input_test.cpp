@@ -91,7 +91,7 @@ TEST(TabOrder, GoesDownTheScreenAndWrapsAround) {
 }
 
 TEST_F(WorkspaceTest, TabAndShiftTabMoveTheFocusAndInsertNothing) {
-    runCommand(workspace, window, CommandShowVariables);
+    runCommand(workspace, window, Command::ShowVariables);
     type("12+5");
     window.press(BoxKey::Tab);
     EXPECT_EQ(window.focusedButton, Button::SaveToX);
@@ -145,7 +145,7 @@ TEST_F(WorkspaceTest, TabReachesTheButtonsAndEnterPressesThem) {
 }
 
 TEST_F(WorkspaceTest, TheSaveToButtonsComeBeforeClearSaveWhileShown) {
-    runCommand(workspace, window, CommandShowVariables);
+    runCommand(workspace, window, Command::ShowVariables);
     type("7");
     window.press(BoxKey::Tab);
     EXPECT_EQ(window.focusedButton, Button::SaveToX);
@@ -214,7 +214,7 @@ TEST_F(WorkspaceTest, CopyWithNothingSelectedCopiesTheShownResult) {
         EXPECT_EQ(w.clipboard, c.copied);
         // Edit > Copy does the same
         w.clipboard = "before";
-        runCommand(ws, w, CommandCopy);
+        runCommand(ws, w, Command::Copy);
         EXPECT_EQ(w.clipboard, c.copied);
     }
 }

@@ -117,7 +117,7 @@ TEST_F(FileTest, OpenRestoresTheBoxesAndComputesWithThePresentSettings) {
 
     Workspace reopened;
     FakeWindow other(reopened);
-    settings.displayDecimals = 20;
+    applyPrecision(*displayPrecisionNamed("20"));
     reopened.memorySlots[2] = std::string("5");
     reopened.xText = "9";
     reopened.calculationSaved = false;

@@ -184,7 +184,6 @@ std::string resultOfPasting(const std::string& text) {
 // value's own ungrouped text without grouping.
 TEST_F(WorkspaceTest, EveryShownResultPastedBackGivesTheSameValue) {
     std::mt19937 random(2026);
-    const int decimalsChoices[] = {0, 10, 20, 30, 40, 50};
     const GroupingMode groupings[] = {GroupNone, GroupCommas, GroupFive};
     int checked = 0;
     for (int i = 0; i < 300; ++i) {
@@ -193,8 +192,9 @@ TEST_F(WorkspaceTest, EveryShownResultPastedBackGivesTheSameValue) {
         const std::string a = randomNumber(random), b = randomNumber(random);
         const char* operations[] = {"+", "*", "/"};
         const std::string expression = a + operations[random() % 3] + "(" + b + ")";
-        for (int decimals : decimalsChoices) {
-            settings.displayDecimals = decimals;
+        for (const DisplayPrecision& precision : DisplayPrecisions) {
+            applyPrecision(precision);
+            const int decimals = precision.decimals;
             settings.groupingSetting = GroupNone;
             const std::string plain = resultFor(expression);
             if (plain.find_first_not_of("-.0123456789") != std::string::npos) continue;
@@ -364,10 +364,10 @@ TEST_F(WorkspaceTest, CorrectingAnEntryKeepsItAnEntry) {
 // The x, y and z boxes read numbers as the input box does.
 TEST_F(WorkspaceTest, VariableBoxesReadNumbersAsTheInputDoes) {
     settings.groupingSetting = GroupCommas;
-    runCommand(workspace, window, CommandShowVariables);
+    runCommand(workspace, window, Command::ShowVariables);
     type("1234567*3");
     EXPECT_EQ(workspace.resultText, "3,703,701");
-    runCommand(workspace, window, CommandSaveToX);
+    runCommand(workspace, window, Command::SaveToX);
     EXPECT_EQ(window.text(Box::X), "3703701");  // saved without its grouping
     window.replaceText(Box::X, "3,703,701");    // or written with it
     window.replaceText(Box::Input, "x*2");

@@ -34,99 +34,101 @@ struct CommandCase {
 
 TEST_F(RunCommandTest, EveryCommandDoesItsJob) {
     const std::vector<CommandCase> cases = {
-        {CommandInstructions,
+        {Command::Instructions,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.helpWindows, std::vector{HelpTopic::Instructions});
          }},
-        {CommandFunctions,
+        {Command::Functions,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.helpWindows, std::vector{HelpTopic::Functions});
          }},
-        {CommandMenus,
+        {Command::Menus,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.helpWindows, std::vector{HelpTopic::Menus});
          }},
-        {CommandExit,  // the question's default button is No: the window closes
+        {Command::Exit,  // the question's default button is No: the window closes
          [](Workspace&, FakeWindow& w) {
              ASSERT_EQ(w.messages.size(), 1u);
              EXPECT_EQ(w.messages[0].caption, "Reminder");
              EXPECT_EQ(w.messages[0].buttons, Buttons::YesNo);
              EXPECT_TRUE(w.closed);
          }},
-        {CommandAbout,
+        {Command::About,
          [](Workspace&, FakeWindow& w) {
              ASSERT_EQ(w.messages.size(), 1u);
              EXPECT_EQ(w.messages[0].caption, AboutCaption);
              EXPECT_EQ(w.messages[0].text, aboutText());
          }},
-        {CommandClear,
+        {Command::Clear,
          [](Workspace& ws, FakeWindow& w) {
              EXPECT_EQ(ws.savedCalculations.size(), 1u);
              EXPECT_EQ(w.text(Box::Input), "");
              EXPECT_EQ(w.popupBoxCount(), 0);
          }},
-        {CommandClearSave, [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.text(Box::Input), "15"); }},
-        {CommandRadians,
+        {Command::ClearSave,
+         [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.text(Box::Input), "15"); }},
+        {Command::Radians,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.labels[Label::Angle], "Radians");
              EXPECT_EQ(settings.angleSetting, Radians);
          }},
-        {CommandDegrees,
+        {Command::Degrees,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.labels[Label::Angle], "Degrees");
              EXPECT_EQ(settings.angleSetting, Degrees);
          }},
-        {CommandNewCalculation,
+        {Command::NewCalculation,
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.text(Box::Input), "");
              EXPECT_EQ(w.popupBoxCount(), 0);
          }},
-        {CommandClearCalculations,
+        {Command::ClearCalculations,
          [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.popupBoxCount(), 0); }},
-        {CommandOpen,  // the dialog cancelled: nothing read
+        {Command::Open,  // the dialog cancelled: nothing read
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.dialogStartPaths.size(), 1u);
              EXPECT_EQ(w.popupBoxCount(), 1);
          }},
-        {CommandSave, [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.dialogStartPaths.size(), 1u); }},
-        {CommandSaveAs,
+        {Command::Save,
          [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.dialogStartPaths.size(), 1u); }},
-        {CommandPrint,
+        {Command::SaveAs,
+         [](Workspace&, FakeWindow& w) { EXPECT_EQ(w.dialogStartPaths.size(), 1u); }},
+        {Command::Print,
          [](Workspace&, FakeWindow& w) {
              ASSERT_EQ(w.printed.size(), 1u);
              EXPECT_FALSE(w.printed[0].lines.empty());
          }},
-        {CommandShowVariables,
+        {Command::ShowVariables,
          [](Workspace& ws, FakeWindow& w) {
              EXPECT_TRUE(ws.variablesShown);
              EXPECT_TRUE(w.variableRowsShown);
              EXPECT_EQ(w.text(Box::X), "0.0");
              EXPECT_EQ(w.layout->clientHeight, layoutFor(true, 1).clientHeight);
          }},
-        {CommandClearVariables,
+        {Command::ClearVariables,
          [](Workspace& ws, FakeWindow&) {
              EXPECT_EQ(ws.xText, "0.0");
              EXPECT_FALSE(ws.calculationSaved);
          }},
-        {CommandSaveToX, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.xText, "15"); }},
-        {CommandSaveToY, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.yText, "15"); }},
-        {CommandSaveToZ, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.zText, "15"); }},
-        {CommandCopy,  // nothing selected: the clipboard gets the shown result
+        {Command::SaveToX, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.xText, "15"); }},
+        {Command::SaveToY, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.yText, "15"); }},
+        {Command::SaveToZ, [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.zText, "15"); }},
+        {Command::Copy,  // nothing selected: the clipboard gets the shown result
          [](Workspace&, FakeWindow& w) {
              EXPECT_EQ(w.clipboard, "15");
              EXPECT_EQ(w.text(Box::Input), "+3");
          }},
-        {CommandMemorySave1,
+        {Command::MemorySave1,
          [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.memorySlots[0], "15"); }},
-        {CommandMemorySave2,
+        {Command::MemorySave2,
          [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.memorySlots[1], "15"); }},
-        {CommandMemorySave3,
+        {Command::MemorySave3,
          [](Workspace& ws, FakeWindow&) { EXPECT_EQ(ws.memorySlots[2], "15"); }},
-        {CommandCommas,
+        {Command::Commas,
          [](Workspace&, FakeWindow&) { EXPECT_EQ(settings.groupingSetting, GroupCommas); }},
-        {CommandNoGroup,
+        {Command::NoGroup,
          [](Workspace&, FakeWindow&) { EXPECT_EQ(settings.groupingSetting, GroupNone); }},
-        {CommandGroupFive,
+        {Command::GroupFive,
          [](Workspace&, FakeWindow&) { EXPECT_EQ(settings.groupingSetting, GroupFive); }},
         {static_cast<Command>(7),  // no command of the workspace
          [](Workspace&, FakeWindow& w) {
@@ -135,7 +137,7 @@ TEST_F(RunCommandTest, EveryCommandDoesItsJob) {
          }},
     };
     for (const CommandCase& c : cases) {
-        SCOPED_TRACE("command " + std::to_string(c.command));
+        SCOPED_TRACE("command " + std::to_string(numberOf(c.command)));
         settings = Settings{};
         Workspace ws;
         FakeWindow w(ws);
@@ -149,14 +151,14 @@ TEST_F(RunCommandTest, EveryCommandDoesItsJob) {
 
 TEST_F(RunCommandTest, HideVariablesKeepsTheirTextsAndTakesTheRowsAway) {
     type("12+3");
-    run(CommandShowVariables);
+    run(Command::ShowVariables);
     window.replaceText(Box::X, "2");
-    run(CommandHideVariables);
+    run(Command::HideVariables);
     EXPECT_EQ(workspace.xText, "2");
     EXPECT_FALSE(workspace.variablesShown);
     EXPECT_FALSE(window.variableRowsShown);
     EXPECT_EQ(window.layout->clientHeight, layoutFor(false, 1).clientHeight);
-    run(CommandShowVariables);
+    run(Command::ShowVariables);
     EXPECT_EQ(window.text(Box::X), "2");
 }
 
@@ -165,27 +167,29 @@ TEST_F(RunCommandTest, HideVariablesKeepsTheirTextsAndTakesTheRowsAway) {
 TEST_F(RunCommandTest, DisplayChoicesSetLabelDecimalsAndAccuracy) {
     type("2/3");
     for (const DisplayChoice& choice : DisplayChoices) {
+        // An accuracy no choice sets, to see which choice keeps it.
         settings.accuracy = 33;
         run(choice.command);
+        const DisplayPrecision& precision = choice.precision;
         EXPECT_EQ(window.labels[Label::Decimals], choice.label);
-        EXPECT_EQ(settings.displayDecimals, choice.decimals);
-        EXPECT_EQ(settings.accuracy, choice.keepsAccuracy() ? 33 : choice.accuracy);
+        EXPECT_EQ(settings.displayDecimals, precision.decimals);
+        EXPECT_EQ(settings.accuracy, precision.keepsAccuracy() ? 33 : precision.accuracy);
         const std::string shown =
-            choice.decimals == 0 ? "1" : "." + std::string(choice.decimals - 1, '6') + "7";
+            precision.decimals == 0 ? "1" : "." + std::string(precision.decimals - 1, '6') + "7";
         EXPECT_EQ(window.text(Box::Result), shown) << choice.label;
     }
 }
 
 TEST_F(RunCommandTest, GroupingAndAngleRecomputeTheResultAndKeepTheBoxes) {
     type("1234567*1");
-    run(CommandCommas);
+    run(Command::Commas);
     EXPECT_EQ(window.text(Box::Result), "1,234,567");
-    run(CommandGroupFive);
+    run(Command::GroupFive);
     EXPECT_EQ(window.text(Box::Result), "12 34567");
     window.replaceText(Box::Input, "sin90");
-    run(CommandRadians);
+    run(Command::Radians);
     EXPECT_NE(window.text(Box::Result), "1");
-    run(CommandDegrees);
+    run(Command::Degrees);
     EXPECT_EQ(window.text(Box::Result), "1");
     EXPECT_EQ(window.text(Box::Input), "sin90");
     EXPECT_EQ(window.focus, Box::Input);
@@ -194,27 +198,27 @@ TEST_F(RunCommandTest, GroupingAndAngleRecomputeTheResultAndKeepTheBoxes) {
 TEST_F(RunCommandTest, CutAndPasteChangeTheFocusedBoxAndRecompute) {
     type("12*3");
     window.select(Box::Input, 2, 4);
-    run(CommandCut);
+    run(Command::Cut);
     EXPECT_EQ(window.clipboard, "*3");
     EXPECT_EQ(window.text(Box::Input), "12");
     EXPECT_EQ(window.text(Box::Result), "12");
     window.placeCaret(Box::Input, 1);
-    run(CommandPaste);
+    run(Command::Paste);
     EXPECT_EQ(window.text(Box::Input), "1*32");
     EXPECT_EQ(window.text(Box::Result), "32");
     window.select(Box::Input, 0, 2);
-    run(CommandCopy);
+    run(Command::Copy);
     EXPECT_EQ(window.clipboard, "1*");
     EXPECT_EQ(window.text(Box::Input), "1*32");
 }
 
 TEST_F(RunCommandTest, MemoryRecallAndRecallCalcBringBackWhatWasKept) {
     type("6*7");
-    run(CommandMemorySave3);
-    run(CommandClear);
-    run(CommandMemoryRecall3);
+    run(Command::MemorySave3);
+    run(Command::Clear);
+    run(Command::MemoryRecall3);
     EXPECT_EQ(window.text(Box::Input), "42");
-    run(CommandClear);
+    run(Command::Clear);
     EXPECT_EQ(workspace.savedCalculations.size(), 2u);
     run(recallCommand(1));
     EXPECT_EQ(window.text(Box::Input), "6*7");
@@ -223,13 +227,13 @@ TEST_F(RunCommandTest, MemoryRecallAndRecallCalcBringBackWhatWasKept) {
 
 TEST_F(RunCommandTest, ExitAnsweredYesKeepsTheWindow) {
     window.answers.push_back(Answer::Yes);
-    run(CommandExit);
+    run(Command::Exit);
     EXPECT_FALSE(window.closed);
 }
 
 TEST_F(RunCommandTest, StartShowsTheStartingSettingsAndResult) {
     settings.angleSetting = Radians;
-    settings.displayDecimals = 30;
+    run(Command::Decimals30);
     window.focus.reset();
     startWorkspace(workspace, window, window);
     EXPECT_EQ(window.labels[Label::Angle], "Degrees");
@@ -241,7 +245,7 @@ TEST_F(RunCommandTest, StartShowsTheStartingSettingsAndResult) {
 }
 
 TEST_F(RunCommandTest, TabMovesTheFocusAndSelectsTheBoxReached) {
-    run(CommandShowVariables);
+    run(Command::ShowVariables);
     takeBoxKey(workspace, window, {Box::Input}, BoxKey::ShiftTab);
     EXPECT_EQ(window.focus, Box::Z);
     EXPECT_EQ(window.selectionOf({Box::Z}).to, 3u);  // "0.0" selected
@@ -264,7 +268,7 @@ TEST_F(RunCommandTest, TypingWhileAMessageIsOpenWaitsAndIsTakenInOnceAfter) {
         EXPECT_FALSE(workspace.calculationSaved);  // yet the change is known
         EXPECT_EQ(workspace.heldBack.size(), 1u);  // changes in a row: once
     });
-    run(CommandAbout);
+    run(Command::About);
     EXPECT_TRUE(workspace.heldBack.empty());
     EXPECT_EQ(workspace.inputText, "5*5");
     EXPECT_EQ(window.text(Box::Result), "25");
@@ -274,14 +278,14 @@ TEST_F(RunCommandTest, HeldInputIsTakenInInItsOrder) {
     window.clipboard = "2+";
     window.whileMessageOpen.push_back([this] {
         type("3");
-        runCommand(workspace, window, CommandRadians);
+        runCommand(workspace, window, Command::Radians);
         takePaste(workspace, window, {Box::Input});
         type("4");
-        runCommand(workspace, window, CommandMemorySave1);
+        runCommand(workspace, window, Command::MemorySave1);
         EXPECT_EQ(window.labels[Label::Angle], "Degrees");
         EXPECT_EQ(workspace.heldBack.size(), 5u);
     });
-    run(CommandAbout);
+    run(Command::About);
     EXPECT_EQ(window.labels[Label::Angle], "Radians");
     // The box took 3 and 4 at once; the changes, then the paste of "2+" at
     // the caret, which pops 342, come in after the message box.
@@ -295,7 +299,7 @@ TEST_F(RunCommandTest, AHeldCloseRunsItsReminderAfterTheMessage) {
     window.whileMessageOpen.push_back([this] { takeClose(workspace, window); });
     type("1");
     window.answers = {Answer::Ok, Answer::Cancel};
-    run(CommandAbout);
+    run(Command::About);
     ASSERT_EQ(window.messages.size(), 2u);
     EXPECT_EQ(window.messages[1].caption, "Reminder");
     EXPECT_FALSE(window.ended);  // cancelled
@@ -304,9 +308,9 @@ TEST_F(RunCommandTest, AHeldCloseRunsItsReminderAfterTheMessage) {
 TEST_F(RunCommandTest, NothingHeldIsTakenInOnceTheCloseIsConfirmed) {
     window.whileMessageOpen.push_back([this] {
         takeClose(workspace, window);
-        runCommand(workspace, window, CommandRadians);
+        runCommand(workspace, window, Command::Radians);
     });
-    run(CommandAbout);
+    run(Command::About);
     EXPECT_TRUE(window.ended);
     EXPECT_EQ(window.labels[Label::Angle], "Degrees");
     EXPECT_TRUE(workspace.heldBack.empty());
@@ -315,20 +319,20 @@ TEST_F(RunCommandTest, NothingHeldIsTakenInOnceTheCloseIsConfirmed) {
 TEST_F(RunCommandTest, NothingHeldIsTakenInOnceTheWindowIsClosed) {
     // File > Exit answered No closes the window; a command clicked while
     // its question was open is dropped.
-    window.whileMessageOpen.push_back([this] { runCommand(workspace, window, CommandRadians); });
-    run(CommandExit);
+    window.whileMessageOpen.push_back([this] { runCommand(workspace, window, Command::Radians); });
+    run(Command::Exit);
     EXPECT_TRUE(window.closed);
     EXPECT_EQ(window.labels[Label::Angle], "Degrees");
 }
 
 TEST_F(RunCommandTest, AHeldPasteIntoABoxThatIsGoneIsDropped) {
-    run(CommandShowVariables);
+    run(Command::ShowVariables);
     window.clipboard = "9";
     window.whileMessageOpen.push_back([this] {
-        runCommand(workspace, window, CommandHideVariables);
+        runCommand(workspace, window, Command::HideVariables);
         takePaste(workspace, window, {Box::X});
     });
-    run(CommandAbout);
+    run(Command::About);
     EXPECT_FALSE(workspace.variablesShown);
     EXPECT_EQ(workspace.xText, "0.0");
 }

@@ -1,9 +1,7 @@
-// The window classes, the title, the boxes' names for screen readers and
-// the resources of the shell. Command
-// numbers and control ids are the workspace's (commands.h there).
+// The names the shell gives its windows: the window classes, the title,
+// the boxes' names for screen readers, and the program's icon resource.
+// Command numbers and control ids are the workspace's (commands.h there).
 #pragma once
-
-#include "../workspace/commands.h"
 
 namespace quillet::shell {
 
