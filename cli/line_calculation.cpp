@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "box_input.h"
+#include "language_characters.h"
 
 namespace quillet::cli {
 
@@ -14,6 +15,13 @@ bool isNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
            std::all_of(text.begin(), text.end(),
                        [](char c) { return (c >= '0' && c <= '9') || std::strchr(".-, ", c); });
+}
+
+// An operator at the end of a line waits for the operand of the next line
+// (in a running column), and a closing '=' is written as on a calculator's
+// keys: the full expression leaves them out, and they are no unused text.
+bool awaitsOperand(char c) {
+    return c == '=' || language::InfixOperators.find(c) != std::string_view::npos;
 }
 
 bool isBlank(char c) {
@@ -55,7 +63,7 @@ LineResult calculateLine(Workspace& workspace, ArgumentErrorReporter& errors,
     std::size_t unusedFrom = std::string::npos;  // in the cleaned text
     if (used < full)
         unusedFrom = used;
-    else if (full < cleaned.size() && !std::strchr("+-*/%^'\\>=", cleaned.back()))
+    else if (full < cleaned.size() && !awaitsOperand(cleaned.back()))
         unusedFrom = full;
     if (unusedFrom != std::string::npos) {
         const std::size_t at = kept[unusedFrom];
