@@ -151,8 +151,9 @@ TEST(NumberReading, KeepsTheCharactersOfTheLanguage) {
                                  : byte > ' ' && byte < 127 && c != '$';
         EXPECT_EQ(cleanInput(std::string(1, c)), kept ? std::string(1, c) : "") << byte;
         EXPECT_EQ(language::is(c, language::UnusableClass), !kept) << byte;
-        if (language::is(c, language::OperatorClass) || (c >= '0' && c <= '9') || c == '.')
+        if (language::is(c, language::OperatorClass) || (c >= '0' && c <= '9') || c == '.') {
             EXPECT_TRUE(kept) << byte;
+        }
     }
     for (const language::FunctionName& f : language::FunctionNames)
         EXPECT_EQ(cleanInput(std::string(f.name) + "(1)"), std::string(f.name) + "(1)");
