@@ -7,6 +7,7 @@
 #include <wchar.h>
 #include <windows.h>
 
+#include "path_text.h"
 #include "windows_text.h"
 #else
 #include <unistd.h>
@@ -18,10 +19,6 @@ namespace quillet::cli {
 
 namespace {
 
-// Below this length every call takes a path as it is (MAX_PATH less the 12
-// characters a folder keeps for the names inside, as the window's files do).
-constexpr std::size_t OrdinaryPathLimit = MAX_PATH - 12;
-
 // The path for the wide calls, from OrdinaryPathLimit characters in the
 // "\\?\" form, which they take at any length (absolute, with backslashes);
 // false, with errno set, for a text that is not UTF-8 (no path the command
@@ -31,7 +28,7 @@ bool widePath(const std::string& path, std::wstring& wide) {
         errno = EINVAL;
         return false;
     }
-    if (wide.size() < OrdinaryPathLimit || wide.rfind(L"\\\\?\\", 0) == 0) return true;
+    if (!needsLongForm(wide)) return true;
     for (wchar_t& c : wide)
         if (c == L'/') c = L'\\';
     const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
@@ -40,7 +37,7 @@ bool widePath(const std::string& path, std::wstring& wide) {
     const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
     if (length == 0 || length >= needed) return true;
     full.resize(length);
-    wide = full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+    wide = longForm(full);
     return true;
 }
 

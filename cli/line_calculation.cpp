@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "box_input.h"
+#include "language_characters.h"
 
 namespace quillet::cli {
 
 namespace {
+
+// An operator at the end of a line waits for the operand of the next line
+// (in a running column), and a closing '=' is written as on a calculator's
+// keys: the full expression leaves them out, and they are no unused text.
+bool awaitsOperand(char c) {
+    return c == '=' || language::InfixOperators.find(c) != std::string_view::npos;
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -49,7 +57,7 @@ LineResult calculateLine(LineTexts& texts, ArgumentErrorReporter& errors, const 
     std::size_t unusedFrom = std::string::npos;  // in the cleaned text
     if (used < full)
         unusedFrom = used;
-    else if (full < cleaned.size() && !std::strchr("+-*/%^'\\>=", cleaned.back()))
+    else if (full < cleaned.size() && !awaitsOperand(cleaned.back()))
         unusedFrom = full;
     if (unusedFrom != std::string::npos) {
         const std::size_t at = kept[unusedFrom];

@@ -4,8 +4,8 @@
 
 namespace quillet {
 
-EvaluationState evaluationState{{}, {}, {}, Degrees, DecimalNumber::fromText(PiText),
-                                {}, {}, {}, {},      {}};
+// The functions' pi, the one pi of the calculator.
+EvaluationState evaluationState{{}, {}, {}, Degrees, piConstant(), {}, {}, {}, {}, {}};
 
 void recordStep(StepKind kind, const DecimalNumber& a, const DecimalNumber& b) {
     Step& s = evaluationState.lastStep;

@@ -26,7 +26,7 @@ class ArgumentErrorReporter {
 struct EvaluationState {
     DecimalNumber xValue, yValue, zValue;
     AngleMode activeAngleMode = Degrees;
-    DecimalNumber piValue;  // pi to 62 decimals, never changed
+    DecimalNumber piValue;  // piConstant(): pi to 62 decimals, never changed
     // The last operation or function worked out, with the value it gave: the
     // result's text is that step's true value rounded at the shown place
     // when the result is this value (or its negation).

@@ -4,15 +4,12 @@
 
 #include "evaluator.h"
 #include "function_names.h"
+#include "language_characters.h"
 #include "power_operations.h"
 
 namespace quillet {
 
-namespace {
-
-constexpr int NameSlotLength = 5;
-
-}  // namespace
+using language::NameSlotLength;
 
 // A lone minus negates the argument; a sign written before a function name
 // negates the function's result. Out-of-range arguments raise their message
@@ -35,14 +32,14 @@ void Evaluator::evalFactor(DecimalNumber& target) {
     evalGroup(target);
     if (std::strcmp(nameSlot, "-") == 0) target.negate();
 
-    const Operation op = chooseOperation(nameSlot);
+    const StepKind op = language::functionOf(nameSlot);
     switch (op) {
-        case Operation::Hypotenuse:
+        case StepKind::Hypotenuse:
             evalGroup(second);
             scanToken();
             hypotenuse(target, second, atLastStep());
             break;
-        case Operation::TwoArgumentArcTangent:
+        case StepKind::ArcTangentOfPair:
             evalGroup(second);
             scanToken();
             arcTangentOfPair(target, second, atLastStep());

@@ -1,10 +1,9 @@
 // The entry of the evaluator and its scanner, which hands out one token at
 // a time.
-#include <array>
-#include <cstdint>
 #include <cstring>
 
 #include "evaluator.h"
+#include "language_characters.h"
 
 namespace quillet {
 
@@ -12,40 +11,13 @@ namespace {
 
 constexpr int TokenLimit = 99;
 
-// The character classes of the scanner, one table lookup a character: the
-// scanner looks at every character of every box several times.
-enum CharacterClass : std::uint8_t {
-    OperatorClass = 1,     // a token of its own
-    WhiteSpaceClass = 2,   // skipped before a token
-    DelimiterClass = 4,    // ends a number or a name: the end, tab, CR, blank, an operator
-    NumberStartClass = 8,  // a digit, '.', or a letter that starts a number token
-    LetterClass = 16,      // starts a name
-    NameEndClass = 32,     // ends a name: a delimiter, a digit or '.'
-};
-
-constexpr std::array<std::uint8_t, 256> characterClasses() {
-    std::array<std::uint8_t, 256> classes{};
-    auto mark = [&classes](const char* characters, int flags) {
-        for (; *characters; ++characters)
-            classes[static_cast<unsigned char>(*characters)] |= static_cast<std::uint8_t>(flags);
-    };
-    mark("+-*/%^=()'\\>,!", OperatorClass | DelimiterClass | NameEndClass);
-    mark(" \t\n\v\f\r", WhiteSpaceClass);
-    mark("\t\r ", DelimiterClass | NameEndClass);
-    classes[0] |= DelimiterClass | NameEndClass;
-    mark("0123456789", NumberStartClass | NameEndClass);
-    mark(".", NumberStartClass | NameEndClass);
-    mark("prExXyYzZ", NumberStartClass);
-    for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] |= LetterClass;
-    for (char c = 'a'; c <= 'z'; ++c) classes[static_cast<unsigned char>(c)] |= LetterClass;
-    return classes;
-}
-
-constexpr std::array<std::uint8_t, 256> Classes = characterClasses();
-
-bool is(char c, CharacterClass characterClass) {
-    return Classes[static_cast<unsigned char>(c)] & characterClass;
-}
+using language::DelimiterClass;
+using language::is;
+using language::LetterClass;
+using language::NameEndClass;
+using language::NumberStartClass;
+using language::OperatorClass;
+using language::WhiteSpaceClass;
 
 }  // namespace
 

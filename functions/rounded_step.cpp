@@ -46,6 +46,7 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
     const WideFloat b = WideFloat::fromDecimal(s.b);
     switch (s.kind) {
         case StepKind::None:
+        case StepKind::Absolute:
             return Outcome::Skip;
         case StepKind::Sum:
             y = add(a, b, Full);

@@ -31,6 +31,9 @@ enum class StepKind {
     ArcTangent,
     ArcTangentOfPair,  // a the ordinate, b the abscissa
     Factorial,
+    // |a|, the evaluator's function abs: exact, so never a step of its own
+    // (the step before it stays the last).
+    Absolute,
 };
 
 struct Step {

@@ -4,19 +4,11 @@
 
 #include <vector>
 
+#include "path_text.h"
+
 namespace quillet::shell {
 
-namespace {
-
-// Below this length every call takes a path as it is; MAX_PATH less the 12
-// characters CreateDirectoryW keeps for the names inside.
-constexpr std::size_t OrdinaryPathLimit = MAX_PATH - 12;
-
-bool startsWith(std::wstring_view text, std::wstring_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
-}  // namespace
+static_assert(OrdinaryPathLimit == MAX_PATH - 12);
 
 std::wstring widened(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -42,21 +34,13 @@ std::wstring systemPath(const std::string& utf8Path) {
     std::wstring path = widened(utf8Path);
     for (wchar_t& c : path)
         if (c == L'/') c = L'\\';
-    if (path.size() < OrdinaryPathLimit || startsWith(path, L"\\\\?\\")) return path;
+    if (!needsLongForm(path)) return path;
     const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
     if (needed == 0) return path;
     std::vector<wchar_t> full(needed + 1);
     const DWORD length = GetFullPathNameW(path.c_str(), needed + 1, full.data(), nullptr);
     if (length == 0 || length > needed) return path;
-    std::wstring absolute(full.data(), length);
-    if (startsWith(absolute, L"\\\\")) return L"\\\\?\\UNC\\" + absolute.substr(2);
-    return L"\\\\?\\" + absolute;
-}
-
-std::wstring ordinaryPath(std::wstring path) {
-    if (startsWith(path, L"\\\\?\\UNC\\")) return L"\\\\" + path.substr(8);
-    if (startsWith(path, L"\\\\?\\") && path.size() >= 6 && path[5] == L':') return path.substr(4);
-    return path;
+    return longForm(std::wstring_view(full.data(), length));
 }
 
 }  // namespace quillet::shell

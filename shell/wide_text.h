@@ -15,8 +15,4 @@ std::string narrowed(std::wstring_view wide);
 // made absolute first, as that form requires).
 std::wstring systemPath(const std::string& utf8Path);
 
-// A path the system gave back in the "\\?\" form, in its ordinary form again
-// where it has one ("\\?\C:\a" is "C:\a", "\\?\UNC\server\a" is "\\server\a").
-std::wstring ordinaryPath(std::wstring path);
-
 }  // namespace quillet::shell

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_system.h"
+#include "path_text.h"
 #include "wide_text.h"
 
 namespace quillet {
@@ -18,7 +19,6 @@ namespace quillet {
 namespace {
 
 using shell::narrowed;
-using shell::ordinaryPath;
 using shell::systemPath;
 using shell::widened;
 
@@ -43,14 +43,10 @@ bool isRegular(HANDLE handle) {
            !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::wstring folderOf(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(L"\\/");
-    if (separator == std::wstring::npos) return L".";
-    return path.substr(0, separator);
-}
+constexpr std::wstring_view Separators = L"\\/";
 
 std::wstring nameOf(const std::wstring& path) {
-    const std::size_t separator = path.find_last_of(L"\\/");
+    const std::size_t separator = path.find_last_of(Separators);
     return separator == std::wstring::npos ? path : path.substr(separator + 1);
 }
 
@@ -71,7 +67,7 @@ std::wstring targetOf(const std::string& path) {
     }
     CloseHandle(handle);
     if (length == 0 || length >= final.size()) return given;
-    return systemPath(narrowed(ordinaryPath(std::wstring(final.data(), length))));
+    return systemPath(narrowed(ordinaryForm(std::wstring(final.data(), length))));
 }
 
 bool isTemplateLetter(wchar_t c) {
@@ -209,35 +205,14 @@ class Win32FileSystem : public FileSystem {
         if (!isRegular(handle)) {
             read.status = FileReadStatus::NotRegular;
         } else if (GetFileSizeEx(handle, &size)) {
-            read.size = static_cast<std::uintmax_t>(size.QuadPart);
-            if (read.size > limit) {
-                read.status = FileReadStatus::TooLarge;
-            } else {
-                // One byte more than the size: a file that grew is seen to be larger.
-                read.text.resize(static_cast<std::size_t>(read.size) + 1);
-                std::size_t got = 0;
-                DWORD n = 0;
-                bool failed = false;
-                while (got < read.text.size()) {
-                    if (!ReadFile(handle, read.text.data() + got,
-                                  static_cast<DWORD>(read.text.size() - got), &n, nullptr)) {
-                        failed = true;
-                        break;
-                    }
-                    if (n == 0) break;
-                    got += n;
-                }
-                if (failed) {
-                    read.text.clear();
-                } else if (got > limit) {
-                    read.status = FileReadStatus::TooLarge;
-                    read.text.clear();
-                } else {
-                    read.text.resize(got);
-                    read.size = got;
-                    read.status = FileReadStatus::Read;
-                }
-            }
+            read = readBounded(
+                static_cast<std::uintmax_t>(size.QuadPart), limit,
+                [handle](char* buffer, std::size_t count) -> std::ptrdiff_t {
+                    DWORD n = 0;
+                    if (!ReadFile(handle, buffer, static_cast<DWORD>(count), &n, nullptr))
+                        return -1;
+                    return n;
+                });
         }
         CloseHandle(handle);
         return read;
@@ -256,7 +231,8 @@ class Win32FileSystem : public FileSystem {
         std::wstring base = nameOf(target);
         const std::size_t room = NameLimit - 1 - 1 - TemplateLength - NewFileEnd.size();
         if (base.size() > room) base.resize(room);
-        const std::wstring start = folderOf(target) + L"\\." + base + L".";
+        const std::wstring start =
+            inFolder(folderOf(target, Separators), L"." + base + L".", L'\\');
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::wstring name = start;
             name += templateLetters();
@@ -375,9 +351,9 @@ class Win32FileSystem : public FileSystem {
     }
 
     void removeStaleNewFiles(const std::string& path) override {
-        const std::wstring folder = folderOf(targetOf(path));
+        const std::wstring folder = folderOf(targetOf(path), Separators);
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((folder + L"\\*.tmp").c_str(), &found);
+        HANDLE search = FindFirstFileW(inFolder(folder, L"*.tmp", L'\\').c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) return;
         FILETIME nowTime;
         GetSystemTimeAsFileTime(&nowTime);
@@ -390,8 +366,8 @@ class Win32FileSystem : public FileSystem {
                 continue;
             // Opened alone: a file some save still has open is not touched.
             HANDLE handle =
-                CreateFileW((folder + L"\\" + found.cFileName).c_str(), GENERIC_READ | DELETE, 0,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                CreateFileW(inFolder(folder, found.cFileName, L'\\').c_str(), GENERIC_READ | DELETE,
+                            0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             if (handle == INVALID_HANDLE_VALUE) continue;
             if (isRegular(handle) && holdsNothingOrACalculationFile(handle)) {
                 FILE_DISPOSITION_INFO disposition{TRUE};

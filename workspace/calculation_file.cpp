@@ -1,5 +1,6 @@
 #include "calculation_file.h"
 
+#include "path_text.h"
 #include "saved_calculations.h"
 #include "timestamp.h"
 
@@ -40,13 +41,6 @@ bool mayReplace(Workspace& workspace, FileWindow& files, MessageWindow& messages
                                      " was changed on disk since it was opened or last saved "
                                      "here.\n\nReplace it with the present calculation?",
                                  Buttons::YesNo, true, true}) == Answer::Yes;
-}
-
-// The folder part of a path, up to its last slash or backslash.
-std::string folderOf(const std::string& path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    return separator == std::string::npos || separator == 0 ? std::string()
-                                                            : path.substr(0, separator);
 }
 
 // "the file ..." as it begins a sentence.
@@ -98,8 +92,10 @@ bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindo
     workspace.calculationSaved = false;
     if (workspace.fileName.empty()) return false;
     FileSystem& files = window.files();
-    const std::string folder = folderOf(workspace.fileName);
-    if (!folder.empty()) files.createFolder(folder);
+    // The folder is made when missing; the current folder and the root are
+    // there. A path of either system's separators, as the user may write.
+    const std::string folder = folderOf(workspace.fileName, "/\\");
+    if (folder != "." && folder != "/" && folder != "\\") files.createFolder(folder);
     // Only a regular file is replaced; a folder, FIFO or device is left alone.
     if (files.kindOf(workspace.fileName) == FileKind::Other) {
         sayCannotSave(messages, workspace.fileName);

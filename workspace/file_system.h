@@ -5,7 +5,9 @@
 // between. Paths are UTF-8 text; the Win32 form converts them at its calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,6 +109,16 @@ enum class Replacement {
 // the whole text, so that every name shows the new text. The new files
 // earlier saves left behind in that folder are removed first.
 Replacement replaceFile(FileSystem& files, const std::string& path, std::string_view text);
+
+// The reading part of readRegularFile, the same for every system: for a
+// regular file that is open and was seen to hold size bytes, a FileRead of
+// TooLarge with nothing read when size is over limit; else the whole file,
+// size + 1 bytes asked for so that a file that grew is seen to be larger.
+// readSome reads at most count bytes into its buffer and gives how many it
+// read, 0 at the end of the file, or a negative number when the read failed
+// (the FileRead is then Failed).
+using ReadSome = std::function<std::ptrdiff_t(char* buffer, std::size_t count)>;
+FileRead readBounded(std::uintmax_t size, std::uintmax_t limit, const ReadSome& readSome);
 
 // The file system of the platform the program is built for.
 FileSystem& platformFileSystem();

@@ -1,56 +1,33 @@
-#include <cctype>
-#include <cstring>
 #include <string_view>
 
+#include "language_characters.h"
 #include "workspace.h"
 
 namespace quillet {
 
 namespace {
 
-// The functions' full names; every short form (s, as, l, sq, hy, aT, ...)
-// begins one of them.
-constexpr std::string_view FunctionNames[] = {"sin", "cos",  "tan", "asin", "acos", "atan", "ln",
-                                              "log", "sqrt", "exp", "abs",  "hyp",  "atwo", "aT"};
-
-bool beginsFunctionName(std::string_view letters) {
-    for (std::string_view name : FunctionNames)
-        if (name.starts_with(letters)) return true;
-    return false;
-}
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// What ends the token before a name, as the scanner sees it.
-bool endsToken(char c) {
-    return std::strchr("+-*/%^=()'\\>,! \t\r\n\v\f", c) != nullptr;
-}
+using language::is;
 
 // The length of the function name being typed at the end of the text: the
 // trailing letters when they begin a function name and are a token of
 // their own (not the tail of a number, a variable or a longer name); else 0.
 std::size_t nameBeingTyped(const std::string& text) {
     std::size_t start = text.size();
-    while (start > 0 && isLetter(text[start - 1])) --start;
+    while (start > 0 && is(text[start - 1], language::LetterClass)) --start;
     if (start == text.size()) return 0;
-    if (start > 0 && !endsToken(text[start - 1])) return 0;
+    if (start > 0 && !language::tokenBeginsAfter(text[start - 1])) return 0;
     const std::string_view letters = std::string_view(text).substr(start);
-    return beginsFunctionName(letters) ? letters.size() : 0;
+    return language::beginsFunctionName(letters) ? letters.size() : 0;
 }
 
-// A number, a name, a variable or a parenthesis: what stands after an
-// operator.
 bool beginsOperand(const std::string& text) {
-    return !text.empty() &&
-           (std::isalnum(static_cast<unsigned char>(text[0])) || text[0] == '.' || text[0] == '(');
+    return !text.empty() && language::beginsOperand(text[0]);
 }
 
 // Drops the last character unless it can end an operand.
 void dropUnfinishedEnd(std::string& text) {
-    if (!text.empty() && (text.back() == '\0' || !std::strchr("0123456789.ixyzXYZ!)", text.back())))
-        text.pop_back();
+    if (!text.empty() && !is(text.back(), language::OperandEndClass)) text.pop_back();
 }
 
 }  // namespace

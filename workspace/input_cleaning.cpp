@@ -1,5 +1,7 @@
+#include <string_view>
 #include <vector>
 
+#include "language_characters.h"
 #include "workspace.h"
 
 namespace quillet {
@@ -35,27 +37,6 @@ bool meansMinus(char32_t codePoint) {
 
 namespace {
 
-// The characters no expression can use, one entry a byte: blanks, control
-// characters, the lower-case letters no name or variable holds, the capitals
-// other than T, X, Y and Z, the dollar sign and every byte outside ASCII
-// (the other currency signs among them, in any code page). A lookup
-// instead of a search per character, as cleaning runs over every box at
-// every keystroke.
-struct UnusableCharacters {
-    bool table[256] = {};
-    constexpr UnusableCharacters() {
-        for (int c = 0; c < 256; ++c) table[c] = c < 32 || c >= 127;
-        table[static_cast<unsigned char>(' ')] = true;
-        table[static_cast<unsigned char>('$')] = true;
-        for (char c : {'d', 'f', 'j', 'k', 'm', 'u', 'v'})
-            table[static_cast<unsigned char>(c)] = true;
-        for (char c = 'A'; c <= 'Z'; ++c)
-            table[static_cast<unsigned char>(c)] = c != 'T' && c != 'X' && c != 'Y' && c != 'Z';
-    }
-};
-
-constexpr UnusableCharacters Unusable;
-
 // The length of the UTF-8 form of a minus or dash starting at text[i], or 0.
 // (Text that is not UTF-8 never holds these sequences in a way that means
 // anything else: they are letters of no expression.)
@@ -75,22 +56,17 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Whether the '(' at text[open] opens the arguments of hyp or atwo (and
 // their short names h, hy and aT): the letters before it are a name token
 // of their own, as the evaluator's scanner reads them.
 bool opensPairArguments(const std::string& text, std::size_t open) {
     std::size_t start = open;
-    while (start > 0 && isLetter(text[start - 1])) --start;
+    while (start > 0 && language::is(text[start - 1], language::LetterClass)) --start;
     if (start == open) return false;
     // Letters after a digit or a point are the tail of a number token.
     if (start > 0 && (isDigit(text[start - 1]) || text[start - 1] == '.')) return false;
-    // The evaluator reads at most five letters of a name.
-    const std::string slot = text.substr(start, std::min<std::size_t>(open - start, 5));
-    return slot == "h" || slot == "hy" || slot == "hyp" || slot == "atwo" || slot == "aT";
+    const std::string_view letters(text.data() + start, open - start);
+    return language::takesPair(language::functionOf(letters.substr(0, language::NameSlotLength)));
 }
 
 // The digits of text that end right before position end.
@@ -163,7 +139,7 @@ std::string cleanInput(const std::string& text, std::vector<std::size_t>* source
             i += minus - 1;
             continue;
         }
-        if (Unusable.table[static_cast<unsigned char>(text[i])]) continue;
+        if (language::is(text[i], language::UnusableClass)) continue;
         cleaned += text[i];
         if (sources) sources->push_back(i);
     }

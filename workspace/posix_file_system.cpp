@@ -13,16 +13,11 @@
 #include <ctime>
 
 #include "file_system.h"
+#include "path_text.h"
 
 namespace quillet {
 
 namespace {
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A link to a regular file is saved through: the file it leads to is
 // replaced and the link stays.
@@ -125,27 +120,14 @@ class PosixFileSystem : public FileSystem {
         if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev ||
             opened.st_ino != before.st_ino) {
             read.status = FileReadStatus::NotRegular;
-        } else if (read.size = static_cast<std::uintmax_t>(opened.st_size); read.size > limit) {
-            read.status = FileReadStatus::TooLarge;
         } else {
-            read.text.resize(static_cast<std::size_t>(read.size) + 1);
-            std::size_t got = 0;
-            ssize_t n = 0;
-            // One byte more than the size: a file that grew is seen to be larger.
-            while (got < read.text.size() &&
-                   ((n = ::read(fd, read.text.data() + got, read.text.size() - got)) > 0 ||
-                    (n < 0 && errno == EINTR)))
-                if (n > 0) got += static_cast<std::size_t>(n);
-            if (n < 0) {
-                read.text.clear();
-            } else if (got > limit) {
-                read.status = FileReadStatus::TooLarge;
-                read.text.clear();
-            } else {
-                read.text.resize(got);
-                read.size = got;
-                read.status = FileReadStatus::Read;
-            }
+            read = readBounded(static_cast<std::uintmax_t>(opened.st_size), limit,
+                               [fd](char* buffer, std::size_t count) -> std::ptrdiff_t {
+                                   ssize_t n;
+                                   do n = ::read(fd, buffer, count);
+                                   while (n < 0 && errno == EINTR);
+                                   return n;
+                               });
         }
         close(fd);
         return read;
@@ -160,7 +142,8 @@ class PosixFileSystem : public FileSystem {
         // A file that may not be written is not replaced either; one with no
         // write permission for anyone counts so even for the superuser.
         if (exists && (access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) return {};
-        std::string name = folderOf(target) + "/" + newFilePrefix(target) + "XXXXXX" + NewFileEnd;
+        std::string name =
+            folderOf(target, "/") + "/" + newFilePrefix(target) + "XXXXXX" + NewFileEnd;
         const int fd = mkstemps(name.data(), static_cast<int>(std::strlen(NewFileEnd)));
         if (fd < 0) return {};
         if (fchmod(fd, exists ? keptMode(fd, old) : newFileMode()) != 0) {
@@ -193,7 +176,7 @@ class PosixFileSystem : public FileSystem {
         if (rename(file.name.c_str(), target.c_str()) != 0) return false;
         file.name.clear();
         // The folder's entry reaches the disk too; the file is in place either way.
-        const int folder = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int folder = open(folderOf(target, "/").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
             fsync(folder);
             close(folder);
@@ -249,7 +232,7 @@ class PosixFileSystem : public FileSystem {
     }
 
     void removeStaleNewFiles(const std::string& path) override {
-        const std::string folder = folderOf(targetOf(path));
+        const std::string folder = folderOf(targetOf(path), "/");
         DIR* entries = opendir(folder.c_str());
         if (!entries) return;
         const int folderFd = dirfd(entries);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "box_input.h"
+#include "language_characters.h"
 #include "run_command.h"
 #include "workspace_fixture.h"
 
@@ -60,6 +61,11 @@ const ReadCase readCases[] = {
     {__LINE__, "(1,000)", "(1000)"},
     {__LINE__, "log1,000", "log1000"},
     {__LINE__, "2hyp(1,000)", "2hyp(1000)"},  // letters after a digit are no name
+    // after a character that starts no token the evaluation has ended
+    // before the name, whose comma stays as it was typed
+    {__LINE__, "#hyp(1,000)", "#hyp(1,000)"},
+    {__LINE__, "1+@aT(1,000)", "1+@aT(1,000)"},
+    {__LINE__, " +hyp(1,000)", "+hyp(1,000)"},
     // currency signs are nothing; a minus sign or dash is a minus
     {__LINE__, "$1,200.00", "1200.00"},
     {__LINE__, "-$45", "-45"},
@@ -131,6 +137,31 @@ TEST(NumberReading, GivesWhereEachKeptCharacterStood) {
                          &sources),
               "1234-5");
     EXPECT_EQ(sources, (std::vector<std::size_t>{1, 3, 4, 5, 7, 10}));
+}
+
+// Every character the cleaning keeps is one the scanner reads: the digits,
+// the point, the operators and the other signs, the letters of the function
+// names, of pi and of the variables; every other letter, the blank, the
+// dollar sign, the control characters and the bytes outside ASCII go.
+TEST(NumberReading, KeepsTheCharactersOfTheLanguage) {
+    const std::string keptLetters = "abceghilnopqrstwxyzTXYZ";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool kept = letter ? keptLetters.find(c) != std::string::npos
+                                 : byte > ' ' && byte < 127 && c != '$';
+        EXPECT_EQ(cleanInput(std::string(1, c)), kept ? std::string(1, c) : "") << byte;
+        EXPECT_EQ(language::is(c, language::UnusableClass), !kept) << byte;
+        if (language::is(c, language::OperatorClass) || (c >= '0' && c <= '9') || c == '.') {
+            EXPECT_TRUE(kept) << byte;
+        }
+    }
+    for (const language::FunctionName& f : language::FunctionNames)
+        EXPECT_EQ(cleanInput(std::string(f.name) + "(1)"), std::string(f.name) + "(1)");
+    // The scanner still reads an exponent E inside a number token; the
+    // cleaning drops it, as a person's 1E5 is no way of writing a number here.
+    EXPECT_TRUE(language::is('E', language::NumberStartClass));
+    EXPECT_EQ(cleanInput("1E5"), "15");
 }
 
 // Reading a text already read changes nothing: the boxes' texts are read at
