@@ -604,7 +604,7 @@ DecimalNumber toDecimal(const WideFloat& whole, int k) {
     for (int i = 0; i < whole.top() && count < CellCount; ++i) {
         std::uint32_t limbValue = whole.limbAt(i);
         for (int d = 0; d < 9 && count < CellCount; ++d) {
-            r.digits[64 - count] = static_cast<std::uint8_t>(limbValue % 10);
+            r.digits[LastCell - count] = static_cast<std::uint8_t>(limbValue % 10);
             limbValue /= 10;
             ++count;
         }
