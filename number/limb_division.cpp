@@ -77,11 +77,10 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
             const std::uint64_t low = p - h * LimbBase;
             std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) -
                              static_cast<std::int64_t>(high) - borrow;
-            borrow = 0;
-            while (t < 0) {
-                t += LimbBase;
-                ++borrow;
-            }
+            // t lies in [-2 base, base): one or two bases borrowed, without
+            // a branch the processor could guess wrong.
+            borrow = (t < 0) + (t < -static_cast<std::int64_t>(LimbBase));
+            t += borrow * LimbBase;
             w[i + j] = static_cast<std::uint32_t>(t);
             high = h;
         }

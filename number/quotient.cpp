@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "limbs.h"
 #include "settings.h"
+#include "whole_quotient.h"
 
 namespace quillet {
 
@@ -36,7 +37,12 @@ namespace detail {
 // positions and those decimals fit in 65 cells; fewer decimals beyond that. A
 // quotient whose integer part needs more than 65 cells is the overflow state.
 // A zero divisor reaching here gives zero.
-bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+namespace {
+
+// The quotient cut after the decimals quotientValue keeps, or after none
+// when `wholeOnly`: the whole part is the same either way, as the floor of a
+// floor at some decimals is the floor.
+bool cutQuotient(const LimbValue& a, const LimbValue& b, bool wholeOnly, LimbValue& r) {
     const int D = settings.displayDecimals;
     const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
     const Limbs& dividend = a.mag;
@@ -90,6 +96,7 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     int keep = D + 1;
     if (l.dividendIntegers >= l.firstDigitWidth && CellCount - l.quotientIntegers < keep)
         keep = CellCount - l.quotientIntegers;
+    if (wholeOnly) keep = 0;
 
     // floor(|a / b| * 10^keep) = floor(cellsA * 10^s / cellsB).
     const int s = keep - a.decimals + b.decimals;
@@ -109,6 +116,22 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     }
     finishCut(r, keep, keep);
     return true;
+}
+
+}  // namespace
+
+bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+    return cutQuotient(a, b, false, r);
+}
+
+// Straight from the division: no decimals worked out to be dropped.
+DecimalNumber wholeQuotient(const DecimalNumber& a, const DecimalNumber& b) {
+    DecimalNumber failed;
+    if (passFailure(a, b, failed)) return failed;
+    LimbValue r;
+    if (!cutQuotient(toLimbValue(a), toLimbValue(b), true, r))
+        return DecimalNumber::overflow(r.sign);
+    return toCells(r);
 }
 
 }  // namespace detail

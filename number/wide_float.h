@@ -101,6 +101,8 @@ struct SmallDivisor {
 WideFloat add(const WideFloat& a, const WideFloat& b, int p);
 WideFloat subtract(const WideFloat& a, const WideFloat& b, int p);
 WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
+// a * a, as multiply(a, a, p) gives it (which takes the same way).
+WideFloat square(const WideFloat& a, int p);
 // a / b, b not zero.
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p);
 WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p);
