@@ -657,10 +657,9 @@ WideFloat roundHalfUp(const WideFloat& v, int k) {
 }
 
 int integerDigits(const WideFloat& v) {
-    const WideFloat w = wholePart(v);
-    if (w.size == 0) return 0;
-    // Digits of a whole number: its limbs from exponent 0 up.
-    return (w.top() - 1) * 9 + detail::Limbs::digitsOf(w.limb[w.size - 1]);
+    // The whole part's top limb is v's own (not zero) when v reaches 1.
+    if (v.size == 0 || v.top() <= 0) return 0;
+    return (v.top() - 1) * 9 + detail::Limbs::digitsOf(v.limb[v.size - 1]);
 }
 
 DecimalNumber cutToCells(const WideFloat& v, int keep) {
@@ -676,11 +675,22 @@ DecimalNumber cutToCells(const WideFloat& v, int keep) {
 DecimalNumber toDecimal(const WideFloat& whole, int k) {
     DecimalNumber r;
     r.sign = whole.negative ? '-' : '+';
-    // Digits from the lowest place up into the cells.
+    // Digits from the lowest place up into the cells, two at a time while a
+    // whole limb fits.
     int count = 0;
     for (int i = 0; i < whole.top() && count < CellCount; ++i) {
         std::uint32_t limbValue = whole.limbAt(i);
-        for (int d = 0; d < 9 && count < CellCount; ++d) {
+        int d = 0;
+        if (count + 9 <= CellCount) {
+            for (; d < 8; d += 2) {
+                const std::uint32_t rest = limbValue / 100;
+                const std::uint8_t* pair = detail::DigitPairs.pair[limbValue - rest * 100];
+                limbValue = rest;
+                r.digits[LastCell - count++] = pair[1];
+                r.digits[LastCell - count++] = pair[0];
+            }
+        }
+        for (; d < 9 && count < CellCount; ++d) {
             r.digits[LastCell - count] = static_cast<std::uint8_t>(limbValue % 10);
             limbValue /= 10;
             ++count;
