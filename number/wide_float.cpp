@@ -328,24 +328,12 @@ constexpr int ProductsBetweenCarries = 18;
 
 // Carries acc[from .. to) into limbs below the base, the last carry into
 // acc[to]; the value the columns stand for does not change (the columns
-// below `from` are zero). Two rounds
-// split every column on its own (the high part of column k moves to column
-// k + 1: below 1.9 * 10^10, then below 20), so that the divisions overlap;
-// only the last carry, 0 or 1, runs from column to column.
+// below `from` are zero). A column and the carry into it stay below 2^64.
 void carryColumns(std::uint64_t* acc, int from, int to) {
-    for (int round = 0; round < 2; ++round) {
-        std::uint64_t high = 0;
-        for (int k = from; k < to; ++k) {
-            const std::uint64_t h = acc[k] / B;
-            acc[k] = acc[k] - h * B + high;
-            high = h;
-        }
-        acc[to] += high;
-    }
     std::uint64_t carry = 0;
     for (int k = from; k < to; ++k) {
         const std::uint64_t t = acc[k] + carry;
-        carry = t >= B ? 1 : 0;
+        carry = t / B;
         acc[k] = t - carry * B;
     }
     acc[to] += carry;
@@ -422,7 +410,9 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
         &a == &b ||
         (a.size == b.size && a.exponent == b.exponent &&
          std::memcmp(a.limb, b.limb, sizeof(std::uint32_t) * static_cast<unsigned>(a.size)) == 0);
-    if (same)
+    // Below eight limbs the doubling's extra carries cost what the halved
+    // products save.
+    if (same && na >= 8)
         squareColumns(a.limb + skipA, na, cut, acc);
     else if (na <= nb)
         productColumns(a.limb + skipA, na, b.limb + skipB, nb, cut, acc);
