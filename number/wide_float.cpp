@@ -459,7 +459,9 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     if (a.size == 0 || b.size == 0) return r;
     p = clampPrecision(p);
     // The divisor to p + 1 limbs; the dividend shifted so that the quotient
-    // has p + 1 limbs or more.
+    // has p + 1 limbs, its top one perhaps zero: the p kept are the floor's
+    // whatever lies below them, and a remainder that is not zero tells a
+    // cut as the lower limbs would.
     WideFloat v = b;
     v.keep(p + 1);
     WideFloat u = a;
@@ -467,7 +469,7 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     if (v.inexact && !b.inexact) r.inexact = true;
     if (u.inexact && !a.inexact) r.inexact = true;
     const int n = v.size;
-    int shift = p + 2 + n - u.size;
+    int shift = p + n - u.size;
     if (shift < 0) shift = 0;
     std::uint32_t num[2 * WideFloat::Capacity + 4];
     for (int i = 0; i < shift; ++i) num[i] = 0;
