@@ -62,13 +62,7 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
             return Outcome::Value;
         case StepKind::Remainder: {
             if (b.isZero()) return Outcome::Skip;
-            // The quotient's limbs down past the units, with both operands
-            // whole, are all its whole part needs: the cut below the units
-            // leaves that part exact.
-            int limbs = a.top() - b.top() + 3;
-            if (limbs < a.size) limbs = a.size;
-            if (limbs < b.size) limbs = b.size;
-            const WideFloat whole = wholePart(divide(a, b, limbs));
+            const WideFloat whole = wholeQuotient(a, b);
             y = subtract(a, multiply(whole, b, Full), Full);
             y.inexact = false;
             return Outcome::Value;

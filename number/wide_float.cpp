@@ -484,6 +484,29 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     return r;
 }
 
+WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b) {
+    WideFloat r;
+    if (a.size == 0 || b.size == 0) return r;
+    // |a| / |b| as two whole numbers of limbs, the lower exponent's zeros
+    // written onto the other; the quotient's limbs are its whole part.
+    const int low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    const int ua = a.exponent - low, ub = b.exponent - low;
+    const int ul = a.size + ua, n = b.size + ub;
+    if (ul < n || ul > 2 * WideFloat::Capacity + 2 || n > WideFloat::Capacity + 1) return r;
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    std::uint32_t den[WideFloat::Capacity + 2];
+    for (int i = 0; i < ua; ++i) num[i] = 0;
+    for (int i = 0; i < a.size; ++i) num[ua + i] = a.limb[i];
+    for (int i = 0; i < ub; ++i) den[i] = 0;
+    for (int i = 0; i < b.size; ++i) den[ub + i] = b.limb[i];
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    longDivide(num, ul, den, n, q);
+    takeQuotient(r, q, ul - n + 1, 0);
+    r.negative = a.negative != b.negative;
+    normalize(r, WideFloat::Capacity);
+    return r;
+}
+
 WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p) {
     if (m >= B) return multiply(a, WideFloat::fromInt(m), p);
     WideFloat r = a;

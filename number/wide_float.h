@@ -105,6 +105,9 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
 WideFloat square(const WideFloat& a, int p);
 // a / b, b not zero.
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p);
+// The whole part of a / b, cut toward zero, exact (b not zero; a quotient
+// of more than Capacity limbs gives zero).
+WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b);
 WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p);
 WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p);
 // The square root of a >= 0.

@@ -132,6 +132,23 @@ Kept expectedQuotient(const WideFloat& a, const WideFloat& b, int p) {
     return keepTop(limbs, u.exponent - shift - v.exponent, WideFloat::Capacity, p, inexact);
 }
 
+// floor(|a / b|) with the sign of the quotient, whole.
+Kept expectedWholeQuotient(const WideFloat& a, const WideFloat& b) {
+    mpz_t num, den, q, place;
+    mpz_inits(num, den, q, place, nullptr);
+    toInteger(num, a.limb, a.size);
+    toInteger(den, b.limb, b.size);
+    const int low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    mpz_ui_pow_ui(place, Base, static_cast<unsigned long>(a.exponent - low));
+    mpz_mul(num, num, place);
+    mpz_ui_pow_ui(place, Base, static_cast<unsigned long>(b.exponent - low));
+    mpz_mul(den, den, place);
+    mpz_fdiv_q(q, num, den);
+    const std::vector<std::uint32_t> limbs = toLimbs(q);
+    mpz_clears(num, den, q, place, nullptr);
+    return keepTop(limbs, 0, WideFloat::Capacity, WideFloat::Capacity, false);
+}
+
 // Seeded values: 1 to `maxLimbs` limbs, some all nines or with runs of zero
 // limbs (the carries and the quotient's corrections at their limits).
 class WideSource {
@@ -204,6 +221,22 @@ TEST(WideFloatArithmetic, ProductsSquaresAndQuotientsKeepTheExactLimbs) {
             ++differences;
             ADD_FAILURE() << "quotient of " << describe(a) << " by " << describe(b) << " at " << p
                           << " limbs: " << describe(quotient);
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(WideFloatArithmetic, TheWholeQuotientIsTheFloor) {
+    WideSource source(24);
+    int differences = 0;
+    for (int i = 0; i < 20000 && differences < 5; ++i) {
+        const WideFloat a = source.value(9 + source.below(10));
+        const WideFloat b = source.value(1 + source.below(9));
+        const WideFloat whole = wholeQuotient(a, b);
+        if (!matches(whole, expectedWholeQuotient(a, b), a.negative != b.negative)) {
+            ++differences;
+            ADD_FAILURE() << "whole part of " << describe(a) << " by " << describe(b) << ": "
+                          << describe(whole);
         }
     }
     EXPECT_EQ(differences, 0);
