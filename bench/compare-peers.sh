@@ -2,9 +2,14 @@
 # Times quillet against its peers on every function of the calculator's
 # language, at All Decimals and at 20 decimals, side by side in one run:
 #   quillet    bench/peer_cases: the engine's functions called as the
-#              evaluator calls them (^, hyp and atwo through the power level);
-#              the product, quotient and sum as typed lines through quillet's
-#              path (cleaned, joined, recalculated, written as text)
+#              evaluator calls them inside an expression (^, hyp and atwo
+#              through the power level), the held value the next operator
+#              takes; the product, quotient and sum as typed lines through
+#              quillet's path (cleaned, joined, recalculated, written as text)
+#   shown      bench/peer_cases again: each function as the last step of a
+#              line (sqrt2 alone), through the evaluator's last-step path,
+#              which gives the correctly rounded value at the shown decimals
+#              (the like of MPFR's correctly rounded result)
 #   MPFR       bench/peer_mpfr.c at 167 bits for All Decimals, 70 bits for 20
 #   decimal    bench/peer_decimal.py, Python's decimal at 52 and 22 digits,
 #              with the sine, cosine and arc tangents it lacks
@@ -20,12 +25,15 @@
 # working clock), then times each row's loop over its arguments; the table
 # shows the median microseconds per call of R rounds, the tools and the two
 # settings interleaved, and the ratios quillet/MPFR and quillet/decimal
-# (below 1: quillet is faster). Every tool runs pinned to one core
+# (below 1: quillet is faster), in two tables: "inner" for the held values
+# and the typed lines, "shown" for the last steps, each against the same
+# MPFR and decimal times. Every tool runs pinned to one core
 # (taskset), so that none runs beside a busy process or moves.
 # "agree" is, over every tenth argument, the fewest digits in which quillet's
 # and decimal's results meet MPFR's (the difference against the larger of 1
 # and the result); under 40 at All Decimals or 12 at 20 decimals the row is
-# marked NO and the run fails, as the tools then do not compute the same.
+# marked NO and the run fails, as the tools then do not compute the same;
+# the shown table's agree is that of the shown results alone.
 #   bench/compare-peers.sh [--rounds R] [--passes P] [--core C] [--build DIR]
 #                          [--check] [--install-deps]
 # P is the passes over the arguments of quillet and decimal (MPFR makes
@@ -132,11 +140,16 @@ for r in range(rounds):
                                  text=True).stdout
             for line in out.splitlines():
                 function, kind, us, *sample = line.split("\t")
+                # quillet's function rows come twice: the held value inside
+                # an expression, then (KIND/shown) the last step of a line.
+                source = tool
+                if kind.endswith("/shown"):
+                    kind, source = kind[: -len("/shown")], "shown"
                 row = (function, kind)
                 if row not in rows:
                     rows.append(row)
-                times.setdefault((row, decimals, tool), []).append(float(us))
-                results[(row, decimals, tool)] = sample
+                times.setdefault((row, decimals, source), []).append(float(us))
+                results[(row, decimals, source)] = sample
 
 
 def agreeing_digits(a, b):
@@ -152,10 +165,10 @@ def agreeing_digits(a, b):
     return max(0, int(-(abs(x - y) / max(abs(y), Decimal(1))).log10()))
 
 
-def agreement(row, decimals):
+def agreement(row, decimals, tools=("quillet", "decimal")):
     reference = results[(row, decimals, "MPFR")]
     fewest = 99
-    for tool in ("quillet", "decimal"):
+    for tool in tools:
         sample = results[(row, decimals, tool)]
         if len(sample) != len(reference):
             return 0
@@ -169,39 +182,53 @@ def label(row):
 
 
 failed = []
-if check:
-    print(f"{'row':<24}" + "".join(f"{'agree ' + str(d):>10}" for d, _, _ in SETTINGS))
-else:
+
+
+def table(title, tool, tools, marked):
+    """One table: `tool`'s times against MPFR and decimal at both settings;
+    `tools` are the ones whose agreement with MPFR the agree column shows."""
+    shown_rows = [row for row in rows if (row, SETTINGS[0][0], tool) in times]
+    if check:
+        print(f"{title}\n{'row':<24}" + "".join(f"{'agree ' + str(d):>10}" for d, _, _ in SETTINGS))
+    else:
+        print(f"\n{title}")
+        top = f"{'':<24}" + "".join(f"| {name:<54}" for _, name, _ in SETTINGS)
+        head = f"{'row':<24}" + "".join(
+            f"|{tool:>9}{'MPFR':>9}{'decimal':>9}{tool[0] + '/M':>8}{tool[0] + '/d':>8}{'agree':>6} "
+            for _ in SETTINGS)
+        print(top)
+        print(head)
+        print("-" * len(head))
+    for row in shown_rows:
+        line = f"{label(row):<24}"
+        for decimals, _, threshold in SETTINGS:
+            agree = agreement(row, decimals, tools)
+            mark = "NO" if agree < threshold else ""
+            if mark and marked:
+                failed.append((row, decimals, tools))
+            if check:
+                line += f"{min(agree, 99):>8}{mark:>2}"
+                continue
+            med = {t: statistics.median(times[(row, decimals, t)]) for t in (tool, "MPFR", "decimal")}
+            line += (f"|{med[tool]:>9.3f}{med['MPFR']:>9.3f}{med['decimal']:>9.3f}"
+                     f"{med[tool] / med['MPFR']:>8.2f}{med[tool] / med['decimal']:>8.2f}"
+                     f"{min(agree, 99):>4}{mark:>2} ")
+        print(line)
+
+
+if not check:
     print(f"\nmedian microseconds per call of {rounds} rounds, pinned to core {core};"
           f" quillet and decimal {passes} pass(es) over each row's arguments, MPFR {10 * passes};"
-          " q/M = quillet/MPFR, q/d = quillet/decimal")
-    top = f"{'':<24}" + "".join(f"| {name:<54}" for _, name, _ in SETTINGS)
-    head = f"{'row':<24}" + "".join(
-        f"|{'quillet':>9}{'MPFR':>9}{'decimal':>9}{'q/M':>8}{'q/d':>8}{'agree':>6} "
-        for _ in SETTINGS)
-    print(top)
-    print(head)
-    print("-" * len(head))
-for row in rows:
-    line = f"{label(row):<24}"
-    for decimals, _, threshold in SETTINGS:
-        agree = agreement(row, decimals)
-        mark = "NO" if agree < threshold else ""
-        if mark:
-            failed.append((row, decimals))
-        if check:
-            line += f"{min(agree, 99):>8}{mark:>2}"
-            continue
-        med = {t: statistics.median(times[(row, decimals, t)]) for t in TOOLS}
-        line += (f"|{med['quillet']:>9.3f}{med['MPFR']:>9.3f}{med['decimal']:>9.3f}"
-                 f"{med['quillet'] / med['MPFR']:>8.2f}{med['quillet'] / med['decimal']:>8.2f}"
-                 f"{min(agree, 99):>4}{mark:>2} ")
-    print(line)
+          " q/M = quillet/MPFR, q/d = quillet/decimal, s/M and s/d the same for shown")
+table("inner: the held value a function gives inside an expression (sqrt2*3)", "quillet",
+      ("quillet", "decimal"), True)
+table("shown: a function as the last step of a line (sqrt2 alone), the correctly rounded"
+      " value; agree compares it alone", "shown", ("shown",), True)
 if failed:
     print("\nresults that differ (first differing sample):", file=sys.stderr)
-    for row, decimals in failed:
+    for row, decimals, tools in failed:
         reference = results[(row, decimals, "MPFR")]
-        for tool in ("quillet", "decimal"):
+        for tool in tools:
             for k, (a, b) in enumerate(zip(results[(row, decimals, tool)], reference)):
                 if agreeing_digits(a, b) < dict((d, t) for d, _, t in SETTINGS)[decimals]:
                     print(f"  {label(row)} at {decimals}, argument {10 * k}: {tool} {a},"

@@ -7,6 +7,10 @@
 // ^, hyp and atwo included); the product, quotient and sum are typed lines
 // taken through the command line's path (cleaned, joined, recalculated,
 // rounded and written as text).
+// Every function row is timed twice: inside an expression (the held value
+// the next operator takes, `sqrt2*3`) and as the last step of a line (`sqrt2`
+// alone: the evaluator's last-step path, which gives the correctly rounded
+// value at the shown decimals instead). The second has the kind "KIND/shown".
 //   peer_cases ARGUMENTS DECIMALS [PASSES [FUNCTION]]
 // (one FUNCTION alone, by name, for a profiler). Prints one line a row:
 // function, kind, microseconds per call, then the results of every tenth
@@ -20,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "binary_operations.h"
 #include "decimal_number.h"
+#include "function_names.h"
 #include "functions.h"
 #include "pair_functions.h"
 #include "power_operations.h"
@@ -49,29 +55,84 @@ DecimalNumber raised(const DecimalNumber& x, const DecimalNumber& y) {
     return target;
 }
 
+class SilentDisplay : public ArgumentErrorReporter {
+  public:
+    void showArgumentError(const char*, const char*) override {}
+};
+
+SilentDisplay silent;
+
+// The last step of a line: what the evaluator does with a function that
+// ends it (the step noted, then its rounded value at once where there is
+// one, the held value otherwise).
+template <Operation op>
+DecimalNumber shownFunction(const DecimalNumber& x, const DecimalNumber&) {
+    DecimalNumber target = x;
+    applyFunction(op, target, silent, true);
+    return target;
+}
+
+DecimalNumber shownPower(const DecimalNumber& x, const DecimalNumber& y) {
+    DecimalNumber target = x;
+    DecimalNumber exponent = y;
+    raiseToPower(target, exponent, true);
+    return target;
+}
+
 struct NamedFunction {
     const char* name;
     Function call;
+    Function shownCall;  // as the last step of a line
 };
 
 const NamedFunction functionsByName[] = {
-    {"sqrt", [](const DecimalNumber& x, const DecimalNumber&) { return sqrt(x); }},
-    {"exp", [](const DecimalNumber& x, const DecimalNumber&) { return exp(x); }},
-    {"ln", [](const DecimalNumber& x, const DecimalNumber&) { return ln(x); }},
-    {"log10", [](const DecimalNumber& x, const DecimalNumber&) { return log(x); }},
-    {"sin", [](const DecimalNumber& x, const DecimalNumber&) { return sin(x); }},
-    {"cos", [](const DecimalNumber& x, const DecimalNumber&) { return cos(x); }},
-    {"tan", [](const DecimalNumber& x, const DecimalNumber&) { return tan(x); }},
-    {"asin", [](const DecimalNumber& x, const DecimalNumber&) { return asin(x); }},
-    {"acos", [](const DecimalNumber& x, const DecimalNumber&) { return acos(x); }},
-    {"atan", [](const DecimalNumber& x, const DecimalNumber&) { return atan(x); }},
-    {"atwo", [](const DecimalNumber& y, const DecimalNumber& x) { return atan2(y, x); }},
-    {"hyp", [](const DecimalNumber& a, const DecimalNumber& b) { return hypot(a, b); }},
-    {"intpower", raised},
-    {"power", raised},
-    {"power2", raised},
-    {"factorial", [](const DecimalNumber& x, const DecimalNumber&) { return factorial(x); }},
-    {"remainder", [](const DecimalNumber& a, const DecimalNumber& b) { return a % b; }},
+    {"sqrt", [](const DecimalNumber& x, const DecimalNumber&) { return sqrt(x); },
+     shownFunction<Operation::SquareRoot>},
+    {"exp", [](const DecimalNumber& x, const DecimalNumber&) { return exp(x); },
+     shownFunction<Operation::Exponential>},
+    {"ln", [](const DecimalNumber& x, const DecimalNumber&) { return ln(x); },
+     shownFunction<Operation::NaturalLog>},
+    {"log10", [](const DecimalNumber& x, const DecimalNumber&) { return log(x); },
+     shownFunction<Operation::Log10>},
+    {"sin", [](const DecimalNumber& x, const DecimalNumber&) { return sin(x); },
+     shownFunction<Operation::Sine>},
+    {"cos", [](const DecimalNumber& x, const DecimalNumber&) { return cos(x); },
+     shownFunction<Operation::Cosine>},
+    {"tan", [](const DecimalNumber& x, const DecimalNumber&) { return tan(x); },
+     shownFunction<Operation::Tangent>},
+    {"asin", [](const DecimalNumber& x, const DecimalNumber&) { return asin(x); },
+     shownFunction<Operation::ArcSine>},
+    {"acos", [](const DecimalNumber& x, const DecimalNumber&) { return acos(x); },
+     shownFunction<Operation::ArcCosine>},
+    {"atan", [](const DecimalNumber& x, const DecimalNumber&) { return atan(x); },
+     shownFunction<Operation::ArcTangent>},
+    {"atwo", [](const DecimalNumber& y, const DecimalNumber& x) { return atan2(y, x); },
+     [](const DecimalNumber& y, const DecimalNumber& x) {
+         DecimalNumber target = y;
+         arcTangentOfPair(target, x, true);
+         return target;
+     }},
+    {"hyp", [](const DecimalNumber& a, const DecimalNumber& b) { return hypot(a, b); },
+     [](const DecimalNumber& a, const DecimalNumber& b) {
+         DecimalNumber target = a;
+         hypotenuse(target, b, true);
+         return target;
+     }},
+    {"intpower", raised, shownPower},
+    {"power", raised, shownPower},
+    {"power2", raised, shownPower},
+    {"factorial", [](const DecimalNumber& x, const DecimalNumber&) { return factorial(x); },
+     [](const DecimalNumber& x, const DecimalNumber&) {
+         DecimalNumber target = x;
+         factorialOf(target, silent, true);
+         return target;
+     }},
+    {"remainder", [](const DecimalNumber& a, const DecimalNumber& b) { return a % b; },
+     [](const DecimalNumber& a, const DecimalNumber& b) {
+         DecimalNumber target = a;
+         applyProductOperator('%', target, b, true);
+         return target;
+     }},
 };
 
 // The typed lines and their operators.
@@ -86,13 +147,9 @@ struct Row {
     std::string function;
     std::string kind;
     Function call = nullptr;            // a function row
+    Function shownCall = nullptr;       // the same as the last step of a line
     std::vector<DecimalNumber> xs, ys;  // its arguments
     std::vector<std::string> lines;     // a typed-line row
-};
-
-class SilentDisplay : public ArgumentErrorReporter {
-  public:
-    void showArgumentError(const char*, const char*) override {}
 };
 
 // As quillet takes a line: cleaned, joined into the full expression, recalculated.
@@ -128,7 +185,10 @@ bool readRows(const char* path, const char* only, std::vector<Row>& rows) {
             row.function = function;
             row.kind = kind;
             for (const NamedFunction& f : functionsByName)
-                if (function == f.name) row.call = f.call;
+                if (function == f.name) {
+                    row.call = f.call;
+                    row.shownCall = f.shownCall;
+                }
             bool isLine = false;
             for (const NamedLine& l : linesByName) isLine = isLine || function == l.name;
             if (!row.call && !isLine) {
@@ -175,9 +235,11 @@ int main(int argc, char** argv) {
 
     Workspace workspace;
     SilentDisplay display;
-    auto runRow = [&](const Row& row) {
+    // A function row's inner calls, or with `shown` its last-step calls.
+    auto runRow = [&](const Row& row, bool shown) {
         if (row.call) {
-            for (std::size_t k = 0; k < row.xs.size(); ++k) keep(row.call(row.xs[k], row.ys[k]));
+            const Function call = shown ? row.shownCall : row.call;
+            for (std::size_t k = 0; k < row.xs.size(); ++k) keep(call(row.xs[k], row.ys[k]));
         } else {
             for (const std::string& line : row.lines) keep(calculate(workspace, display, line));
         }
@@ -187,21 +249,29 @@ int main(int argc, char** argv) {
     // processor to its working clock before anything is timed, as the
     // other workers do.
     for (const Row& row : rows)
-        for (int p = 0; p < passes; ++p) runRow(row);
+        for (int p = 0; p < passes; ++p) {
+            runRow(row, false);
+            if (row.call) runRow(row, true);
+        }
 
     for (const Row& row : rows) {
-        const Clock::time_point start = Clock::now();
-        for (int p = 0; p < passes; ++p) runRow(row);
-        const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-        const std::size_t count = row.call ? row.xs.size() : row.lines.size();
-        std::printf("%s\t%s\t%.4f", row.function.c_str(), row.kind.c_str(),
-                    spent.count() / (static_cast<double>(passes) * count));
-        for (std::size_t k = 0; k < count; k += SampleEvery) {
-            const std::string result = row.call ? shown(row.call(row.xs[k], row.ys[k]))
+        for (const bool shownPath : {false, true}) {
+            if (shownPath && !row.call) continue;
+            const Clock::time_point start = Clock::now();
+            for (int p = 0; p < passes; ++p) runRow(row, shownPath);
+            const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+            const std::size_t count = row.call ? row.xs.size() : row.lines.size();
+            const Function call = shownPath ? row.shownCall : row.call;
+            std::printf("%s\t%s%s\t%.4f", row.function.c_str(), row.kind.c_str(),
+                        shownPath ? "/shown" : "",
+                        spent.count() / (static_cast<double>(passes) * count));
+            for (std::size_t k = 0; k < count; k += SampleEvery) {
+                const std::string result = call ? shown(call(row.xs[k], row.ys[k]))
                                                 : calculate(workspace, display, row.lines[k]);
-            std::printf("\t%s", result.c_str());
+                std::printf("\t%s", result.c_str());
+            }
+            std::printf("\n");
         }
-        std::printf("\n");
     }
     return 0;
 }

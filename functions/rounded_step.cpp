@@ -63,7 +63,7 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
             return Outcome::Value;
         case StepKind::Remainder: {
             if (b.isZero()) return Outcome::Skip;
-            const WideFloat whole = wholePart(divide(a, b, Full));
+            const WideFloat whole = wholeQuotient(a, b);
             y = subtract(a, multiply(whole, b, Full), Full);
             y.inexact = false;
             return Outcome::Value;

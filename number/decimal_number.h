@@ -12,6 +12,8 @@
 namespace quillet {
 
 inline constexpr int CellCount = 65;
+// The rightmost cell, the units of a value without decimals.
+inline constexpr int LastCell = CellCount - 1;
 
 // Error codes carried in the `decimals` field.
 enum NumberError : int {

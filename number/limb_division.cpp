@@ -37,7 +37,8 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
     q.size = 0;
     if (u.size < v.size) return;
     const int n = v.size, m = u.size - n;
-    // Scale both so that the divisor's top limb is at least half the base.
+    // D1. Normalize: scale both so that the divisor's top limb is at least
+    // half the base.
     const std::uint32_t scale = static_cast<std::uint32_t>(LimbBase / (v.limb[n - 1] + 1ull));
     Limbs un = u, vn = v;
     un.multiplyAdd(scale, 0);
@@ -48,7 +49,10 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
     const std::uint64_t top = vn.limb[n - 1], next = vn.limb[n - 2];
     // numerator / top as in divideBySmall: the estimate and its remainder.
     const std::uint64_t reciprocal = ~std::uint64_t{0} / top;
+    // D2. Initialize j: from the top quotient limb down.
     for (int j = m; j >= 0; --j) {
+        // D3. Calculate qhat from the top two limbs against the divisor's top
+        // limb, then test it against the next limb of both.
         std::uint64_t numerator = static_cast<std::uint64_t>(w[j + n]) * LimbBase + w[j + n - 1];
         std::uint64_t qhat = static_cast<std::uint64_t>(
             (static_cast<unsigned __int128>(numerator) * reciprocal) >> 64);
@@ -62,7 +66,7 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
             rhat += top;
             if (rhat >= LimbBase) break;
         }
-        // w[j .. j+n] -= qhat * vn; add back once when that went below zero.
+        // D4. Multiply and subtract: w[j .. j+n] -= qhat * vn.
         // Each product splits on its own, so only the borrow runs from limb
         // to limb: the high part of product i is taken from limb i + 1.
         std::int64_t borrow = 0;
@@ -73,17 +77,18 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
             const std::uint64_t low = p - h * LimbBase;
             std::int64_t t = static_cast<std::int64_t>(w[i + j]) - static_cast<std::int64_t>(low) -
                              static_cast<std::int64_t>(high) - borrow;
-            borrow = 0;
-            while (t < 0) {
-                t += LimbBase;
-                ++borrow;
-            }
+            // t lies in [-2 base, base): one or two bases borrowed, without
+            // a branch the processor could guess wrong.
+            borrow = (t < 0) + (t < -static_cast<std::int64_t>(LimbBase));
+            t += borrow * LimbBase;
             w[i + j] = static_cast<std::uint32_t>(t);
             high = h;
         }
         std::int64_t t =
             static_cast<std::int64_t>(w[j + n]) - static_cast<std::int64_t>(high) - borrow;
+        // D5. Test the remainder: below zero, qhat was one too large.
         if (t < 0) {
+            // D6. Add back: one divisor into w[j .. j+n], qhat one less.
             w[j + n] = static_cast<std::uint32_t>(t + LimbBase);
             --qhat;
             std::uint32_t c = 0;
@@ -97,7 +102,10 @@ void divide(const Limbs& u, const Limbs& v, Limbs& q) {
             w[j + n] = static_cast<std::uint32_t>(t);
         }
         q.limb[j] = static_cast<std::uint32_t>(qhat);
+        // D7. Loop on j.
     }
+    // D8. Unnormalize: only the quotient is wanted, so the remainder left in
+    // w (scaled) is not divided back.
     q.trim();
 }
 

@@ -140,7 +140,7 @@ inline std::uint32_t eightCells(const std::uint8_t* d) {
 inline Limbs cellsToLimbs(const DecimalNumber& n) {
     QUILLET_EXPECTS(n.digitCount >= 0 && n.decimals >= 0);  // not an error or overflow
     Limbs r;
-    int first = 65 - n.digitCount;
+    int first = CellCount - n.digitCount;
     if (first < 0) first = 0;
     // Leading zero cells eight at a time, then one at a time.
     for (std::uint64_t w; first + 8 <= CellCount; first += 8) {

@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "limbs.h"
 #include "settings.h"
+#include "whole_quotient.h"
 
 namespace quillet {
 
@@ -18,12 +19,14 @@ detail::LimbValue zeroQuotient(char sign) {
     return zero;
 }
 
-// The dividend's digits once the divisor's point has moved: w is how many of
-// them the first quotient digit is taken from.
-struct Layout {
-    int intY;  // integer positions of the dividend, leading zero cells included
-    int w;     // the divisor's true length, or one more
-    int q0;    // the quotient's integer positions
+// Where long division's digits fall, once the divisor's point has moved onto
+// the dividend: how many integer positions the dividend has, how many of its
+// digits the first quotient digit is taken from, and so how many integer
+// positions the quotient has.
+struct QuotientPositions {
+    int dividendIntegers;  // the dividend's integer positions (leading zero cells taken out below)
+    int firstDigitWidth;   // the divisor's true length, or one more
+    int quotientIntegers;  // the quotient's integer positions
 };
 
 }  // namespace
@@ -34,7 +37,12 @@ namespace detail {
 // positions and those decimals fit in 65 cells; fewer decimals beyond that. A
 // quotient whose integer part needs more than 65 cells is the overflow state.
 // A zero divisor reaching here gives zero.
-bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+namespace {
+
+// The quotient cut after the decimals quotientValue keeps, or after none
+// when `wholeOnly`: the whole part is the same either way, as the floor of a
+// floor at some decimals is the floor.
+bool cutQuotient(const LimbValue& a, const LimbValue& b, bool wholeOnly, LimbValue& r) {
     const int D = settings.displayDecimals;
     const char sign = ((a.sign == '+') != (b.sign == '+')) ? '-' : '+';
     const Limbs& dividend = a.mag;
@@ -48,44 +56,47 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     // The dividend with its point moved right by the divisor's decimals.
     const int yCount = a.digitCount + (b.decimals > a.decimals ? b.decimals - a.decimals : 0);
     const int yDecimals = a.decimals > b.decimals ? a.decimals - b.decimals : 0;
-    Layout l{yCount - yDecimals, nX, 0};
-    if (l.intY < 0) l.intY = 0;
+    QuotientPositions l{yCount - yDecimals, nX, 0};
+    if (l.dividendIntegers < 0) l.dividendIntegers = 0;
     // Leading zero cells of the dividend (a small dividend's zeros after the
     // point, once the divisor's point has moved) give no integer positions:
     // they would take the quotient's decimals.
     const int significant = dividend.digitCount();
     const int leadingZeros = a.digitCount - significant;
-    l.intY -= leadingZeros < l.intY ? leadingZeros : l.intY;
-    l.q0 = l.intY >= l.w ? l.intY - l.w + 1 : 0;
+    l.dividendIntegers -= leadingZeros < l.dividendIntegers ? leadingZeros : l.dividendIntegers;
+    l.quotientIntegers =
+        l.dividendIntegers >= l.firstDigitWidth ? l.dividendIntegers - l.firstDigitWidth + 1 : 0;
 
-    if (l.q0 > 65) {
+    if (l.quotientIntegers > CellCount) {
         // A first quotient digit of 0 is skipped by starting from one more
         // digit.
-        if (l.q0 > 66) {
+        if (l.quotientIntegers > CellCount + 1) {
             r.sign = sign;
             return false;
         }
-        if (l.q0 == 66) {
-            // The first w digits of the dividend against the divisor.
+        if (l.quotientIntegers == CellCount + 1) {
+            // The dividend's first firstDigitWidth digits against the divisor.
             Limbs head = dividend;
-            if (significant >= l.w)
-                head.shiftDown(significant - l.w);
+            if (significant >= l.firstDigitWidth)
+                head.shiftDown(significant - l.firstDigitWidth);
             else
-                head.shiftUp(l.w - significant);
+                head.shiftUp(l.firstDigitWidth - significant);
             Limbs headQuotient;
             divide(head, divisor, headQuotient);
             if (!headQuotient.isZero()) {
                 r.sign = sign;
                 return false;
             }
-            l.w = nX + 1;
-            l.q0 = 65;
+            l.firstDigitWidth = nX + 1;
+            l.quotientIntegers = CellCount;
         }
     }
 
     // Decimals the digit loop leaves room for, then the cut after D + 1.
     int keep = D + 1;
-    if (l.intY >= l.w && 65 - l.q0 < keep) keep = 65 - l.q0;
+    if (l.dividendIntegers >= l.firstDigitWidth && CellCount - l.quotientIntegers < keep)
+        keep = CellCount - l.quotientIntegers;
+    if (wholeOnly) keep = 0;
 
     // floor(|a / b| * 10^keep) = floor(cellsA * 10^s / cellsB).
     const int s = keep - a.decimals + b.decimals;
@@ -105,6 +116,22 @@ bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
     }
     finishCut(r, keep, keep);
     return true;
+}
+
+}  // namespace
+
+bool quotientValue(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+    return cutQuotient(a, b, false, r);
+}
+
+// Straight from the division: no decimals worked out to be dropped.
+DecimalNumber wholeQuotient(const DecimalNumber& a, const DecimalNumber& b) {
+    DecimalNumber failed;
+    if (passFailure(a, b, failed)) return failed;
+    LimbValue r;
+    if (!cutQuotient(toLimbValue(a), toLimbValue(b), true, r))
+        return DecimalNumber::overflow(r.sign);
+    return toCells(r);
 }
 
 }  // namespace detail

@@ -1,7 +1,8 @@
-// The remainder, built from the quotient.
+// The remainder, built from the whole part of the quotient.
 #include "decimal_number.h"
 #include "limbs.h"
 #include "settings.h"
+#include "whole_quotient.h"
 #include "wide_float.h"
 
 namespace quillet {
@@ -75,12 +76,9 @@ DecimalNumber remainderOfLongQuotient(const DecimalNumber& a, const DecimalNumbe
 // The dividend minus the whole part of the quotient times the divisor, so the
 // remainder has the sign of the dividend or is zero.
 DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
-    DecimalNumber q = a / b;
+    const DecimalNumber q = detail::wholeQuotient(a, b);
     if (q.isOverflow() && !a.isFailure() && !b.isFailure()) return remainderOfLongQuotient(a, b);
     if (q.isFailure()) return q;
-    q.shiftDigitsRight(q.decimals);
-    q.digitCount -= q.decimals;
-    q.decimals = 0;
     const DecimalNumber p = q * b;
     DecimalNumber exact;
     if (!p.isFailure() && exactRemainder(a, b, q, p, exact)) return exact;

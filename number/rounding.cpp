@@ -11,18 +11,18 @@ DecimalNumber DecimalNumber::roundToDecimals(int n) const {
     DecimalNumber r = *this;
     if (n < 0 || r.decimals <= n || r.isOverflow()) return r;
     int drop = r.decimals - n;
-    int g = r.cell(65 - drop);
+    int g = r.cell(CellCount - drop);
     r.shiftDigitsRight(drop);
     r.decimals = n;
     r.digitCount -= drop;
     if (g >= 5) {
-        ++r.digits[64];
-        for (int i = 64; i > 0 && r.digits[i] == 10; --i) {
+        ++r.digits[LastCell];
+        for (int i = LastCell; i > 0 && r.digits[i] == 10; --i) {
             r.digits[i] = 0;
             ++r.digits[i - 1];
         }
     }
-    if (r.cell(64 - r.digitCount) != 0) ++r.digitCount;
+    if (r.cell(LastCell - r.digitCount) != 0) ++r.digitCount;
     return r;
 }
 
@@ -31,14 +31,14 @@ DecimalNumber DecimalNumber::roundToDecimals(int n) const {
 DecimalNumber DecimalNumber::trimTrailingZeros(int n) const {
     DecimalNumber r = *this;
     if (r.isFailure()) return r;
-    int units = 64 - r.decimals;
-    int e = (n < r.decimals) ? 65 - r.decimals + n : 64;
+    int units = LastCell - r.decimals;
+    int e = (n < r.decimals) ? CellCount - r.decimals + n : LastCell;
     while (e > units && r.cell(e) == 0) --e;
-    int drop = 64 - e;
+    int drop = LastCell - e;
     r.shiftDigitsRight(drop);
     r.digitCount -= drop;
     r.decimals -= drop;
-    while (r.digitCount > r.decimals && r.cell(65 - r.digitCount) == 0) --r.digitCount;
+    while (r.digitCount > r.decimals && r.cell(CellCount - r.digitCount) == 0) --r.digitCount;
     return r;
 }
 

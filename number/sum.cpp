@@ -41,9 +41,9 @@ int alignDecimals(DecimalNumber& a, DecimalNumber& b) {
 // part is 0 keeps one leading zero cell (0.75).
 void setCellsInUse(DecimalNumber& r, int d) {
     int i = leftmostNonZero(r);
-    if (i > 64 - d) i = 64 - d;
+    if (i > LastCell - d) i = LastCell - d;
     r.decimals = d;
-    r.digitCount = 65 - i;
+    r.digitCount = CellCount - i;
 }
 
 // |a| + |b| into r's cells; false when the carry leaves cell 0 with no

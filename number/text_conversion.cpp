@@ -66,7 +66,7 @@ DecimalNumber DecimalNumber::fromInt(int v) {
     int k = 1;
     for (long long limit = 10; value >= limit; limit *= 10) ++k;
     n.digitCount = k;
-    for (int i = 64; i >= 65 - k; --i) {
+    for (int i = LastCell; i >= CellCount - k; --i) {
         n.digits[i] = static_cast<std::uint8_t>(value % 10);
         value /= 10;
     }
@@ -103,7 +103,7 @@ DecimalNumber DecimalNumber::fromText(const char* text) {
             std::memcpy(&w, text + i - 7, sizeof w);
             if (eightDigits(w)) {
                 w -= 0x3030303030303030ull;
-                std::memcpy(n.digits + 64 - count - 7, &w, sizeof w);
+                std::memcpy(n.digits + LastCell - count - 7, &w, sizeof w);
                 count += 8;
                 i -= 8;
                 continue;
@@ -111,7 +111,7 @@ DecimalNumber DecimalNumber::fromText(const char* text) {
         }
         const char c = text[i--];
         if (c >= '0' && c <= '9') {
-            n.digits[64 - count] = static_cast<std::uint8_t>(c - '0');
+            n.digits[LastCell - count] = static_cast<std::uint8_t>(c - '0');
             ++count;
         } else if (c == '.' && !pointSeen) {
             pointSeen = true;
@@ -190,7 +190,7 @@ void DecimalNumber::toText(char* out, int capacity, GroupingMode g) const {
         if (groupSize && pos > 0 && pos < integerCells && fromPoint % groupSize == 0) {
             w.put(separator);
         }
-        w.put(static_cast<char>('0' + cell(65 - digitCount + pos)));
+        w.put(static_cast<char>('0' + cell(CellCount - digitCount + pos)));
         int decimalIndex = pos - integerCells + 1;  // 1 for the first decimal
         if (groupSize && decimalIndex > 0 && decimalIndex % groupSize == 0) w.put(' ');
     }

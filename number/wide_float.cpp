@@ -76,70 +76,85 @@ WideFloat combine(const WideFloat& a, const WideFloat& b, bool subtracting, int 
 
 // Knuth's algorithm D: q = floor(u / v), u of ul limbs, v of n limbs, v's top
 // limb not zero; q gets ul - n + 1 limbs. Returns whether the remainder is 0.
+// Every division by a divisor limb goes through its 64-bit reciprocal, and
+// each product of the multiply-and-subtract splits on its own, so that only
+// the borrow runs from limb to limb.
 bool longDivide(const std::uint32_t* u, int ul, const std::uint32_t* v, int n, std::uint32_t* q) {
     if (n == 1) {
+        const SmallDivisor divisor(v[0]);
         std::uint64_t rest = 0;
-        for (int i = ul - 1; i >= 0; --i) {
-            const std::uint64_t cur = rest * B + u[i];
-            q[i] = static_cast<std::uint32_t>(cur / v[0]);
-            rest = cur % v[0];
-        }
+        for (int i = ul - 1; i >= 0; --i)
+            q[i] = static_cast<std::uint32_t>(divisor.divide(rest * B + u[i], rest));
         return rest == 0;
     }
     std::uint32_t un[2 * WideFloat::Capacity + 4];
     std::uint32_t vn[WideFloat::Capacity + 2];
+    // D1. Normalize: both scaled so that the divisor's top limb is at least
+    // half the base.
     const std::uint64_t d = B / (static_cast<std::uint64_t>(v[n - 1]) + 1);
     std::uint64_t carry = 0;
     for (int i = 0; i < n; ++i) {
         const std::uint64_t t = v[i] * d + carry;
-        vn[i] = static_cast<std::uint32_t>(t % B);
         carry = t / B;
+        vn[i] = static_cast<std::uint32_t>(t - carry * B);
     }
     carry = 0;
     for (int i = 0; i < ul; ++i) {
         const std::uint64_t t = u[i] * d + carry;
-        un[i] = static_cast<std::uint32_t>(t % B);
         carry = t / B;
+        un[i] = static_cast<std::uint32_t>(t - carry * B);
     }
     un[ul] = static_cast<std::uint32_t>(carry);
+    const std::uint64_t top = vn[n - 1], next = vn[n - 2];
+    const SmallDivisor byTop(top);
+    // D2. From the top quotient limb down.
     for (int j = ul - n; j >= 0; --j) {
+        // D3. qhat from the top two limbs against the divisor's top limb,
+        // tested against the next limb of both.
         const std::uint64_t num = static_cast<std::uint64_t>(un[j + n]) * B + un[j + n - 1];
-        std::uint64_t qhat = num / vn[n - 1];
-        std::uint64_t rhat = num % vn[n - 1];
-        while (qhat >= B || qhat * vn[n - 2] > rhat * B + un[j + n - 2]) {
+        std::uint64_t rhat = 0;
+        std::uint64_t qhat = byTop.divide(num, rhat);
+        while (qhat >= B || qhat * next > rhat * B + un[j + n - 2]) {
             --qhat;
-            rhat += vn[n - 1];
+            rhat += top;
             if (rhat >= B) break;
         }
-        std::uint64_t mulCarry = 0;
+        // D4. Multiply and subtract: un[j .. j+n] -= qhat * vn; the high part
+        // of product i is taken from limb i + 1.
         std::int64_t borrow = 0;
+        std::uint64_t high = 0;
         for (int i = 0; i < n; ++i) {
-            const std::uint64_t prod = qhat * vn[i] + mulCarry;
-            mulCarry = prod / B;
-            std::int64_t t =
-                static_cast<std::int64_t>(un[i + j]) - static_cast<std::int64_t>(prod % B) - borrow;
-            borrow = 0;
-            if (t < 0) {
-                t += B;
-                borrow = 1;
-            }
+            const std::uint64_t prod = qhat * vn[i];
+            const std::uint64_t h = prod / B;
+            const std::uint64_t low = prod - h * B;
+            std::int64_t t = static_cast<std::int64_t>(un[i + j]) - static_cast<std::int64_t>(low) -
+                             static_cast<std::int64_t>(high) - borrow;
+            // t lies in [-2 base, base): one or two bases borrowed, without
+            // a branch the processor could guess wrong.
+            borrow = (t < 0) + (t < -static_cast<std::int64_t>(B));
+            t += borrow * B;
             un[i + j] = static_cast<std::uint32_t>(t);
+            high = h;
         }
         std::int64_t t =
-            static_cast<std::int64_t>(un[j + n]) - static_cast<std::int64_t>(mulCarry) - borrow;
+            static_cast<std::int64_t>(un[j + n]) - static_cast<std::int64_t>(high) - borrow;
+        // D5. Below zero: qhat was one too large.
         if (t < 0) {
+            // D6. Add back one divisor.
             --qhat;
             std::uint64_t c = 0;
             for (int i = 0; i < n; ++i) {
-                const std::uint64_t s = static_cast<std::uint64_t>(un[i + j]) + vn[i] + c;
-                c = s >= B ? 1 : 0;
-                un[i + j] = static_cast<std::uint32_t>(s - c * B);
+                const std::uint64_t sum = static_cast<std::uint64_t>(un[i + j]) + vn[i] + c;
+                c = sum >= B ? 1 : 0;
+                un[i + j] = static_cast<std::uint32_t>(sum - c * B);
             }
             t += static_cast<std::int64_t>(c);
         }
         un[j + n] = static_cast<std::uint32_t>(t);
         q[j] = static_cast<std::uint32_t>(qhat);
+        // D7. Next j.
     }
+    // D8. The remainder, still scaled, is zero or not whatever the scale.
     for (int i = 0; i < n; ++i)
         if (un[i]) return false;
     return true;
@@ -305,12 +320,81 @@ WideFloat subtract(const WideFloat& a, const WideFloat& b, int p) {
     return add(a, b.negated(), p);
 }
 
+namespace {
+
+// Products of limbs below 10^9 that a column can take on top of a limb below
+// the base and stay within 64 bits: 18 (10^9 - 1)^2 + 10^9 < 2^64.
+constexpr int ProductsBetweenCarries = 18;
+
+// Carries acc[from .. to) into limbs below the base, the last carry into
+// acc[to]; the value the columns stand for does not change (the columns
+// below `from` are zero). A column and the carry into it stay below 2^64.
+void carryColumns(std::uint64_t* acc, int from, int to) {
+    std::uint64_t carry = 0;
+    for (int k = from; k < to; ++k) {
+        const std::uint64_t t = acc[k] + carry;
+        carry = t / B;
+        acc[k] = t - carry * B;
+    }
+    acc[to] += carry;
+}
+
+// The columns of x * y from column `cut` up, into acc[0 .. nx + ny], each
+// below the base (the columns below it zero); x the shorter. Each row of x adds one product to a
+// column at most: rows are added without carries, which are taken once every ProductsBetweenCarries
+// rows and at the end.
+void productColumns(const std::uint32_t* x, int nx, const std::uint32_t* y, int ny, int cut,
+                    std::uint64_t* acc) {
+    for (int i = 0; i <= nx + ny; ++i) acc[i] = 0;
+    const int low = cut > 0 ? cut : 0;
+    for (int first = 0; first < nx; first += ProductsBetweenCarries) {
+        const int last = first + ProductsBetweenCarries < nx ? first + ProductsBetweenCarries : nx;
+        for (int i = first; i < last; ++i) {
+            const std::uint64_t xi = x[i];
+            if (!xi) continue;
+            for (int j = cut - i > 0 ? cut - i : 0; j < ny; ++j) acc[i + j] += xi * y[j];
+        }
+        carryColumns(acc, low, nx + ny);
+    }
+}
+
+// The same columns of x * x: each product of two different limbs once,
+// doubled, then the squares on the diagonal. A column of n limbs' square
+// takes at most n / 2 products of different limbs: up to 37 limbs, the rows
+// need no carry between them.
+void squareColumns(const std::uint32_t* x, int n, int cut, std::uint64_t* acc) {
+    for (int i = 0; i <= 2 * n; ++i) acc[i] = 0;
+    const int low = cut > 0 ? cut : 0;
+    const int block = n / 2 <= ProductsBetweenCarries ? n : ProductsBetweenCarries;
+    for (int first = 0; first < n; first += block) {
+        const int last = first + block < n ? first + block : n;
+        for (int i = first; i < last; ++i) {
+            const std::uint64_t xi = x[i];
+            if (!xi) continue;
+            const int from = cut - i > i + 1 ? cut - i : i + 1;
+            for (int j = from; j < n; ++j) acc[i + j] += xi * x[j];
+        }
+        if (last < n) carryColumns(acc, low, 2 * n);
+    }
+    // Doubled with its square, a column holds 2 (n / 2) + 1 products, or
+    // twice a limb and one product once carried.
+    if (2 * (n / 2) + 1 > ProductsBetweenCarries || block < n) carryColumns(acc, low, 2 * n);
+    for (int k = 0; k <= 2 * n; ++k) acc[k] *= 2;
+    for (int i = cut > 0 ? (cut + 1) / 2 : 0; i < n; ++i)
+        acc[2 * i] += static_cast<std::uint64_t>(x[i]) * x[i];
+    carryColumns(acc, low, 2 * n);
+}
+
+}  // namespace
+
+// Both operands' limbs beyond p + 1 add nothing the cut keeps, nor do the
+// columns below `cut`; what is left is the exact sum of the products kept.
+// A value multiplied by itself takes the symmetric products once.
 WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
     WideFloat r;
     r.inexact = a.inexact || b.inexact;
     if (a.size == 0 || b.size == 0) return r;
     p = clampPrecision(p);
-    // Operands beyond p + 1 limbs add nothing the cut keeps.
     const int skipA = a.size > p + 1 ? a.size - (p + 1) : 0;
     const int skipB = b.size > p + 1 ? b.size - (p + 1) : 0;
     for (int i = 0; i < skipA; ++i)
@@ -319,42 +403,21 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
         if (b.limb[i]) r.inexact = true;
     const int na = a.size - skipA, nb = b.size - skipB;
     std::uint64_t acc[2 * WideFloat::Capacity + 2];
-    for (int i = 0; i <= na + nb; ++i) acc[i] = 0;
     // Columns below `cut` add less than a unit of the limbs kept: left out.
     const int cut = na + nb - p - 3;
     if (cut > 0) r.inexact = true;
-    // Up to 16 products of limbs below 10^9 add up within 64 bits: then the
-    // carries wait for one pass over the columns.
-    const bool lateCarries = (na < nb ? na : nb) <= 16;
-    for (int i = 0; i < na && lateCarries; ++i) {
-        const std::uint64_t x = a.limb[skipA + i];
-        if (!x) continue;
-        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) acc[i + j] += x * b.limb[skipB + j];
-    }
-    if (lateCarries) {
-        std::uint64_t carry = 0;
-        for (int k = 0; k <= na + nb; ++k) {
-            const std::uint64_t t = acc[k] + carry;
-            carry = t / B;
-            acc[k] = t % B;
-        }
-    }
-    for (int i = 0; i < na && !lateCarries; ++i) {
-        const std::uint64_t x = a.limb[skipA + i];
-        if (!x) continue;
-        std::uint64_t carry = 0;
-        for (int j = cut - i > 0 ? cut - i : 0; j < nb; ++j) {
-            const std::uint64_t t = acc[i + j] + x * b.limb[skipB + j] + carry;
-            carry = t / B;
-            acc[i + j] = t % B;
-        }
-        int k = i + nb;
-        while (carry) {
-            const std::uint64_t t = acc[k] + carry;
-            carry = t / B;
-            acc[k++] = t % B;
-        }
-    }
+    const bool same =
+        &a == &b ||
+        (a.size == b.size && a.exponent == b.exponent &&
+         std::memcmp(a.limb, b.limb, sizeof(std::uint32_t) * static_cast<unsigned>(a.size)) == 0);
+    // Below eight limbs the doubling's extra carries cost what the halved
+    // products save.
+    if (same && na >= 8)
+        squareColumns(a.limb + skipA, na, cut, acc);
+    else if (na <= nb)
+        productColumns(a.limb + skipA, na, b.limb + skipB, nb, cut, acc);
+    else
+        productColumns(b.limb + skipB, nb, a.limb + skipA, na, cut, acc);
     // Keep the top limbs only.
     int n = na + nb;
     while (n > 0 && acc[n - 1] == 0) --n;
@@ -367,6 +430,10 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p) {
     r.negative = a.negative != b.negative;
     normalize(r, p);
     return r;
+}
+
+WideFloat square(const WideFloat& a, int p) {
+    return multiply(a, a, p);
 }
 
 namespace {
@@ -392,7 +459,9 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     if (a.size == 0 || b.size == 0) return r;
     p = clampPrecision(p);
     // The divisor to p + 1 limbs; the dividend shifted so that the quotient
-    // has p + 1 limbs or more.
+    // has p + 1 limbs, its top one perhaps zero: the p kept are the floor's
+    // whatever lies below them, and a remainder that is not zero tells a
+    // cut as the lower limbs would.
     WideFloat v = b;
     v.keep(p + 1);
     WideFloat u = a;
@@ -400,7 +469,7 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     if (v.inexact && !b.inexact) r.inexact = true;
     if (u.inexact && !a.inexact) r.inexact = true;
     const int n = v.size;
-    int shift = p + 2 + n - u.size;
+    int shift = p + n - u.size;
     if (shift < 0) shift = 0;
     std::uint32_t num[2 * WideFloat::Capacity + 4];
     for (int i = 0; i < shift; ++i) num[i] = 0;
@@ -412,6 +481,29 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     takeQuotient(r, q, ul - n + 1, u.exponent - shift - v.exponent);
     r.negative = a.negative != b.negative;
     normalize(r, p);
+    return r;
+}
+
+WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b) {
+    WideFloat r;
+    if (a.size == 0 || b.size == 0) return r;
+    // |a| / |b| as two whole numbers of limbs, the lower exponent's zeros
+    // written onto the other; the quotient's limbs are its whole part.
+    const int low = a.exponent < b.exponent ? a.exponent : b.exponent;
+    const int ua = a.exponent - low, ub = b.exponent - low;
+    const int ul = a.size + ua, n = b.size + ub;
+    if (ul < n || ul > 2 * WideFloat::Capacity + 2 || n > WideFloat::Capacity + 1) return r;
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    std::uint32_t den[WideFloat::Capacity + 2];
+    for (int i = 0; i < ua; ++i) num[i] = 0;
+    for (int i = 0; i < a.size; ++i) num[ua + i] = a.limb[i];
+    for (int i = 0; i < ub; ++i) den[i] = 0;
+    for (int i = 0; i < b.size; ++i) den[ub + i] = b.limb[i];
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    longDivide(num, ul, den, n, q);
+    takeQuotient(r, q, ul - n + 1, 0);
+    r.negative = a.negative != b.negative;
+    normalize(r, WideFloat::Capacity);
     return r;
 }
 
@@ -580,10 +672,9 @@ WideFloat roundHalfUp(const WideFloat& v, int k) {
 }
 
 int integerDigits(const WideFloat& v) {
-    const WideFloat w = wholePart(v);
-    if (w.size == 0) return 0;
-    // Digits of a whole number: its limbs from exponent 0 up.
-    return (w.top() - 1) * 9 + detail::Limbs::digitsOf(w.limb[w.size - 1]);
+    // The whole part's top limb is v's own (not zero) when v reaches 1.
+    if (v.size == 0 || v.top() <= 0) return 0;
+    return (v.top() - 1) * 9 + detail::Limbs::digitsOf(v.limb[v.size - 1]);
 }
 
 DecimalNumber cutToCells(const WideFloat& v, int keep) {
@@ -599,12 +690,23 @@ DecimalNumber cutToCells(const WideFloat& v, int keep) {
 DecimalNumber toDecimal(const WideFloat& whole, int k) {
     DecimalNumber r;
     r.sign = whole.negative ? '-' : '+';
-    // Digits from the lowest place up into the cells.
+    // Digits from the lowest place up into the cells, two at a time while a
+    // whole limb fits.
     int count = 0;
     for (int i = 0; i < whole.top() && count < CellCount; ++i) {
         std::uint32_t limbValue = whole.limbAt(i);
-        for (int d = 0; d < 9 && count < CellCount; ++d) {
-            r.digits[64 - count] = static_cast<std::uint8_t>(limbValue % 10);
+        int d = 0;
+        if (count + 9 <= CellCount) {
+            for (; d < 8; d += 2) {
+                const std::uint32_t rest = limbValue / 100;
+                const std::uint8_t* pair = detail::DigitPairs.pair[limbValue - rest * 100];
+                limbValue = rest;
+                r.digits[LastCell - count++] = pair[1];
+                r.digits[LastCell - count++] = pair[0];
+            }
+        }
+        for (; d < 9 && count < CellCount; ++d) {
+            r.digits[LastCell - count] = static_cast<std::uint8_t>(limbValue % 10);
             limbValue /= 10;
             ++count;
         }

@@ -101,8 +101,13 @@ struct SmallDivisor {
 WideFloat add(const WideFloat& a, const WideFloat& b, int p);
 WideFloat subtract(const WideFloat& a, const WideFloat& b, int p);
 WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
+// a * a, as multiply(a, a, p) gives it (which takes the same way).
+WideFloat square(const WideFloat& a, int p);
 // a / b, b not zero.
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p);
+// The whole part of a / b, cut toward zero, exact (b not zero; a quotient
+// of more than Capacity limbs gives zero).
+WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b);
 WideFloat multiplySmall(const WideFloat& a, std::uint32_t m, int p);
 WideFloat divideSmall(const WideFloat& a, std::uint32_t m, int p);
 // The square root of a >= 0.

@@ -4,6 +4,7 @@
 #include "decimal_number.h"
 #include "failure.h"
 #include "settings.h"
+#include "whole_quotient.h"
 
 namespace quillet {
 
@@ -153,6 +154,16 @@ DecimalNumber operator/(DecimalNumber a, const DecimalNumber& b) {
         q.digitCount = 65;
     }
     return q.trimTrailingZeros(D);
+}
+
+// The quotient digit by digit, its decimals then dropped.
+DecimalNumber detail::wholeQuotient(const DecimalNumber& a, const DecimalNumber& b) {
+    DecimalNumber q = a / b;
+    if (q.isFailure()) return q;
+    q.shiftDigitsRight(q.decimals);
+    q.digitCount -= q.decimals;
+    q.decimals = 0;
+    return q;
 }
 
 }  // namespace quillet
