@@ -65,7 +65,7 @@ SilentDisplay silent;
 // The last step of a line: what the evaluator does with a function that
 // ends it (the step noted, then its rounded value at once where there is
 // one, the held value otherwise).
-template <Operation op>
+template <StepKind op>
 DecimalNumber shownFunction(const DecimalNumber& x, const DecimalNumber&) {
     DecimalNumber target = x;
     applyFunction(op, target, silent, true);
@@ -87,25 +87,25 @@ struct NamedFunction {
 
 const NamedFunction functionsByName[] = {
     {"sqrt", [](const DecimalNumber& x, const DecimalNumber&) { return sqrt(x); },
-     shownFunction<Operation::SquareRoot>},
+     shownFunction<StepKind::SquareRoot>},
     {"exp", [](const DecimalNumber& x, const DecimalNumber&) { return exp(x); },
-     shownFunction<Operation::Exponential>},
+     shownFunction<StepKind::Exponential>},
     {"ln", [](const DecimalNumber& x, const DecimalNumber&) { return ln(x); },
-     shownFunction<Operation::NaturalLog>},
+     shownFunction<StepKind::NaturalLog>},
     {"log10", [](const DecimalNumber& x, const DecimalNumber&) { return log(x); },
-     shownFunction<Operation::Log10>},
+     shownFunction<StepKind::Log10>},
     {"sin", [](const DecimalNumber& x, const DecimalNumber&) { return sin(x); },
-     shownFunction<Operation::Sine>},
+     shownFunction<StepKind::Sine>},
     {"cos", [](const DecimalNumber& x, const DecimalNumber&) { return cos(x); },
-     shownFunction<Operation::Cosine>},
+     shownFunction<StepKind::Cosine>},
     {"tan", [](const DecimalNumber& x, const DecimalNumber&) { return tan(x); },
-     shownFunction<Operation::Tangent>},
+     shownFunction<StepKind::Tangent>},
     {"asin", [](const DecimalNumber& x, const DecimalNumber&) { return asin(x); },
-     shownFunction<Operation::ArcSine>},
+     shownFunction<StepKind::ArcSine>},
     {"acos", [](const DecimalNumber& x, const DecimalNumber&) { return acos(x); },
-     shownFunction<Operation::ArcCosine>},
+     shownFunction<StepKind::ArcCosine>},
     {"atan", [](const DecimalNumber& x, const DecimalNumber&) { return atan(x); },
-     shownFunction<Operation::ArcTangent>},
+     shownFunction<StepKind::ArcTangent>},
     {"atwo", [](const DecimalNumber& y, const DecimalNumber& x) { return atan2(y, x); },
      [](const DecimalNumber& y, const DecimalNumber& x) {
          DecimalNumber target = y;
