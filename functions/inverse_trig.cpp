@@ -3,6 +3,7 @@
 // two are built on it.
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "fixed_series.h"
 #include "functions.h"
 #include "settings.h"
 #include "working_number.h"
@@ -34,18 +35,23 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
     }
     // Gregory's series X - X^3/3 + X^5/5 ... for X <= 0.1: terms up to
     // i < accuracy + 5, each a hundredth of the one before.
-    WorkingNumber series(X);
-    WorkingNumber p = series;
-    const WorkingNumber q = p * p;
-    for (int i = 3; i < settings.accuracy + 5; i += 2) {
-        WorkingNumber t = ((p * q) * WorkingNumber::fromInt(i - 2)) / WorkingNumber::fromInt(i);
-        t.negate();
-        series = series + t;
-        p = t;
-        // From a zero term on nothing changes: see the logarithm's series.
-        if (t.isZero() && !series.isZero()) break;
+    const int end = settings.accuracy + 5;
+    DecimalNumber sum;
+    if (!arcTangentSeriesSum(X, settings.displayDecimals + 1, end, sum)) {
+        WorkingNumber series(X);
+        WorkingNumber p = series;
+        const WorkingNumber q = p * p;
+        for (int i = 3; i < end; i += 2) {
+            WorkingNumber t = ((p * q) * WorkingNumber::fromInt(i - 2)) / WorkingNumber::fromInt(i);
+            t.negate();
+            series = series + t;
+            p = t;
+            // From a zero term on nothing changes: see the logarithm's series.
+            if (t.isZero() && !series.isZero()) break;
+        }
+        sum = series.toDecimal();
     }
-    DecimalNumber s = series.toDecimal() * intPower(DecimalNumber::fromInt(2), k);
+    DecimalNumber s = sum * intPower(DecimalNumber::fromInt(2), k);
     s = (DecimalNumber::fromInt(180) * s) / piConstant();
     // The differences with 90 are exact.
     const DecimalNumber ninety = DecimalNumber::fromInt(90);

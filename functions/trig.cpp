@@ -3,6 +3,7 @@
 // and sum a Taylor series in radians for the rest.
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "fixed_series.h"
 #include "functions.h"
 #include "settings.h"
 #include "working_number.h"
@@ -121,20 +122,26 @@ DecimalNumber sin(DecimalNumber degrees) {
     // Taylor series r - r^3/3! + r^5/5! ... for |r| <= pi/4: terms up to
     // i < accuracy + 4, each at least ten times smaller than the one before
     // from the third on, at the raised decimals.
-    const WorkingNumber r(toRadians(d));
-    WorkingNumber s = r;
-    WorkingNumber p = r;
-    const WorkingNumber q = r * r;
-    for (int i = 3; i < settings.accuracy + 4; i += 2) {
-        const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
-        WorkingNumber t = p * v;
-        t.negate();
-        p = t;
-        s = s + t;
-        // From a zero term on nothing changes: see the logarithm's series.
-        if (t.isZero() && !s.isZero()) break;
+    const DecimalNumber radians = toRadians(d);
+    const int end = settings.accuracy + 4;
+    DecimalNumber sum;
+    if (!sineSeriesSum(radians, settings.displayDecimals + 1, end, sum)) {
+        const WorkingNumber r(radians);
+        WorkingNumber s = r;
+        WorkingNumber p = r;
+        const WorkingNumber q = r * r;
+        for (int i = 3; i < end; i += 2) {
+            const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
+            WorkingNumber t = p * v;
+            t.negate();
+            p = t;
+            s = s + t;
+            // From a zero term on nothing changes: see the logarithm's series.
+            if (t.isZero() && !s.isZero()) break;
+        }
+        sum = s.toDecimal();
     }
-    DecimalNumber sine = s.toDecimal().trimTrailingZeros(entryDecimals);
+    DecimalNumber sine = sum.trimTrailingZeros(entryDecimals);
     if (signFactor < 0) sine.negate();
     return sine;
 }
@@ -153,20 +160,25 @@ DecimalNumber cos(DecimalNumber degrees) {
     }
     // Taylor series 1 - r^2/2! + r^4/4! ... for |r| <= pi/4: terms up to
     // i < accuracy, at the raised decimals; product first, then quotient.
-    const WorkingNumber r(toRadians(d));
-    WorkingNumber p = WorkingNumber::fromInt(1);
-    WorkingNumber s = p;
-    const WorkingNumber q = r * r;
-    for (int i = 2; i < settings.accuracy; i += 2) {
-        const WorkingNumber m = p * q;
-        WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
-        t.negate();
-        p = t;
-        s = s + t;
-        if (t.isZero() && !s.isZero()) break;
+    const DecimalNumber radians = toRadians(d);
+    DecimalNumber sum;
+    if (!cosineSeriesSum(radians, settings.displayDecimals + 1, settings.accuracy, sum)) {
+        const WorkingNumber r(radians);
+        WorkingNumber p = WorkingNumber::fromInt(1);
+        WorkingNumber s = p;
+        const WorkingNumber q = r * r;
+        for (int i = 2; i < settings.accuracy; i += 2) {
+            const WorkingNumber m = p * q;
+            WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
+            t.negate();
+            p = t;
+            s = s + t;
+            if (t.isZero() && !s.isZero()) break;
+        }
+        sum = s.toDecimal();
     }
-    if (signFactor < 0) s.negate();
-    return s.toDecimal();
+    if (signFactor < 0) sum.negate();
+    return sum;
 }
 
 DecimalNumber tan(DecimalNumber degrees) {

@@ -1,0 +1,290 @@
+// The series sums on whole numbers scaled by 10^keep, in base 10^9 limbs of
+// a fixed width. A product cut after keep decimals is floor(a b / 10^keep):
+// one factor is first lifted by 10^(9 - keep mod 9), so that the cut drops
+// whole limbs. A quotient by a small whole number is one short division.
+// The form the loops leave follows their sums: the most decimals of any
+// value summed (a cut value has no trailing zero decimals), and the units
+// cell in use.
+#include "fixed_series.h"
+
+#include <cstdint>
+
+#include "limbs.h"
+
+namespace quillet {
+
+namespace {
+
+using detail::LimbBase;
+using detail::LimbDigits;
+using detail::Limbs;
+
+// Limbs of a magnitude, the widest with a limb to spare for a lifted factor
+// or a sum that reaches 1.
+constexpr int MaxWidth = 7;
+
+struct Fixed {
+    std::uint32_t limb[MaxWidth + 1] = {};
+};
+
+// The scale's constants: n limbs hold a value below 1; a product's lifted
+// factor has n + 1, and `drop` whole limbs of the product go.
+struct Scale {
+    int keep = 0;
+    int n = 0;
+    int drop = 0;
+    std::uint32_t lift = 1;
+
+    explicit Scale(int k) : keep(k), n((k + LimbDigits - 1) / LimbDigits) {
+        const int rest = k % LimbDigits;
+        drop = k / LimbDigits + (rest ? 1 : 0);
+        lift = rest ? detail::PowersOfTen[LimbDigits - rest] : 1;
+    }
+    bool usable() const { return keep > 0 && n <= MaxWidth; }
+};
+
+bool isZero(const Fixed& a, int width) {
+    for (int i = 0; i < width; ++i)
+        if (a.limb[i]) return false;
+    return true;
+}
+
+// a * lift into n + 1 limbs.
+Fixed lifted(const Fixed& a, const Scale& s) {
+    Fixed r;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < s.n; ++i) {
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift + carry;
+        carry = v / LimbBase;
+        r.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+    }
+    r.limb[s.n] = static_cast<std::uint32_t>(carry);
+    return r;
+}
+
+// Limbs in use of a value of at most `width` limbs.
+int sizeOf(const Fixed& a, int width) {
+    while (width > 0 && a.limb[width - 1] == 0) --width;
+    return width;
+}
+
+// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
+// the columns of the limbs in use only, as the terms shrink.
+Fixed cutProduct(const Fixed& a, const Fixed& b, const Scale& s) {
+    std::uint32_t p[2 * MaxWidth + 2] = {};
+    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
+    Fixed r;
+    if (na == 0 || nb == 0) return r;
+    const int columns = na + nb;
+    std::uint64_t carry = 0;
+    for (int k = 0; k < columns - 1; ++k) {
+        std::uint64_t column = carry;
+        const int first = k < nb ? 0 : k - nb + 1;
+        const int last = k < na ? k : na - 1;
+        for (int i = first; i <= last; ++i)
+            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
+        carry = column / LimbBase;
+        p[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
+    }
+    p[columns - 1] = static_cast<std::uint32_t>(carry);
+    for (int i = 0; i < s.n; ++i) r.limb[i] = p[i + s.drop];
+    return r;
+}
+
+// A small divisor with its reciprocal floor((2^64 - 1) / d): a limb's
+// quotient is then one multiplication, short of the true one by at most 2.
+struct Divisor {
+    std::uint64_t d;
+    std::uint64_t reciprocal;
+    explicit Divisor(std::uint32_t v) : d(v), reciprocal(~std::uint64_t{0} / v) {}
+};
+
+// floor(a / d) for 0 < d < 2^32.
+Fixed quotient(const Fixed& a, const Divisor& d, const Scale& s) {
+    Fixed r;
+    std::uint64_t rest = 0;
+    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i) {
+        const std::uint64_t v = rest * LimbBase + a.limb[i];
+        std::uint64_t q =
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * d.reciprocal) >> 64);
+        rest = v - q * d.d;
+        while (rest >= d.d) {
+            rest -= d.d;
+            ++q;
+        }
+        r.limb[i] = static_cast<std::uint32_t>(q);
+    }
+    return r;
+}
+
+// a * m, false where it reaches 1.
+bool timesSmall(Fixed& a, std::uint32_t m, const Scale& s) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < s.n; ++i) {
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * m + carry;
+        carry = v / LimbBase;
+        a.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+    }
+    if (carry) return false;
+    const int topDigits = s.keep - (s.n - 1) * LimbDigits;
+    return a.limb[s.n - 1] < detail::PowersOfTen[topDigits];
+}
+
+// Decimals of a cut value: keep less its trailing zero decimals; 0 for zero.
+int decimalsOf(const Fixed& a, const Scale& s) {
+    int zeros = 0, i = 0;
+    while (i < s.n && a.limb[i] == 0) {
+        zeros += LimbDigits;
+        ++i;
+    }
+    if (i == s.n) return 0;
+    for (std::uint32_t v = a.limb[i]; v % 10 == 0; v /= 10) ++zeros;
+    return s.keep - zeros;
+}
+
+int compare(const Fixed& a, const Fixed& b, int width) {
+    for (int i = width - 1; i >= 0; --i)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+// A signed sum of n + 1 limbs, as WorkingNumber's sum takes its sign: that
+// of the larger magnitude, plus for zero.
+struct Sum {
+    Fixed mag;
+    bool negative = false;
+    int decimals = 0;
+
+    void add(const Fixed& t, bool tNegative, int tDecimals, const Scale& s) {
+        const int w = s.n + 1;
+        if (tDecimals > decimals) decimals = tDecimals;
+        if (tNegative == negative) {
+            std::uint32_t carry = 0;
+            for (int i = 0; i < w; ++i) {
+                const std::uint32_t v = mag.limb[i] + t.limb[i] + carry;
+                carry = v >= LimbBase;
+                mag.limb[i] = carry ? v - LimbBase : v;
+            }
+            return;
+        }
+        const bool larger = compare(mag, t, w) >= 0;
+        const Fixed& x = larger ? mag : t;
+        const Fixed& y = larger ? t : mag;
+        Fixed r;
+        std::uint32_t borrow = 0;
+        for (int i = 0; i < w; ++i) {
+            const std::uint32_t take = y.limb[i] + borrow;
+            borrow = x.limb[i] < take;
+            r.limb[i] = borrow ? x.limb[i] + LimbBase - take : x.limb[i] - take;
+        }
+        negative = larger ? negative : tNegative;
+        mag = r;
+        if (isZero(mag, w)) negative = false;
+    }
+};
+
+// x as a whole number at the scale: below 1, at most keep decimals.
+bool toFixed(const DecimalNumber& x, const Scale& s, Fixed& out, int& decimals) {
+    if (x.isFailure() || x.decimals < 0 || x.decimals > s.keep) return false;
+    Limbs m = detail::cellsToLimbs(x);
+    if (m.digitCount() > x.decimals) return false;  // 1 or more
+    m.shiftUp(s.keep - x.decimals);
+    if (m.size > s.n) return false;
+    for (int i = 0; i < m.size; ++i) out.limb[i] = m.limb[i];
+    decimals = x.decimals;
+    return true;
+}
+
+// The sum as the loops leave it on the cells.
+bool finish(const Sum& sum, const Scale& s, DecimalNumber& out) {
+    const int w = s.n + 1;
+    if (isZero(sum.mag, w)) return false;
+    Limbs m;
+    m.size = w;
+    for (int i = 0; i < w; ++i) m.limb[i] = sum.mag.limb[i];
+    m.trim();
+    m.shiftDown(s.keep - sum.decimals);
+    detail::LimbValue v;
+    v.mag = m;
+    v.decimals = sum.decimals;
+    const int digits = m.digitCount();
+    v.digitCount = digits > sum.decimals + 1 ? digits : sum.decimals + 1;
+    v.sign = sum.negative ? '-' : '+';
+    if (v.digitCount > CellCount) return false;
+    out = detail::toCells(v);
+    return true;
+}
+
+}  // namespace
+
+bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    const Scale s(keep);
+    Fixed x;
+    int decimals;
+    if (end <= 3 || !s.usable() || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    const Fixed q = cutProduct(x, lifted(x, s), s);
+    Sum sum;
+    sum.mag = x;
+    sum.negative = r.isNegative();
+    sum.decimals = decimals;
+    Fixed p = x;
+    bool negative = sum.negative;
+    for (int i = 3; i < end; i += 2) {
+        const Fixed v = quotient(q, Divisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        p = cutProduct(p, lifted(v, s), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    const Scale s(keep);
+    Fixed x;
+    int decimals;
+    if (end <= 2 || !s.usable() || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    const Fixed q = cutProduct(x, lifted(x, s), s);
+    const Fixed liftedQ = lifted(q, s);
+    Sum sum;
+    // 1 at the scale, with no decimals.
+    sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
+    Fixed p;
+    bool negative = false;
+    for (int i = 2; i < end; i += 2) {
+        const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
+        p = quotient(m, Divisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    const Scale s(keep);
+    Fixed a;
+    int decimals;
+    if (end <= 3 || !s.usable() || !toFixed(x, s, a, decimals) || isZero(a, s.n)) return false;
+    const Fixed liftedQ = lifted(cutProduct(a, lifted(a, s), s), s);
+    Sum sum;
+    sum.mag = a;
+    sum.negative = x.isNegative();
+    sum.decimals = decimals;
+    Fixed p = a;
+    bool negative = sum.negative;
+    for (int i = 3; i < end; i += 2) {
+        Fixed m = cutProduct(p, liftedQ, s);
+        if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
+        p = quotient(m, Divisor(static_cast<std::uint32_t>(i)), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+}  // namespace quillet
