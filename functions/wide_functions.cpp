@@ -617,6 +617,71 @@ bool trigOfRadians(Trig which, const WideFloat& x, int p, WideFloat& out) {
     return true;
 }
 
+namespace {
+
+// sin and cos of the whole degrees 0 .. 45 to DegreeTableLimbs limbs: 1
+// degree by its series, the others by the angle-sum rule, two limbs beyond
+// what is kept so that the few units of the last limb that each step adds
+// stay below what is kept.
+constexpr int DegreeTableLimbs = 40;
+
+struct DegreeTable {
+    WideFloat sine[46], cosine[46];
+};
+
+const DegreeTable& degreeTable() {
+    static const DegreeTable table = [] {
+        constexpr int q = DegreeTableLimbs + 2;
+        DegreeTable t;
+        const WideFloat r = divideSmall(constant(PiIndex), 180, q);
+        const WideFloat r2 = multiply(r, r, q);
+        t.cosine[0] = one();
+        t.sine[1] = sinOrCosSeries(r, r2, false, q);
+        t.cosine[1] = sinOrCosSeries(r, r2, true, q);
+        for (int n = 2; n <= 45; ++n) {
+            t.sine[n] = add(multiply(t.sine[n - 1], t.cosine[1], q),
+                            multiply(t.cosine[n - 1], t.sine[1], q), q);
+            t.cosine[n] = subtract(multiply(t.cosine[n - 1], t.cosine[1], q),
+                                   multiply(t.sine[n - 1], t.sine[1], q), q);
+        }
+        for (int n = 1; n <= 45; ++n) {
+            t.sine[n].keep(DegreeTableLimbs);
+            t.cosine[n].keep(DegreeTableLimbs);
+            t.sine[n].inexact = t.cosine[n].inexact = true;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// sin d and cos d for 1/2 <= |d| <= 45 degrees from the nearest whole degree
+// m of the table and the rest f = d - m, |f| <= 1/2, whose series are short:
+// sin d = sin m cos f + cos m sin f, cos d = cos m cos f - sin m sin f. The
+// sine is at least sin(1/2 degree) and the cosine above 0.7, so the sums
+// lose at most a few units of the q-th limb.
+void sinCosFromTable(const WideFloat& d, int width, int q, WideFloat& s, WideFloat& c) {
+    const WideFloat m = roundHalfUp(d, 0);
+    const WideFloat f = subtract(d, m, width + 1);
+    const int whole = static_cast<int>(m.limbAt(0));
+    const DegreeTable& t = degreeTable();
+    const WideFloat sm = m.negative ? t.sine[whole].negated() : t.sine[whole];
+    const WideFloat& cm = t.cosine[whole];
+    if (f.isZero()) {
+        s = sm;
+        c = cm;
+        return;
+    }
+    const WideFloat r = divideSmall(multiply(f, constant(PiIndex), q), 180, q);
+    const WideFloat r2 = multiply(r, r, q);
+    const WideFloat sf = sinOrCosSeries(r, r2, false, q);
+    const WideFloat cf = sinOrCosSeries(r, r2, true, q);
+    s = add(multiply(sm, cf, q), multiply(cm, sf, q), q);
+    c = subtract(multiply(cm, cf, q), multiply(sm, sf, q), q);
+    s.inexact = c.inexact = true;
+}
+
+}  // namespace
+
 bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
     const int q = p + 1;
     // x = 90 n + d exactly, |d| <= 45.
@@ -636,8 +701,12 @@ bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
         s = WideFloat{};
         c = one();
     } else {
-        const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
-        sinCosSeries(r, q, which, quadrant, s, c);
+        if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
+            sinCosFromTable(d, width, q, s, c);
+        } else {
+            const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
+            sinCosSeries(r, q, which, quadrant, s, c);
+        }
         if (exactSine) s = half(d.negative);
     }
     if (!fromQuadrant(which, s, c, quadrant, q, out)) return false;
