@@ -1,6 +1,7 @@
 // Arc tangent, arc sine and arc cosine, in degrees. The arc tangent halves
 // the angle until its tangent is small and sums Gregory's series; the other
 // two are built on it.
+#include "cell_comparisons.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "fixed_series.h"
@@ -21,15 +22,14 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
         X.negate();
         negative = true;
     }
-    if (X > one) {
+    if (magnitudeAbove(X, 1)) {
         X = one / X;
         inverted = true;
     }
     // Half-angle rule tan(a/2) = (sqrt(1 + tan^2 a) - 1) / tan a; at most
     // four halvings bring a tangent of at most 1 down to 0.1 or less.
-    const DecimalNumber tenth = DecimalNumber::fromText(".1");
     int k = 0;
-    while (X > tenth) {
+    while (magnitudeAboveTenth(X)) {
         X = (sqrt(one + X * X) - one) / X;
         ++k;
     }
@@ -100,7 +100,8 @@ DecimalNumber asin(DecimalNumber x) {
     const DecimalNumber one = DecimalNumber::fromInt(1);
     PrecisionScope raised(shown + 2);
     const DecimalNumber ax = x.abs();
-    if (!(ax * ax > DecimalNumber::fromText(".5"))) {
+    static const DecimalNumber half = DecimalNumber::fromText(".5");
+    if (!(ax * ax > half)) {
         const DecimalNumber root = sqrt(one - x * x);
         const DecimalNumber t = x / root;
         settings.displayDecimals = shown + 4;
