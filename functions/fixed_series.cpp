@@ -27,20 +27,21 @@ struct Fixed {
     std::uint32_t limb[MaxWidth + 1] = {};
 };
 
-// The scale's constants: n limbs hold a value below 1; a product's lifted
-// factor has n + 1, and `drop` whole limbs of the product go.
+// The scale's constants: n limbs hold a value below 1 (a constant, so that
+// the loops over the limbs unroll); a product's lifted factor has n + 1, and
+// `drop` whole limbs of the product go.
+template <int N>
 struct Scale {
+    static constexpr int n = N;
     int keep = 0;
-    int n = 0;
     int drop = 0;
     std::uint32_t lift = 1;
 
-    explicit Scale(int k) : keep(k), n((k + LimbDigits - 1) / LimbDigits) {
+    explicit Scale(int k) : keep(k) {
         const int rest = k % LimbDigits;
         drop = k / LimbDigits + (rest ? 1 : 0);
         lift = rest ? detail::PowersOfTen[LimbDigits - rest] : 1;
     }
-    bool usable() const { return keep > 0 && n <= MaxWidth; }
 };
 
 bool isZero(const Fixed& a, int width) {
@@ -50,7 +51,8 @@ bool isZero(const Fixed& a, int width) {
 }
 
 // a * lift into n + 1 limbs.
-Fixed lifted(const Fixed& a, const Scale& s) {
+template <class S>
+Fixed lifted(const Fixed& a, const S& s) {
     Fixed r;
     std::uint64_t carry = 0;
     for (int i = 0; i < s.n; ++i) {
@@ -70,7 +72,8 @@ int sizeOf(const Fixed& a, int width) {
 
 // floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
 // the columns of the limbs in use only, as the terms shrink.
-Fixed cutProduct(const Fixed& a, const Fixed& b, const Scale& s) {
+template <class S>
+Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
     std::uint32_t p[2 * MaxWidth + 2] = {};
     const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
     Fixed r;
@@ -100,7 +103,8 @@ struct Divisor {
 };
 
 // floor(a / d) for 0 < d < 2^32.
-Fixed quotient(const Fixed& a, const Divisor& d, const Scale& s) {
+template <class S>
+Fixed quotient(const Fixed& a, const Divisor& d, const S& s) {
     Fixed r;
     std::uint64_t rest = 0;
     for (int i = sizeOf(a, s.n) - 1; i >= 0; --i) {
@@ -118,7 +122,8 @@ Fixed quotient(const Fixed& a, const Divisor& d, const Scale& s) {
 }
 
 // a * m, false where it reaches 1.
-bool timesSmall(Fixed& a, std::uint32_t m, const Scale& s) {
+template <class S>
+bool timesSmall(Fixed& a, std::uint32_t m, const S& s) {
     std::uint64_t carry = 0;
     for (int i = 0; i < s.n; ++i) {
         const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * m + carry;
@@ -131,7 +136,8 @@ bool timesSmall(Fixed& a, std::uint32_t m, const Scale& s) {
 }
 
 // Decimals of a cut value: keep less its trailing zero decimals; 0 for zero.
-int decimalsOf(const Fixed& a, const Scale& s) {
+template <class S>
+int decimalsOf(const Fixed& a, const S& s) {
     int zeros = 0, i = 0;
     while (i < s.n && a.limb[i] == 0) {
         zeros += LimbDigits;
@@ -155,7 +161,8 @@ struct Sum {
     bool negative = false;
     int decimals = 0;
 
-    void add(const Fixed& t, bool tNegative, int tDecimals, const Scale& s) {
+    template <class S>
+    void add(const Fixed& t, bool tNegative, int tDecimals, const S& s) {
         const int w = s.n + 1;
         if (tDecimals > decimals) decimals = tDecimals;
         if (tNegative == negative) {
@@ -184,7 +191,8 @@ struct Sum {
 };
 
 // x as a whole number at the scale: below 1, at most keep decimals.
-bool toFixed(const DecimalNumber& x, const Scale& s, Fixed& out, int& decimals) {
+template <class S>
+bool toFixed(const DecimalNumber& x, const S& s, Fixed& out, int& decimals) {
     if (x.isFailure() || x.decimals < 0 || x.decimals > s.keep) return false;
     Limbs m = detail::cellsToLimbs(x);
     if (m.digitCount() > x.decimals) return false;  // 1 or more
@@ -196,7 +204,8 @@ bool toFixed(const DecimalNumber& x, const Scale& s, Fixed& out, int& decimals) 
 }
 
 // The sum as the loops leave it on the cells.
-bool finish(const Sum& sum, const Scale& s, DecimalNumber& out) {
+template <class S>
+bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
     const int w = s.n + 1;
     if (isZero(sum.mag, w)) return false;
     Limbs m;
@@ -215,13 +224,12 @@ bool finish(const Sum& sum, const Scale& s, DecimalNumber& out) {
     return true;
 }
 
-}  // namespace
-
-bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
-    const Scale s(keep);
+template <int N>
+bool sineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
     Fixed x;
     int decimals;
-    if (end <= 3 || !s.usable() || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    if (end <= 3 || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
     const Fixed q = cutProduct(x, lifted(x, s), s);
     Sum sum;
     sum.mag = x;
@@ -240,11 +248,12 @@ bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out
     return finish(sum, s, out);
 }
 
-bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
-    const Scale s(keep);
+template <int N>
+bool cosineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
     Fixed x;
     int decimals;
-    if (end <= 2 || !s.usable() || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    if (end <= 2 || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
     const Fixed q = cutProduct(x, lifted(x, s), s);
     const Fixed liftedQ = lifted(q, s);
     Sum sum;
@@ -263,11 +272,12 @@ bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& o
     return finish(sum, s, out);
 }
 
-bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
-    const Scale s(keep);
+template <int N>
+bool arcTangentSeriesSumAt(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
     Fixed a;
     int decimals;
-    if (end <= 3 || !s.usable() || !toFixed(x, s, a, decimals) || isZero(a, s.n)) return false;
+    if (end <= 3 || !toFixed(x, s, a, decimals) || isZero(a, s.n)) return false;
     const Fixed liftedQ = lifted(cutProduct(a, lifted(a, s), s), s);
     Sum sum;
     sum.mag = a;
@@ -285,6 +295,63 @@ bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumbe
         if (zero) break;
     }
     return finish(sum, s, out);
+}
+
+// The series at the width that keep decimals take.
+template <template <int> class F>
+bool atWidth(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    if (keep <= 0) return false;
+    switch ((keep + LimbDigits - 1) / LimbDigits) {
+        case 1:
+            return F<1>::run(x, keep, end, out);
+        case 2:
+            return F<2>::run(x, keep, end, out);
+        case 3:
+            return F<3>::run(x, keep, end, out);
+        case 4:
+            return F<4>::run(x, keep, end, out);
+        case 5:
+            return F<5>::run(x, keep, end, out);
+        case 6:
+            return F<6>::run(x, keep, end, out);
+        case 7:
+            return F<7>::run(x, keep, end, out);
+        default:
+            return false;
+    }
+}
+
+template <int N>
+struct Sine {
+    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+        return sineSeriesSumAt<N>(x, k, e, o);
+    }
+};
+template <int N>
+struct Cosine {
+    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+        return cosineSeriesSumAt<N>(x, k, e, o);
+    }
+};
+template <int N>
+struct ArcTangent {
+    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+        return arcTangentSeriesSumAt<N>(x, k, e, o);
+    }
+};
+
+}  // namespace
+
+bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    return atWidth<Sine>(r, keep, end, out);
+}
+
+bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    return atWidth<Cosine>(r, keep, end, out);
+}
+
+bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    return atWidth<ArcTangent>(x, keep, end, out);
 }
 
 }  // namespace quillet
