@@ -203,6 +203,64 @@ bool toFixed(const DecimalNumber& x, const S& s, Fixed& out, int& decimals) {
     return true;
 }
 
+// The series' argument: a value in radians, or an angle in degrees and pi,
+// whose radians are (degrees * pi) / 180 as the cells' product and quotient
+// cut them.
+struct Argument {
+    const DecimalNumber* radians = nullptr;
+    const DecimalNumber* degrees = nullptr;
+    const DecimalNumber* pi = nullptr;
+};
+
+// floor(|degrees| * pi / 10^(its decimals - keep)) / 180, floored: the
+// product keeps keep decimals while it has at most 65 - keep integer
+// digits, and the quotient of a dividend below 10^3 by 180 keeps keep too.
+template <class S>
+bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const S& s, Fixed& out,
+                    int& decimals) {
+    if (degrees.isFailure() || pi.isFailure()) return false;
+    const Limbs d = detail::cellsToLimbs(degrees), p = detail::cellsToLimbs(pi);
+    if (d.size > 8 || p.size > 8) return false;
+    Limbs m;
+    detail::exactProduct(d, p, m);
+    const int productDecimals = degrees.decimals + pi.decimals;
+    const int integerDigits = m.digitCount() - productDecimals;
+    if (integerDigits > 3 || (integerDigits > 0 && CellCount - integerDigits < s.keep))
+        return false;
+    if (productDecimals > s.keep)
+        m.shiftDown(productDecimals - s.keep);
+    else
+        m.shiftUp(s.keep - productDecimals);
+    const Divisor halfTurn(180);
+    std::uint64_t rest = 0;
+    for (int i = m.size - 1; i >= 0; --i) {
+        const std::uint64_t v = rest * LimbBase + m.limb[i];
+        std::uint64_t q = static_cast<std::uint64_t>(
+            (static_cast<unsigned __int128>(v) * halfTurn.reciprocal) >> 64);
+        rest = v - q * halfTurn.d;
+        while (rest >= halfTurn.d) {
+            rest -= halfTurn.d;
+            ++q;
+        }
+        m.limb[i] = static_cast<std::uint32_t>(q);
+    }
+    m.trim();
+    if (m.isZero() || m.size > s.n || m.digitCount() > s.keep) return false;
+    for (int i = 0; i < m.size; ++i) out.limb[i] = m.limb[i];
+    decimals = decimalsOf(out, s);
+    return true;
+}
+
+template <class S>
+bool load(const Argument& a, const S& s, Fixed& out, int& decimals, bool& negative) {
+    if (a.radians) {
+        negative = a.radians->isNegative();
+        return toFixed(*a.radians, s, out, decimals) && !isZero(out, s.n);
+    }
+    negative = a.degrees->isNegative();
+    return radiansToFixed(*a.degrees, *a.pi, s, out, decimals);
+}
+
 // The sum as the loops leave it on the cells.
 template <class S>
 bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
@@ -225,15 +283,16 @@ bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
 }
 
 template <int N>
-bool sineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
     const Scale<N> s(keep);
     Fixed x;
     int decimals;
-    if (end <= 3 || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    bool argumentNegative;
+    if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
     const Fixed q = cutProduct(x, lifted(x, s), s);
     Sum sum;
     sum.mag = x;
-    sum.negative = r.isNegative();
+    sum.negative = argumentNegative;
     sum.decimals = decimals;
     Fixed p = x;
     bool negative = sum.negative;
@@ -249,11 +308,12 @@ bool sineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber& o
 }
 
 template <int N>
-bool cosineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
     const Scale<N> s(keep);
     Fixed x;
     int decimals;
-    if (end <= 2 || !toFixed(r, s, x, decimals) || isZero(x, s.n)) return false;
+    bool argumentNegative;
+    if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
     const Fixed q = cutProduct(x, lifted(x, s), s);
     const Fixed liftedQ = lifted(q, s);
     Sum sum;
@@ -273,15 +333,16 @@ bool cosineSeriesSumAt(const DecimalNumber& r, int keep, int end, DecimalNumber&
 }
 
 template <int N>
-bool arcTangentSeriesSumAt(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& out) {
     const Scale<N> s(keep);
     Fixed a;
     int decimals;
-    if (end <= 3 || !toFixed(x, s, a, decimals) || isZero(a, s.n)) return false;
+    bool argumentNegative;
+    if (end <= 3 || !load(x, s, a, decimals, argumentNegative)) return false;
     const Fixed liftedQ = lifted(cutProduct(a, lifted(a, s), s), s);
     Sum sum;
     sum.mag = a;
-    sum.negative = x.isNegative();
+    sum.negative = argumentNegative;
     sum.decimals = decimals;
     Fixed p = a;
     bool negative = sum.negative;
@@ -299,7 +360,7 @@ bool arcTangentSeriesSumAt(const DecimalNumber& x, int keep, int end, DecimalNum
 
 // The series at the width that keep decimals take.
 template <template <int> class F>
-bool atWidth(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+bool atWidth(const Argument& x, int keep, int end, DecimalNumber& out) {
     if (keep <= 0) return false;
     switch ((keep + LimbDigits - 1) / LimbDigits) {
         case 1:
@@ -323,19 +384,19 @@ bool atWidth(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
 
 template <int N>
 struct Sine {
-    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
         return sineSeriesSumAt<N>(x, k, e, o);
     }
 };
 template <int N>
 struct Cosine {
-    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
         return cosineSeriesSumAt<N>(x, k, e, o);
     }
 };
 template <int N>
 struct ArcTangent {
-    static bool run(const DecimalNumber& x, int k, int e, DecimalNumber& o) {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
         return arcTangentSeriesSumAt<N>(x, k, e, o);
     }
 };
@@ -343,15 +404,25 @@ struct ArcTangent {
 }  // namespace
 
 bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
-    return atWidth<Sine>(r, keep, end, out);
+    return atWidth<Sine>(Argument{&r}, keep, end, out);
 }
 
 bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
-    return atWidth<Cosine>(r, keep, end, out);
+    return atWidth<Cosine>(Argument{&r}, keep, end, out);
+}
+
+bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                         DecimalNumber& out) {
+    return atWidth<Sine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
+}
+
+bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                           DecimalNumber& out) {
+    return atWidth<Cosine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
 }
 
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
-    return atWidth<ArcTangent>(x, keep, end, out);
+    return atWidth<ArcTangent>(Argument{&x}, keep, end, out);
 }
 
 }  // namespace quillet

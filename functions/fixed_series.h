@@ -21,6 +21,15 @@ bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out
 // -(p * q) / (i (i - 1)), summed until a term is zero.
 bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out);
 
+// The same series of r = (degrees * pi) / 180, the product and the quotient
+// cut after `keep` decimals as the cells cut them; false where that r would
+// leave the sums' ground (or is zero), or the product's integer digits are
+// more than 3 (|degrees| * pi of 1000 or more).
+bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                         DecimalNumber& out);
+bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                           DecimalNumber& out);
+
 // x - x^3/3 + x^5/5 ...: per i = 3, 5, ... below `end` the term
 // -((p * q) * (i - 2)) / i, summed until a term is zero.
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out);

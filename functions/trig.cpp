@@ -122,11 +122,10 @@ DecimalNumber sin(DecimalNumber degrees) {
     // Taylor series r - r^3/3! + r^5/5! ... for |r| <= pi/4: terms up to
     // i < accuracy + 4, each at least ten times smaller than the one before
     // from the third on, at the raised decimals.
-    const DecimalNumber radians = toRadians(d);
     const int end = settings.accuracy + 4;
     DecimalNumber sum;
-    if (!sineSeriesSum(radians, settings.displayDecimals + 1, end, sum)) {
-        const WorkingNumber r(radians);
+    if (!sineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, end, sum)) {
+        const WorkingNumber r(toRadians(d));
         WorkingNumber s = r;
         WorkingNumber p = r;
         const WorkingNumber q = r * r;
@@ -160,10 +159,10 @@ DecimalNumber cos(DecimalNumber degrees) {
     }
     // Taylor series 1 - r^2/2! + r^4/4! ... for |r| <= pi/4: terms up to
     // i < accuracy, at the raised decimals; product first, then quotient.
-    const DecimalNumber radians = toRadians(d);
     DecimalNumber sum;
-    if (!cosineSeriesSum(radians, settings.displayDecimals + 1, settings.accuracy, sum)) {
-        const WorkingNumber r(radians);
+    if (!cosineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, settings.accuracy,
+                               sum)) {
+        const WorkingNumber r(toRadians(d));
         WorkingNumber p = WorkingNumber::fromInt(1);
         WorkingNumber s = p;
         const WorkingNumber q = r * r;

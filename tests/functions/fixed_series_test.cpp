@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "functions.h"
 #include "settings.h"
 #include "working_number.h"
 
@@ -122,6 +123,56 @@ TEST(FixedSeries, SameValueAndFormAsTheLoops) {
                         << fast.digitCount << " cells) against " << text(loop) << " ("
                         << loop.decimals << ", " << loop.digitCount << ")";
                 }
+            }
+        }
+    }
+    settings = saved;
+}
+
+// An angle of at most 45 degrees: whole, short, long or tiny.
+std::string degrees(std::mt19937& rng) {
+    std::string s = rng() % 2 ? "-" : "";
+    std::string digits;
+    for (int i = 0; i < 64; ++i) digits += static_cast<char>('0' + rng() % 10);
+    switch (rng() % 4) {
+        case 0:
+            return s + std::to_string(rng() % 46);
+        case 1:
+            return s + std::to_string(rng() % 45) + "." + digits.substr(0, 1 + rng() % 6);
+        case 2:
+            return s + std::to_string(rng() % 45) + "." + digits.substr(0, 40 + rng() % 23);
+        default:
+            return s + "." + std::string(rng() % 40, '0') + digits.substr(0, 1 + rng() % 20);
+    }
+}
+
+TEST(FixedSeries, OfDegreesAsTheLoopsOfTheirRadians) {
+    const Settings saved = settings;
+    std::mt19937 rng(20261226);
+    const DecimalNumber pi = DecimalNumber::fromText(PiText);
+    for (int keep = 3; keep <= 63; ++keep) {
+        for (int accuracy : {15, 21, 54}) {
+            settings.displayDecimals = keep - 1;
+            for (int k = 0; k < 40; ++k) {
+                const std::string a = degrees(rng);
+                const DecimalNumber d = DecimalNumber::fromText(a.c_str());
+                const DecimalNumber r = (d * pi) / DecimalNumber::fromInt(180);
+                DecimalNumber sine, cosine;
+                const bool done = sineSeriesOfDegrees(d, pi, keep, accuracy + 4, sine);
+                ASSERT_EQ(cosineSeriesOfDegrees(d, pi, keep, accuracy, cosine), done) << a;
+                // Every angle whose radians are not cut to zero is theirs,
+                // but at 63 decimals, which a product of 100 or more cannot
+                // keep.
+                if (keep < 63) {
+                    ASSERT_EQ(done, !r.isZero()) << a << " at " << keep;
+                }
+                if (!done) continue;
+                ASSERT_TRUE(sine == sineLoop(r, accuracy + 4))
+                    << "sine of " << a << " degrees keeping " << keep << ": " << text(sine)
+                    << " against " << text(sineLoop(r, accuracy + 4));
+                ASSERT_TRUE(cosine == cosineLoop(r, accuracy))
+                    << "cosine of " << a << " degrees keeping " << keep << ": " << text(cosine)
+                    << " against " << text(cosineLoop(r, accuracy));
             }
         }
     }
