@@ -487,8 +487,12 @@ WideFloat atanSmall(const WideFloat& x, int q) {
     return sum;
 }
 
+// radians * (180 / pi), the ratio kept to every limb: one product in place
+// of a quotient.
 WideFloat toDegrees(const WideFloat& radians, int q) {
-    return divide(multiplySmall(radians, 180, q), constant(PiIndex), q);
+    static const WideFloat degreesPerRadian =
+        divide(WideFloat::fromInt(180), constant(PiIndex), Full);
+    return multiply(radians, degreesPerRadian, q);
 }
 
 bool equalsInt(const WideFloat& x, long long v) {
