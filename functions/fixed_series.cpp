@@ -1,7 +1,8 @@
 // The series sums on whole numbers scaled by 10^keep, in base 10^9 limbs of
 // a fixed width. A product cut after keep decimals is floor(a b / 10^keep):
 // one factor is first lifted by 10^(9 - keep mod 9), so that the cut drops
-// whole limbs. A quotient by a small whole number is one short division.
+// whole limbs. A quotient by a small whole number is one short division,
+// each limb by a multiplication with the divisor's reciprocal.
 // The form the loops leave follows their sums: the most decimals of any
 // value summed (a cut value has no trailing zero decimals), and the units
 // cell in use.
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "limbs.h"
+#include "wide_float.h"
 
 namespace quillet {
 
@@ -94,30 +96,13 @@ Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
     return r;
 }
 
-// A small divisor with its reciprocal floor((2^64 - 1) / d): a limb's
-// quotient is then one multiplication, short of the true one by at most 2.
-struct Divisor {
-    std::uint64_t d;
-    std::uint64_t reciprocal;
-    explicit Divisor(std::uint32_t v) : d(v), reciprocal(~std::uint64_t{0} / v) {}
-};
-
 // floor(a / d) for 0 < d < 2^32.
 template <class S>
-Fixed quotient(const Fixed& a, const Divisor& d, const S& s) {
+Fixed quotient(const Fixed& a, const SmallDivisor& d, const S& s) {
     Fixed r;
     std::uint64_t rest = 0;
-    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i) {
-        const std::uint64_t v = rest * LimbBase + a.limb[i];
-        std::uint64_t q =
-            static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * d.reciprocal) >> 64);
-        rest = v - q * d.d;
-        while (rest >= d.d) {
-            rest -= d.d;
-            ++q;
-        }
-        r.limb[i] = static_cast<std::uint32_t>(q);
-    }
+    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i)
+        r.limb[i] = static_cast<std::uint32_t>(d.divide(rest * LimbBase + a.limb[i], rest));
     return r;
 }
 
@@ -231,19 +216,10 @@ bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const
         m.shiftDown(productDecimals - s.keep);
     else
         m.shiftUp(s.keep - productDecimals);
-    const Divisor halfTurn(180);
+    const SmallDivisor halfTurn(180);
     std::uint64_t rest = 0;
-    for (int i = m.size - 1; i >= 0; --i) {
-        const std::uint64_t v = rest * LimbBase + m.limb[i];
-        std::uint64_t q = static_cast<std::uint64_t>(
-            (static_cast<unsigned __int128>(v) * halfTurn.reciprocal) >> 64);
-        rest = v - q * halfTurn.d;
-        while (rest >= halfTurn.d) {
-            rest -= halfTurn.d;
-            ++q;
-        }
-        m.limb[i] = static_cast<std::uint32_t>(q);
-    }
+    for (int i = m.size - 1; i >= 0; --i)
+        m.limb[i] = static_cast<std::uint32_t>(halfTurn.divide(rest * LimbBase + m.limb[i], rest));
     m.trim();
     if (m.isZero() || m.size > s.n || m.digitCount() > s.keep) return false;
     for (int i = 0; i < m.size; ++i) out.limb[i] = m.limb[i];
@@ -297,7 +273,7 @@ bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
     Fixed p = x;
     bool negative = sum.negative;
     for (int i = 3; i < end; i += 2) {
-        const Fixed v = quotient(q, Divisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        const Fixed v = quotient(q, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
         p = cutProduct(p, lifted(v, s), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
@@ -323,7 +299,7 @@ bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out)
     bool negative = false;
     for (int i = 2; i < end; i += 2) {
         const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
-        p = quotient(m, Divisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.add(p, negative, decimalsOf(p, s), s);
@@ -349,7 +325,7 @@ bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& 
     for (int i = 3; i < end; i += 2) {
         Fixed m = cutProduct(p, liftedQ, s);
         if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
-        p = quotient(m, Divisor(static_cast<std::uint32_t>(i)), s);
+        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.add(p, negative, decimalsOf(p, s), s);
