@@ -452,6 +452,89 @@ WideFloat halfPi(int q) {
     return divideSmall(constant(PiIndex), 2, q);
 }
 
+// a * b / Base^n for fixed-point values of n fraction limbs and a whole limb
+// of 0 (value = sum f[i] Base^(i - n)), the columns below n - 1 left out:
+// short of the product by at most a few units of the last limb. out may be
+// a or b.
+void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2)] = {};
+    int topA = n - 1, topB = n - 1;
+    while (topA >= 0 && a[topA] == 0) --topA;
+    while (topB >= 0 && b[topB] == 0) --topB;
+    for (int i = 0; i <= topA; ++i) {
+        const std::uint64_t x = a[i];
+        if (!x) continue;
+        int j = n - 1 - i;
+        if (j < 0) j = 0;
+        std::uint64_t carry = 0;
+        for (; j <= topB; ++j) {
+            const std::uint64_t t = acc[i + j] + x * b[j] + carry;
+            carry = t / B;
+            acc[i + j] = t - carry * B;
+        }
+        for (int c = i + topB + 1; carry; ++c) {
+            const std::uint64_t t = acc[c] + carry;
+            carry = t / B;
+            acc[c] = t - carry * B;
+        }
+    }
+    for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(acc[i + n]);
+}
+
+// Gregory's series y - y^3/3 + y^5/5 ... for Base^-1 <= |y| < 1/16 in fixed
+// point with two guard limbs: each product and quotient is cut near the
+// last of them, so the sum, at least Base^-1, is off by a few units of
+// Base^-(q + 2) per term, far below its q-th limb.
+WideFloat gregoryFixed(const WideFloat& y, int q) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    const int n = q + 2;
+    FixedLimbs power, square, term, sum;
+    toFixed(y.magnitude(), power, n);
+    fixedProduct(power, power, square, n);
+    for (int i = 0; i <= n; ++i) sum[i] = power[i];
+    int top = n;
+    while (top >= 0 && power[top] == 0) --top;
+    for (std::uint32_t j = 1;; ++j) {
+        fixedProduct(power, square, power, n);
+        while (top >= 0 && power[top] == 0) --top;
+        if (top < 0) break;
+        const SmallDivisor d(2 * j + 1);
+        std::uint64_t rest = 0;
+        bool zero = true;
+        for (int i = n; i > top; --i) term[i] = 0;
+        for (int i = top; i >= 0; --i) {
+            term[i] = static_cast<std::uint32_t>(d.divide(rest * B + power[i], rest));
+            if (term[i]) zero = false;
+        }
+        if (zero) break;
+        if (j % 2 == 1) {
+            std::int64_t borrow = 0;
+            for (int i = 0; i <= n && (i <= top || borrow); ++i) {
+                std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
+                borrow = v < 0;
+                sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
+            }
+        } else {
+            std::uint64_t carry = 0;
+            for (int i = 0; i <= n && (i <= top || carry); ++i) {
+                const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
+                carry = v >= B;
+                sum[i] = static_cast<std::uint32_t>(v - carry * B);
+            }
+        }
+    }
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && sum[last] == 0) --last;
+    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
+    r.size = last + 1;
+    r.exponent = -n;
+    r.keep(q);
+    r.inexact = true;
+    return y.negative ? r.negated() : r;
+}
+
 // The arc tangent for 0 <= x <= 1: atan x = atan(k/16) + atan t with k/16
 // the nearest sixteenth and t = (16x - k) / (16 + kx), |t| <= 1/32, then
 // Gregory's series, each term with the limbs it adds.
@@ -473,14 +556,21 @@ WideFloat atanSmall(const WideFloat& x, int q) {
                        multiplySmall(x, static_cast<std::uint32_t>(k), q + 1), q + 1),
                    q);
     }
-    const WideFloat y2 = multiply(y, y, q);
-    WideFloat power = y, sum = y;
-    for (std::uint32_t i = 3; !power.isZero(); i += 2) {
-        const int tq = termPrecision(power, sum, q);
-        power = multiply(power, y2, tq).negated();
-        const WideFloat term = divideSmall(power, i, tq);
-        if (negligible(term, sum, q)) break;
-        sum = add(sum, term, q);
+    WideFloat sum;
+    if (!y.isZero() && y.top() == 0 && q + 2 <= WideFloat::Capacity &&
+        compareMagnitudes(multiplySmall(y, 16, q), one()) < 0) {
+        sum = gregoryFixed(y, q);
+    } else {
+        const WideFloat y2 = multiply(y, y, q);
+        WideFloat power = y;
+        sum = y;
+        for (std::uint32_t i = 3; !power.isZero(); i += 2) {
+            const int tq = termPrecision(power, sum, q);
+            power = multiply(power, y2, tq).negated();
+            const WideFloat term = divideSmall(power, i, tq);
+            if (negligible(term, sum, q)) break;
+            sum = add(sum, term, q);
+        }
     }
     if (k > 0) sum = add(sum, sixteenths[k - 1], q);
     sum.inexact = true;
