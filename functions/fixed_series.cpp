@@ -72,17 +72,12 @@ int sizeOf(const Fixed& a, int width) {
     return width;
 }
 
-// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
-// the columns of the limbs in use only, as the terms shrink.
+// The product's limbs from column `from` on, the columns below it left out.
 template <class S>
-Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
-    std::uint32_t p[2 * MaxWidth + 2] = {};
-    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
-    Fixed r;
-    if (na == 0 || nb == 0) return r;
+void productFrom(const Fixed& a, int na, const Fixed& b, int nb, int from, std::uint32_t* p) {
     const int columns = na + nb;
     std::uint64_t carry = 0;
-    for (int k = 0; k < columns - 1; ++k) {
+    for (int k = from; k < columns - 1; ++k) {
         std::uint64_t column = carry;
         const int first = k < nb ? 0 : k - nb + 1;
         const int last = k < na ? k : na - 1;
@@ -91,7 +86,23 @@ Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
         carry = column / LimbBase;
         p[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
     }
-    p[columns - 1] = static_cast<std::uint32_t>(carry);
+    if (columns - 1 >= from) p[columns - 1] = static_cast<std::uint32_t>(carry);
+}
+
+// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
+// the columns of the limbs in use only, as the terms shrink. The columns
+// below drop - 2 add less than 8 units of limb drop - 1 (each column is at
+// most 7 (Base - 1)^2): left out, they change the limbs kept only where
+// limb drop - 1 is within 8 of the base, and then all are worked out.
+template <class S>
+Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
+    std::uint32_t p[2 * MaxWidth + 2] = {};
+    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
+    Fixed r;
+    if (na == 0 || nb == 0) return r;
+    const int from = s.drop >= 2 ? s.drop - 2 : 0;
+    productFrom<S>(a, na, b, nb, from, p);
+    if (from > 0 && p[s.drop - 1] > LimbBase - 9) productFrom<S>(a, na, b, nb, 0, p);
     for (int i = 0; i < s.n; ++i) r.limb[i] = p[i + s.drop];
     return r;
 }
