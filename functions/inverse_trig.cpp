@@ -1,8 +1,10 @@
 // Arc tangent, arc sine and arc cosine, in degrees. The arc tangent halves
 // the angle until its tangent is small and sums Gregory's series; the other
 // two are built on it.
+#include "cell_comparisons.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "fixed_series.h"
 #include "functions.h"
 #include "settings.h"
 #include "working_number.h"
@@ -20,32 +22,36 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
         X.negate();
         negative = true;
     }
-    if (X > one) {
+    if (magnitudeAbove(X, 1)) {
         X = one / X;
         inverted = true;
     }
     // Half-angle rule tan(a/2) = (sqrt(1 + tan^2 a) - 1) / tan a; at most
     // four halvings bring a tangent of at most 1 down to 0.1 or less.
-    const DecimalNumber tenth = DecimalNumber::fromText(".1");
     int k = 0;
-    while (X > tenth) {
+    while (magnitudeAboveTenth(X)) {
         X = (sqrt(one + X * X) - one) / X;
         ++k;
     }
     // Gregory's series X - X^3/3 + X^5/5 ... for X <= 0.1: terms up to
     // i < accuracy + 5, each a hundredth of the one before.
-    WorkingNumber series(X);
-    WorkingNumber p = series;
-    const WorkingNumber q = p * p;
-    for (int i = 3; i < settings.accuracy + 5; i += 2) {
-        WorkingNumber t = ((p * q) * WorkingNumber::fromInt(i - 2)) / WorkingNumber::fromInt(i);
-        t.negate();
-        series = series + t;
-        p = t;
-        // From a zero term on nothing changes: see the logarithm's series.
-        if (t.isZero() && !series.isZero()) break;
+    const int end = settings.accuracy + 5;
+    DecimalNumber sum;
+    if (!arcTangentSeriesSum(X, settings.displayDecimals + 1, end, sum)) {
+        WorkingNumber series(X);
+        WorkingNumber p = series;
+        const WorkingNumber q = p * p;
+        for (int i = 3; i < end; i += 2) {
+            WorkingNumber t = ((p * q) * WorkingNumber::fromInt(i - 2)) / WorkingNumber::fromInt(i);
+            t.negate();
+            series = series + t;
+            p = t;
+            // From a zero term on nothing changes: see the logarithm's series.
+            if (t.isZero() && !series.isZero()) break;
+        }
+        sum = series.toDecimal();
     }
-    DecimalNumber s = series.toDecimal() * intPower(DecimalNumber::fromInt(2), k);
+    DecimalNumber s = sum * intPower(DecimalNumber::fromInt(2), k);
     s = (DecimalNumber::fromInt(180) * s) / piConstant();
     // The differences with 90 are exact.
     const DecimalNumber ninety = DecimalNumber::fromInt(90);
@@ -94,7 +100,8 @@ DecimalNumber asin(DecimalNumber x) {
     const DecimalNumber one = DecimalNumber::fromInt(1);
     PrecisionScope raised(shown + 2);
     const DecimalNumber ax = x.abs();
-    if (!(ax * ax > DecimalNumber::fromText(".5"))) {
+    static const DecimalNumber half = DecimalNumber::fromText(".5");
+    if (!(ax * ax > half)) {
         const DecimalNumber root = sqrt(one - x * x);
         const DecimalNumber t = x / root;
         settings.displayDecimals = shown + 4;

@@ -1,8 +1,10 @@
 // Sine, cosine and tangent of an angle in degrees. Sine and cosine reduce the
 // angle by turns and half turns, hand angles beyond 45 degrees to each other,
 // and sum a Taylor series in radians for the rest.
+#include "cell_comparisons.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "fixed_series.h"
 #include "functions.h"
 #include "settings.h"
 #include "working_number.h"
@@ -34,8 +36,7 @@ int wholeTurnsRemainder(const DecimalNumber& a) {
 // value (and form) that the turn-by-turn loop reaches.
 DecimalNumber removeWholeTurns(DecimalNumber d) {
     const DecimalNumber turn = DecimalNumber::fromInt(360);
-    const DecimalNumber twoTurns = DecimalNumber::fromInt(720);
-    if (d.abs() > twoTurns) {
+    if (magnitudeAbove(d, 720)) {
         DecimalNumber fraction = d.abs();
         for (int i = 0; i <= CellCount - 1 - fraction.decimals; ++i) fraction.digits[i] = 0;
         fraction.digitCount = fraction.decimals;
@@ -43,14 +44,14 @@ DecimalNumber removeWholeTurns(DecimalNumber d) {
         if (!(reduced > turn)) reduced = reduced + turn;
         d = d.isNegative() ? reduced.negate() : reduced;
     }
-    while (d.abs() > turn) d = d.isNegative() ? d + turn : d - turn;
+    while (magnitudeAbove(d, 360)) d = d.isNegative() ? d + turn : d - turn;
     return d;
 }
 
 // While |D| is above the bound, D moves 180 toward zero and the sign flips.
-DecimalNumber removeHalfTurns(DecimalNumber d, const DecimalNumber& bound, int& signFactor) {
+DecimalNumber removeHalfTurns(DecimalNumber d, int bound, int& signFactor) {
     const DecimalNumber halfTurn = DecimalNumber::fromInt(180);
-    while (d.abs() > bound) {
+    while (magnitudeAbove(d, bound)) {
         d = d.isNegative() ? d + halfTurn : d - halfTurn;
         signFactor = -signFactor;
     }
@@ -63,10 +64,10 @@ DecimalNumber toRadians(const DecimalNumber& degrees) {
 
 // d minus the odd multiple of 90 nearest to it, exact; d within one turn.
 DecimalNumber fromOddRightAngle(const DecimalNumber& d) {
-    const int nearest = d > DecimalNumber::fromInt(180) ? 270
-                        : !(d > DecimalNumber::fromInt(0))
-                            ? (d < DecimalNumber::fromInt(-180) ? -270 : -90)
-                            : 90;
+    const bool above180 = magnitudeAbove(d, 180);
+    const int nearest = !d.isNegative() && above180    ? 270
+                        : d.isZero() || d.isNegative() ? (d.isNegative() && above180 ? -270 : -90)
+                                                       : 90;
     return d - DecimalNumber::fromInt(nearest);
 }
 
@@ -112,8 +113,8 @@ DecimalNumber sin(DecimalNumber degrees) {
     const DecimalNumber ninety = DecimalNumber::fromInt(90);
     int signFactor = 1;
     DecimalNumber d = removeWholeTurns(degrees);
-    d = removeHalfTurns(d, ninety, signFactor);
-    if (d.abs() > DecimalNumber::fromInt(45)) {
+    d = removeHalfTurns(d, 90, signFactor);
+    if (magnitudeAbove(d, 45)) {
         DecimalNumber r = !d.isNegative() ? cos(ninety - d) : cos(ninety + d).negate();
         if (signFactor < 0) r.negate();
         return r;
@@ -121,20 +122,25 @@ DecimalNumber sin(DecimalNumber degrees) {
     // Taylor series r - r^3/3! + r^5/5! ... for |r| <= pi/4: terms up to
     // i < accuracy + 4, each at least ten times smaller than the one before
     // from the third on, at the raised decimals.
-    const WorkingNumber r(toRadians(d));
-    WorkingNumber s = r;
-    WorkingNumber p = r;
-    const WorkingNumber q = r * r;
-    for (int i = 3; i < settings.accuracy + 4; i += 2) {
-        const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
-        WorkingNumber t = p * v;
-        t.negate();
-        p = t;
-        s = s + t;
-        // From a zero term on nothing changes: see the logarithm's series.
-        if (t.isZero() && !s.isZero()) break;
+    const int end = settings.accuracy + 4;
+    DecimalNumber sum;
+    if (!sineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, end, sum)) {
+        const WorkingNumber r(toRadians(d));
+        WorkingNumber s = r;
+        WorkingNumber p = r;
+        const WorkingNumber q = r * r;
+        for (int i = 3; i < end; i += 2) {
+            const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
+            WorkingNumber t = p * v;
+            t.negate();
+            p = t;
+            s = s + t;
+            // From a zero term on nothing changes: see the logarithm's series.
+            if (t.isZero() && !s.isZero()) break;
+        }
+        sum = s.toDecimal();
     }
-    DecimalNumber sine = s.toDecimal().trimTrailingZeros(entryDecimals);
+    DecimalNumber sine = sum.trimTrailingZeros(entryDecimals);
     if (signFactor < 0) sine.negate();
     return sine;
 }
@@ -145,28 +151,33 @@ DecimalNumber cos(DecimalNumber degrees) {
     const DecimalNumber ninety = DecimalNumber::fromInt(90);
     int signFactor = 1;
     DecimalNumber d = removeWholeTurns(degrees);
-    d = removeHalfTurns(d, DecimalNumber::fromInt(180), signFactor);
-    if (d.abs() > DecimalNumber::fromInt(45)) {
+    d = removeHalfTurns(d, 180, signFactor);
+    if (magnitudeAbove(d, 45)) {
         DecimalNumber r = !d.isNegative() ? sin(ninety - d) : sin(ninety + d);
         if (signFactor < 0) r.negate();
         return r;
     }
     // Taylor series 1 - r^2/2! + r^4/4! ... for |r| <= pi/4: terms up to
     // i < accuracy, at the raised decimals; product first, then quotient.
-    const WorkingNumber r(toRadians(d));
-    WorkingNumber p = WorkingNumber::fromInt(1);
-    WorkingNumber s = p;
-    const WorkingNumber q = r * r;
-    for (int i = 2; i < settings.accuracy; i += 2) {
-        const WorkingNumber m = p * q;
-        WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
-        t.negate();
-        p = t;
-        s = s + t;
-        if (t.isZero() && !s.isZero()) break;
+    DecimalNumber sum;
+    if (!cosineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, settings.accuracy,
+                               sum)) {
+        const WorkingNumber r(toRadians(d));
+        WorkingNumber p = WorkingNumber::fromInt(1);
+        WorkingNumber s = p;
+        const WorkingNumber q = r * r;
+        for (int i = 2; i < settings.accuracy; i += 2) {
+            const WorkingNumber m = p * q;
+            WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
+            t.negate();
+            p = t;
+            s = s + t;
+            if (t.isZero() && !s.isZero()) break;
+        }
+        sum = s.toDecimal();
     }
-    if (signFactor < 0) s.negate();
-    return s.toDecimal();
+    if (signFactor < 0) sum.negate();
+    return sum;
 }
 
 DecimalNumber tan(DecimalNumber degrees) {
@@ -175,7 +186,7 @@ DecimalNumber tan(DecimalNumber degrees) {
     PrecisionScope raised(shown + 4);
     const DecimalNumber d = removeWholeTurns(degrees);
     const DecimalNumber delta = fromOddRightAngle(d);
-    if (!delta.isZero() && delta.abs() < DecimalNumber::fromInt(1)) {
+    if (!delta.isZero() && magnitudeBelowOne(delta)) {
         settings.displayDecimals = shown;
         return tanNearPole(delta);
     }

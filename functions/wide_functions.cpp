@@ -452,6 +452,89 @@ WideFloat halfPi(int q) {
     return divideSmall(constant(PiIndex), 2, q);
 }
 
+// a * b / Base^n for fixed-point values of n fraction limbs and a whole limb
+// of 0 (value = sum f[i] Base^(i - n)), the columns below n - 1 left out:
+// short of the product by at most a few units of the last limb. out may be
+// a or b.
+void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2)] = {};
+    int topA = n - 1, topB = n - 1;
+    while (topA >= 0 && a[topA] == 0) --topA;
+    while (topB >= 0 && b[topB] == 0) --topB;
+    for (int i = 0; i <= topA; ++i) {
+        const std::uint64_t x = a[i];
+        if (!x) continue;
+        int j = n - 1 - i;
+        if (j < 0) j = 0;
+        std::uint64_t carry = 0;
+        for (; j <= topB; ++j) {
+            const std::uint64_t t = acc[i + j] + x * b[j] + carry;
+            carry = t / B;
+            acc[i + j] = t - carry * B;
+        }
+        for (int c = i + topB + 1; carry; ++c) {
+            const std::uint64_t t = acc[c] + carry;
+            carry = t / B;
+            acc[c] = t - carry * B;
+        }
+    }
+    for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(acc[i + n]);
+}
+
+// Gregory's series y - y^3/3 + y^5/5 ... for Base^-1 <= |y| < 1/16 in fixed
+// point with two guard limbs: each product and quotient is cut near the
+// last of them, so the sum, at least Base^-1, is off by a few units of
+// Base^-(q + 2) per term, far below its q-th limb.
+WideFloat gregoryFixed(const WideFloat& y, int q) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    const int n = q + 2;
+    FixedLimbs power, square, term, sum;
+    toFixed(y.magnitude(), power, n);
+    fixedProduct(power, power, square, n);
+    for (int i = 0; i <= n; ++i) sum[i] = power[i];
+    int top = n;
+    while (top >= 0 && power[top] == 0) --top;
+    for (std::uint32_t j = 1;; ++j) {
+        fixedProduct(power, square, power, n);
+        while (top >= 0 && power[top] == 0) --top;
+        if (top < 0) break;
+        const SmallDivisor d(2 * j + 1);
+        std::uint64_t rest = 0;
+        bool zero = true;
+        for (int i = n; i > top; --i) term[i] = 0;
+        for (int i = top; i >= 0; --i) {
+            term[i] = static_cast<std::uint32_t>(d.divide(rest * B + power[i], rest));
+            if (term[i]) zero = false;
+        }
+        if (zero) break;
+        if (j % 2 == 1) {
+            std::int64_t borrow = 0;
+            for (int i = 0; i <= n && (i <= top || borrow); ++i) {
+                std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
+                borrow = v < 0;
+                sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
+            }
+        } else {
+            std::uint64_t carry = 0;
+            for (int i = 0; i <= n && (i <= top || carry); ++i) {
+                const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
+                carry = v >= B;
+                sum[i] = static_cast<std::uint32_t>(v - carry * B);
+            }
+        }
+    }
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && sum[last] == 0) --last;
+    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
+    r.size = last + 1;
+    r.exponent = -n;
+    r.keep(q);
+    r.inexact = true;
+    return y.negative ? r.negated() : r;
+}
+
 // The arc tangent for 0 <= x <= 1: atan x = atan(k/16) + atan t with k/16
 // the nearest sixteenth and t = (16x - k) / (16 + kx), |t| <= 1/32, then
 // Gregory's series, each term with the limbs it adds.
@@ -473,22 +556,33 @@ WideFloat atanSmall(const WideFloat& x, int q) {
                        multiplySmall(x, static_cast<std::uint32_t>(k), q + 1), q + 1),
                    q);
     }
-    const WideFloat y2 = multiply(y, y, q);
-    WideFloat power = y, sum = y;
-    for (std::uint32_t i = 3; !power.isZero(); i += 2) {
-        const int tq = termPrecision(power, sum, q);
-        power = multiply(power, y2, tq).negated();
-        const WideFloat term = divideSmall(power, i, tq);
-        if (negligible(term, sum, q)) break;
-        sum = add(sum, term, q);
+    WideFloat sum;
+    if (!y.isZero() && y.top() == 0 && q + 2 <= WideFloat::Capacity &&
+        compareMagnitudes(multiplySmall(y, 16, q), one()) < 0) {
+        sum = gregoryFixed(y, q);
+    } else {
+        const WideFloat y2 = multiply(y, y, q);
+        WideFloat power = y;
+        sum = y;
+        for (std::uint32_t i = 3; !power.isZero(); i += 2) {
+            const int tq = termPrecision(power, sum, q);
+            power = multiply(power, y2, tq).negated();
+            const WideFloat term = divideSmall(power, i, tq);
+            if (negligible(term, sum, q)) break;
+            sum = add(sum, term, q);
+        }
     }
     if (k > 0) sum = add(sum, sixteenths[k - 1], q);
     sum.inexact = true;
     return sum;
 }
 
+// radians * (180 / pi), the ratio kept to every limb: one product in place
+// of a quotient.
 WideFloat toDegrees(const WideFloat& radians, int q) {
-    return divide(multiplySmall(radians, 180, q), constant(PiIndex), q);
+    static const WideFloat degreesPerRadian =
+        divide(WideFloat::fromInt(180), constant(PiIndex), Full);
+    return multiply(radians, degreesPerRadian, q);
 }
 
 bool equalsInt(const WideFloat& x, long long v) {
@@ -617,6 +711,71 @@ bool trigOfRadians(Trig which, const WideFloat& x, int p, WideFloat& out) {
     return true;
 }
 
+namespace {
+
+// sin and cos of the whole degrees 0 .. 45 to DegreeTableLimbs limbs: 1
+// degree by its series, the others by the angle-sum rule, two limbs beyond
+// what is kept so that the few units of the last limb that each step adds
+// stay below what is kept.
+constexpr int DegreeTableLimbs = 40;
+
+struct DegreeTable {
+    WideFloat sine[46], cosine[46];
+};
+
+const DegreeTable& degreeTable() {
+    static const DegreeTable table = [] {
+        constexpr int q = DegreeTableLimbs + 2;
+        DegreeTable t;
+        const WideFloat r = divideSmall(constant(PiIndex), 180, q);
+        const WideFloat r2 = multiply(r, r, q);
+        t.cosine[0] = one();
+        t.sine[1] = sinOrCosSeries(r, r2, false, q);
+        t.cosine[1] = sinOrCosSeries(r, r2, true, q);
+        for (int n = 2; n <= 45; ++n) {
+            t.sine[n] = add(multiply(t.sine[n - 1], t.cosine[1], q),
+                            multiply(t.cosine[n - 1], t.sine[1], q), q);
+            t.cosine[n] = subtract(multiply(t.cosine[n - 1], t.cosine[1], q),
+                                   multiply(t.sine[n - 1], t.sine[1], q), q);
+        }
+        for (int n = 1; n <= 45; ++n) {
+            t.sine[n].keep(DegreeTableLimbs);
+            t.cosine[n].keep(DegreeTableLimbs);
+            t.sine[n].inexact = t.cosine[n].inexact = true;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// sin d and cos d for 1/2 <= |d| <= 45 degrees from the nearest whole degree
+// m of the table and the rest f = d - m, |f| <= 1/2, whose series are short:
+// sin d = sin m cos f + cos m sin f, cos d = cos m cos f - sin m sin f. The
+// sine is at least sin(1/2 degree) and the cosine above 0.7, so the sums
+// lose at most a few units of the q-th limb.
+void sinCosFromTable(const WideFloat& d, int width, int q, WideFloat& s, WideFloat& c) {
+    const WideFloat m = roundHalfUp(d, 0);
+    const WideFloat f = subtract(d, m, width + 1);
+    const int whole = static_cast<int>(m.limbAt(0));
+    const DegreeTable& t = degreeTable();
+    const WideFloat sm = m.negative ? t.sine[whole].negated() : t.sine[whole];
+    const WideFloat& cm = t.cosine[whole];
+    if (f.isZero()) {
+        s = sm;
+        c = cm;
+        return;
+    }
+    const WideFloat r = divideSmall(multiply(f, constant(PiIndex), q), 180, q);
+    const WideFloat r2 = multiply(r, r, q);
+    const WideFloat sf = sinOrCosSeries(r, r2, false, q);
+    const WideFloat cf = sinOrCosSeries(r, r2, true, q);
+    s = add(multiply(sm, cf, q), multiply(cm, sf, q), q);
+    c = subtract(multiply(cm, cf, q), multiply(sm, sf, q), q);
+    s.inexact = c.inexact = true;
+}
+
+}  // namespace
+
 bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
     const int q = p + 1;
     // x = 90 n + d exactly, |d| <= 45.
@@ -636,8 +795,12 @@ bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
         s = WideFloat{};
         c = one();
     } else {
-        const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
-        sinCosSeries(r, q, which, quadrant, s, c);
+        if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
+            sinCosFromTable(d, width, q, s, c);
+        } else {
+            const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
+            sinCosSeries(r, q, which, quadrant, s, c);
+        }
         if (exactSine) s = half(d.negative);
     }
     if (!fromQuadrant(which, s, c, quadrant, q, out)) return false;

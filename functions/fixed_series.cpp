@@ -1,0 +1,415 @@
+// The series sums on whole numbers scaled by 10^keep, in base 10^9 limbs of
+// a fixed width. A product cut after keep decimals is floor(a b / 10^keep):
+// one factor is first lifted by 10^(9 - keep mod 9), so that the cut drops
+// whole limbs. A quotient by a small whole number is one short division,
+// each limb by a multiplication with the divisor's reciprocal.
+// The form the loops leave follows their sums: the most decimals of any
+// value summed (a cut value has no trailing zero decimals), and the units
+// cell in use.
+#include "fixed_series.h"
+
+#include <cstdint>
+
+#include "limbs.h"
+#include "wide_float.h"
+
+namespace quillet {
+
+namespace {
+
+using detail::LimbBase;
+using detail::LimbDigits;
+using detail::Limbs;
+
+// Limbs of a magnitude, the widest with a limb to spare for a lifted factor
+// or a sum that reaches 1.
+constexpr int MaxWidth = 7;
+
+struct Fixed {
+    std::uint32_t limb[MaxWidth + 1] = {};
+};
+
+// The scale's constants: n limbs hold a value below 1 (a constant, so that
+// the loops over the limbs unroll); a product's lifted factor has n + 1, and
+// `drop` whole limbs of the product go.
+template <int N>
+struct Scale {
+    static constexpr int n = N;
+    int keep = 0;
+    int drop = 0;
+    std::uint32_t lift = 1;
+
+    explicit Scale(int k) : keep(k) {
+        const int rest = k % LimbDigits;
+        drop = k / LimbDigits + (rest ? 1 : 0);
+        lift = rest ? detail::PowersOfTen[LimbDigits - rest] : 1;
+    }
+};
+
+bool isZero(const Fixed& a, int width) {
+    for (int i = 0; i < width; ++i)
+        if (a.limb[i]) return false;
+    return true;
+}
+
+// a * lift into n + 1 limbs.
+template <class S>
+Fixed lifted(const Fixed& a, const S& s) {
+    Fixed r;
+    std::uint64_t carry = 0;
+    for (int i = 0; i < s.n; ++i) {
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift + carry;
+        carry = v / LimbBase;
+        r.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+    }
+    r.limb[s.n] = static_cast<std::uint32_t>(carry);
+    return r;
+}
+
+// Limbs in use of a value of at most `width` limbs.
+int sizeOf(const Fixed& a, int width) {
+    while (width > 0 && a.limb[width - 1] == 0) --width;
+    return width;
+}
+
+// The product's limbs from column `from` on, the columns below it left out.
+template <class S>
+void productFrom(const Fixed& a, int na, const Fixed& b, int nb, int from, std::uint32_t* p) {
+    const int columns = na + nb;
+    std::uint64_t carry = 0;
+    for (int k = from; k < columns - 1; ++k) {
+        std::uint64_t column = carry;
+        const int first = k < nb ? 0 : k - nb + 1;
+        const int last = k < na ? k : na - 1;
+        for (int i = first; i <= last; ++i)
+            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
+        carry = column / LimbBase;
+        p[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
+    }
+    if (columns - 1 >= from) p[columns - 1] = static_cast<std::uint32_t>(carry);
+}
+
+// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
+// the columns of the limbs in use only, as the terms shrink. The columns
+// below drop - 2 add less than 8 units of limb drop - 1 (each column is at
+// most 7 (Base - 1)^2): left out, they change the limbs kept only where
+// limb drop - 1 is within 8 of the base, and then all are worked out.
+template <class S>
+Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
+    std::uint32_t p[2 * MaxWidth + 2] = {};
+    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
+    Fixed r;
+    if (na == 0 || nb == 0) return r;
+    const int from = s.drop >= 2 ? s.drop - 2 : 0;
+    productFrom<S>(a, na, b, nb, from, p);
+    if (from > 0 && p[s.drop - 1] > LimbBase - 9) productFrom<S>(a, na, b, nb, 0, p);
+    for (int i = 0; i < s.n; ++i) r.limb[i] = p[i + s.drop];
+    return r;
+}
+
+// floor(a / d) for 0 < d < 2^32.
+template <class S>
+Fixed quotient(const Fixed& a, const SmallDivisor& d, const S& s) {
+    Fixed r;
+    std::uint64_t rest = 0;
+    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i)
+        r.limb[i] = static_cast<std::uint32_t>(d.divide(rest * LimbBase + a.limb[i], rest));
+    return r;
+}
+
+// a * m, false where it reaches 1.
+template <class S>
+bool timesSmall(Fixed& a, std::uint32_t m, const S& s) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < s.n; ++i) {
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * m + carry;
+        carry = v / LimbBase;
+        a.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+    }
+    if (carry) return false;
+    const int topDigits = s.keep - (s.n - 1) * LimbDigits;
+    return a.limb[s.n - 1] < detail::PowersOfTen[topDigits];
+}
+
+// Decimals of a cut value: keep less its trailing zero decimals; 0 for zero.
+template <class S>
+int decimalsOf(const Fixed& a, const S& s) {
+    int zeros = 0, i = 0;
+    while (i < s.n && a.limb[i] == 0) {
+        zeros += LimbDigits;
+        ++i;
+    }
+    if (i == s.n) return 0;
+    for (std::uint32_t v = a.limb[i]; v % 10 == 0; v /= 10) ++zeros;
+    return s.keep - zeros;
+}
+
+int compare(const Fixed& a, const Fixed& b, int width) {
+    for (int i = width - 1; i >= 0; --i)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+// A signed sum of n + 1 limbs, as WorkingNumber's sum takes its sign: that
+// of the larger magnitude, plus for zero.
+struct Sum {
+    Fixed mag;
+    bool negative = false;
+    int decimals = 0;
+
+    template <class S>
+    void add(const Fixed& t, bool tNegative, int tDecimals, const S& s) {
+        const int w = s.n + 1;
+        if (tDecimals > decimals) decimals = tDecimals;
+        if (tNegative == negative) {
+            std::uint32_t carry = 0;
+            for (int i = 0; i < w; ++i) {
+                const std::uint32_t v = mag.limb[i] + t.limb[i] + carry;
+                carry = v >= LimbBase;
+                mag.limb[i] = carry ? v - LimbBase : v;
+            }
+            return;
+        }
+        const bool larger = compare(mag, t, w) >= 0;
+        const Fixed& x = larger ? mag : t;
+        const Fixed& y = larger ? t : mag;
+        Fixed r;
+        std::uint32_t borrow = 0;
+        for (int i = 0; i < w; ++i) {
+            const std::uint32_t take = y.limb[i] + borrow;
+            borrow = x.limb[i] < take;
+            r.limb[i] = borrow ? x.limb[i] + LimbBase - take : x.limb[i] - take;
+        }
+        negative = larger ? negative : tNegative;
+        mag = r;
+        if (isZero(mag, w)) negative = false;
+    }
+};
+
+// x as a whole number at the scale: below 1, at most keep decimals.
+template <class S>
+bool toFixed(const DecimalNumber& x, const S& s, Fixed& out, int& decimals) {
+    if (x.isFailure() || x.decimals < 0 || x.decimals > s.keep) return false;
+    Limbs m = detail::cellsToLimbs(x);
+    if (m.digitCount() > x.decimals) return false;  // 1 or more
+    m.shiftUp(s.keep - x.decimals);
+    if (m.size > s.n) return false;
+    for (int i = 0; i < m.size; ++i) out.limb[i] = m.limb[i];
+    decimals = x.decimals;
+    return true;
+}
+
+// The series' argument: a value in radians, or an angle in degrees and pi,
+// whose radians are (degrees * pi) / 180 as the cells' product and quotient
+// cut them.
+struct Argument {
+    const DecimalNumber* radians = nullptr;
+    const DecimalNumber* degrees = nullptr;
+    const DecimalNumber* pi = nullptr;
+};
+
+// floor(|degrees| * pi / 10^(its decimals - keep)) / 180, floored: the
+// product keeps keep decimals while it has at most 65 - keep integer
+// digits, and the quotient of a dividend below 10^3 by 180 keeps keep too.
+template <class S>
+bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const S& s, Fixed& out,
+                    int& decimals) {
+    if (degrees.isFailure() || pi.isFailure()) return false;
+    const Limbs d = detail::cellsToLimbs(degrees), p = detail::cellsToLimbs(pi);
+    if (d.size > 8 || p.size > 8) return false;
+    Limbs m;
+    detail::exactProduct(d, p, m);
+    const int productDecimals = degrees.decimals + pi.decimals;
+    const int integerDigits = m.digitCount() - productDecimals;
+    if (integerDigits > 3 || (integerDigits > 0 && CellCount - integerDigits < s.keep))
+        return false;
+    if (productDecimals > s.keep)
+        m.shiftDown(productDecimals - s.keep);
+    else
+        m.shiftUp(s.keep - productDecimals);
+    const SmallDivisor halfTurn(180);
+    std::uint64_t rest = 0;
+    for (int i = m.size - 1; i >= 0; --i)
+        m.limb[i] = static_cast<std::uint32_t>(halfTurn.divide(rest * LimbBase + m.limb[i], rest));
+    m.trim();
+    if (m.isZero() || m.size > s.n || m.digitCount() > s.keep) return false;
+    for (int i = 0; i < m.size; ++i) out.limb[i] = m.limb[i];
+    decimals = decimalsOf(out, s);
+    return true;
+}
+
+template <class S>
+bool load(const Argument& a, const S& s, Fixed& out, int& decimals, bool& negative) {
+    if (a.radians) {
+        negative = a.radians->isNegative();
+        return toFixed(*a.radians, s, out, decimals) && !isZero(out, s.n);
+    }
+    negative = a.degrees->isNegative();
+    return radiansToFixed(*a.degrees, *a.pi, s, out, decimals);
+}
+
+// The sum as the loops leave it on the cells.
+template <class S>
+bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
+    const int w = s.n + 1;
+    if (isZero(sum.mag, w)) return false;
+    Limbs m;
+    m.size = w;
+    for (int i = 0; i < w; ++i) m.limb[i] = sum.mag.limb[i];
+    m.trim();
+    m.shiftDown(s.keep - sum.decimals);
+    detail::LimbValue v;
+    v.mag = m;
+    v.decimals = sum.decimals;
+    const int digits = m.digitCount();
+    v.digitCount = digits > sum.decimals + 1 ? digits : sum.decimals + 1;
+    v.sign = sum.negative ? '-' : '+';
+    if (v.digitCount > CellCount) return false;
+    out = detail::toCells(v);
+    return true;
+}
+
+template <int N>
+bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
+    Fixed x;
+    int decimals;
+    bool argumentNegative;
+    if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
+    const Fixed q = cutProduct(x, lifted(x, s), s);
+    Sum sum;
+    sum.mag = x;
+    sum.negative = argumentNegative;
+    sum.decimals = decimals;
+    Fixed p = x;
+    bool negative = sum.negative;
+    for (int i = 3; i < end; i += 2) {
+        const Fixed v = quotient(q, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        p = cutProduct(p, lifted(v, s), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+template <int N>
+bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
+    Fixed x;
+    int decimals;
+    bool argumentNegative;
+    if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
+    const Fixed q = cutProduct(x, lifted(x, s), s);
+    const Fixed liftedQ = lifted(q, s);
+    Sum sum;
+    // 1 at the scale, with no decimals.
+    sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
+    Fixed p;
+    bool negative = false;
+    for (int i = 2; i < end; i += 2) {
+        const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
+        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+template <int N>
+bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
+    Fixed a;
+    int decimals;
+    bool argumentNegative;
+    if (end <= 3 || !load(x, s, a, decimals, argumentNegative)) return false;
+    const Fixed liftedQ = lifted(cutProduct(a, lifted(a, s), s), s);
+    Sum sum;
+    sum.mag = a;
+    sum.negative = argumentNegative;
+    sum.decimals = decimals;
+    Fixed p = a;
+    bool negative = sum.negative;
+    for (int i = 3; i < end; i += 2) {
+        Fixed m = cutProduct(p, liftedQ, s);
+        if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
+        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    return finish(sum, s, out);
+}
+
+// The series at the width that keep decimals take.
+template <template <int> class F>
+bool atWidth(const Argument& x, int keep, int end, DecimalNumber& out) {
+    if (keep <= 0) return false;
+    switch ((keep + LimbDigits - 1) / LimbDigits) {
+        case 1:
+            return F<1>::run(x, keep, end, out);
+        case 2:
+            return F<2>::run(x, keep, end, out);
+        case 3:
+            return F<3>::run(x, keep, end, out);
+        case 4:
+            return F<4>::run(x, keep, end, out);
+        case 5:
+            return F<5>::run(x, keep, end, out);
+        case 6:
+            return F<6>::run(x, keep, end, out);
+        case 7:
+            return F<7>::run(x, keep, end, out);
+        default:
+            return false;
+    }
+}
+
+template <int N>
+struct Sine {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
+        return sineSeriesSumAt<N>(x, k, e, o);
+    }
+};
+template <int N>
+struct Cosine {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
+        return cosineSeriesSumAt<N>(x, k, e, o);
+    }
+};
+template <int N>
+struct ArcTangent {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
+        return arcTangentSeriesSumAt<N>(x, k, e, o);
+    }
+};
+
+}  // namespace
+
+bool sineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    return atWidth<Sine>(Argument{&r}, keep, end, out);
+}
+
+bool cosineSeriesSum(const DecimalNumber& r, int keep, int end, DecimalNumber& out) {
+    return atWidth<Cosine>(Argument{&r}, keep, end, out);
+}
+
+bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                         DecimalNumber& out) {
+    return atWidth<Sine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
+}
+
+bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
+                           DecimalNumber& out) {
+    return atWidth<Cosine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
+}
+
+bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    return atWidth<ArcTangent>(Argument{&x}, keep, end, out);
+}
+
+}  // namespace quillet
