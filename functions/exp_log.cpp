@@ -58,6 +58,45 @@ class LogTrace {
     int length_ = 0;
 };
 
+// The last few values a function gave, by argument (cell for cell) and the
+// settings in force: a calculation that meets the same function of the same
+// value again (a window of repeated texts, the logarithm of a power's base)
+// takes the kept value, the one the function worked out then. A kept value
+// carries a flag for what else the call did (the logarithm: whether its
+// series ran).
+class RecentValues {
+  public:
+    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) const {
+        for (const Slot& slot : slots_)
+            if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy &&
+                slot.argument == x) {
+                value = slot.value;
+                flag = slot.flag;
+                return true;
+            }
+        return false;
+    }
+    void keep(const DecimalNumber& x, const DecimalNumber& value, bool flag) {
+        Slot& slot = slots_[next_];
+        next_ = (next_ + 1) % Slots;
+        slot.decimals = settings.displayDecimals;
+        slot.accuracy = settings.accuracy;
+        slot.argument = x;
+        slot.value = value;
+        slot.flag = flag;
+    }
+
+  private:
+    static constexpr int Slots = 8;
+    struct Slot {
+        int decimals = -1, accuracy = -1;
+        DecimalNumber argument, value;
+        bool flag = false;
+    };
+    Slot slots_[Slots];
+    int next_ = 0;
+};
+
 constexpr int ExpAccuracy = 50;
 // The decimals the exponent of a power keeps at most: the logarithm works
 // with 4 more.
@@ -142,8 +181,11 @@ const WorkingNumber& mercatorRatio(int i) {
     return slot->ratio[i];
 }
 
+DecimalNumber lnOfReduced(const DecimalNumber& x);
+
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
-DecimalNumber reducedLn(const DecimalNumber& x) {
+// `ranSeries` tells whether the series ran (the reduction may end on 1).
+DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
     const int callerDecimals = settings.displayDecimals;
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
@@ -177,11 +219,12 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
         L = L * e02;
         --n;
     }
-    if (L == one) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
+    ranSeries = L != one;
+    if (!ranSeries) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
     // A calculation whose trace is written runs its last series again to
     // build the trace.
-    noteLogSeriesRun(reducedLn, x, callerDecimals, settings.accuracy);
+    noteLogSeriesRun(lnOfReduced, x, callerDecimals, settings.accuracy);
     LogTrace trace;
     trace.appendLine("Accuracy=%d\n", settings.accuracy);
     trace.appendLine("N=%d\n", N);
@@ -219,6 +262,28 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     return result;
 }
 
+DecimalNumber lnOfReduced(const DecimalNumber& x) {
+    bool ranSeries = false;
+    return reducedLn(x, ranSeries);
+}
+
+// reducedLn, or the value it gave for the same argument at the same
+// settings. A kept value tells the round of its series run as the series
+// itself would; while a trace is built the series runs.
+DecimalNumber keptOrReducedLn(const DecimalNumber& x) {
+    static RecentValues recent;
+    DecimalNumber value;
+    bool ranSeries = false;
+    if (!logTraceBuiltNow() && recent.find(x, value, ranSeries)) {
+        if (ranSeries)
+            noteLogSeriesRun(lnOfReduced, x, settings.displayDecimals, settings.accuracy);
+        return value;
+    }
+    value = reducedLn(x, ranSeries);
+    recent.keep(x, value, ranSeries);
+    return value;
+}
+
 // ln 10 at the settings in force, kept for the last few of them. While a
 // trace would be written it is worked out each time, so that its trace is
 // written as before.
@@ -243,10 +308,8 @@ DecimalNumber lnOfTen() {
     return slot.value;
 }
 
-}  // namespace
-
-DecimalNumber exp(DecimalNumber x) {
-    if (x.isFailure()) return x;
+// e^x at the settings in force.
+DecimalNumber expAtSettings(const DecimalNumber& x) {
     const int shown = settings.displayDecimals;
     const DecimalNumber a = x.abs();
     // Integer digits of e^|x|: at most (|x| + 1) * log10(e) + 1.
@@ -267,6 +330,19 @@ DecimalNumber exp(DecimalNumber x) {
     return expSeries(a);
 }
 
+}  // namespace
+
+DecimalNumber exp(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    static RecentValues recent;
+    DecimalNumber value;
+    bool unused = false;
+    if (recent.find(x, value, unused)) return value;
+    value = expAtSettings(x);
+    recent.keep(x, value, false);
+    return value;
+}
+
 DecimalNumber ln(DecimalNumber x) {
     if (x.isFailure()) return x;
     if (x.isZero() || x.isNegative()) return x.makeError(Logarithm);
@@ -277,7 +353,7 @@ DecimalNumber ln(DecimalNumber x) {
         DecimalNumber r = ln(DecimalNumber::fromInt(1) / x);
         return r.negate();
     }
-    return reducedLn(x);
+    return keptOrReducedLn(x);
 }
 
 DecimalNumber log(DecimalNumber x) {
