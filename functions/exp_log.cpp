@@ -5,6 +5,7 @@
 
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "fixed_series.h"
 #include "functions.h"
 #include "log_trace.h"
 #include "settings.h"
@@ -118,14 +119,10 @@ DecimalNumber expSeries(const DecimalNumber& x) {
     // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
     // fixed accuracy 50), the last below 1/53!, past the decimals kept; a
     // term cut to zero ends it, as every later one is zero too.
-    const WorkingNumber w(X);
-    WorkingNumber t(one);
-    WorkingNumber s = t;
-    for (int i = 1; i < settings.accuracy + 4; ++i) {
-        t = (t * w) / WorkingNumber::fromInt(i);
-        if (t.isZero()) break;
-        s = s + t;
-    }
+    DecimalNumber series;
+    if (!taylorOnFixedDecimals(X, settings.accuracy + 4, series))
+        series = taylorOnWorkingNumbers(X, settings.accuracy + 4);
+    WorkingNumber s(series);
     // Undo the halvings; a square too large for the cells is OVERFLOW and
     // stays so.
     for (int i = 0; i < k && !s.isFailure(); ++i) s = s * s;
@@ -235,7 +232,13 @@ DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
 
     // Mercator's series of ln(1 + y) with |y| <= 0.1: `accuracy` terms after
     // the first, each about a tenth of the one before, at the raised decimals.
-    const WorkingNumber y(L - one);
+    const DecimalNumber yCells = L - one;
+    DecimalNumber fixedSum;
+    if (!trace.active() && mercatorOnFixedDecimals(yCells, settings.accuracy + 2, fixedSum)) {
+        const DecimalNumber whole = fixedSum + DecimalNumber::fromInt(N);
+        return whole + DecimalNumber::fromInt(n) * fifth;
+    }
+    const WorkingNumber y(yCells);
     WorkingNumber s = y;
     WorkingNumber p = y;
     for (int i = 2; i < settings.accuracy + 2; ++i) {
