@@ -77,22 +77,26 @@ std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
     return static_cast<std::uint32_t>(rest);
 }
 
-// (i - 1) 10^F mod i for the ratio (i - 1)/i, kept for the last F asked.
+// (i - 1) 10^F mod i for the ratio (i - 1)/i, kept for every F met (a row
+// worked out at its first use) for the i a series reaches.
 std::uint32_t ratioRemainder(std::uint32_t i, int F) {
     constexpr std::uint32_t Kept = 128;
-    static int keptF = -1;
-    static std::uint32_t kept[Kept];
     auto work = [F](std::uint32_t divisor) {
-        std::uint64_t tenToF = 1 % divisor;
-        for (int k = 0; k < F; ++k) tenToF = tenToF * 10 % divisor;
-        return static_cast<std::uint32_t>((divisor - 1) * tenToF % divisor);
+        std::uint64_t power = 1 % divisor, base = 10 % divisor;
+        for (int e = F; e > 0; e >>= 1) {
+            if (e & 1) power = power * base % divisor;
+            base = base * base % divisor;
+        }
+        return static_cast<std::uint32_t>((divisor - 1) * power % divisor);
     };
     if (i >= Kept) return work(i);
-    if (keptF != F) {
-        for (std::uint32_t k = 1; k < Kept; ++k) kept[k] = work(k);
-        keptF = F;
+    static bool filled[MaxFixedDecimals + 1];
+    static std::uint32_t kept[MaxFixedDecimals + 1][Kept];
+    if (!filled[F]) {
+        for (std::uint32_t k = 1; k < Kept; ++k) kept[F][k] = work(k);
+        filled[F] = true;
     }
-    return kept[i];
+    return kept[F][i];
 }
 
 // floor(a * b / 10^F).
@@ -140,15 +144,18 @@ Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
     const std::uint32_t r0 = divideBySmall(q, i);
     const std::uint32_t rem = ratioRemainder(i, F);
     if (rem == 0 || a.isZero()) return q;
+    // a rem against r0 10^F: a rem < i 10^F, so its limbs from 10^(9w) up
+    // (w = F / 9) hold below 2^32 10^9 and fit in 64 bits.
     Limbs m = a;
     m.multiplyAdd(rem, 0);
-    Limbs z;
-    if (r0) {
-        z.limb[0] = r0;
-        z.size = 1;
-        z.shiftUp(F);
-    }
-    if (compare(m, z) > 0) {
+    const int w = F / LimbDigits;
+    const std::uint64_t high = (w + 1 < m.size ? std::uint64_t{m.limb[w + 1]} * LimbBase : 0) +
+                               (w < m.size ? m.limb[w] : 0);
+    const std::uint64_t scale = detail::PowersOfTen[F % LimbDigits];
+    const std::uint64_t top = high / scale;
+    bool below = high % scale != 0;
+    for (int j = 0; j < w && j < m.size && !below; ++j) below = m.limb[j] != 0;
+    if (top > r0 || (top == r0 && below)) {
         Limbs one;
         one.limb[0] = 1;
         one.size = 1;
