@@ -99,11 +99,11 @@ std::uint32_t ratioRemainder(std::uint32_t i, int F) {
     return kept[F][i];
 }
 
-// floor(a * b / 10^F).
-Limbs cutProduct(const Limbs& a, const Limbs& b, int F) {
+// floor(a * b / 10^shift).
+Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
     Limbs p;
     detail::exactProduct(a, b, p);
-    p.shiftDown(F);
+    p.shiftDown(shift);
     return p;
 }
 
@@ -226,9 +226,11 @@ DecimalNumber taylorOnWorkingNumbers(const DecimalNumber& wCells, int terms) {
 
 bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber& sum) {
     const int F = settings.displayDecimals + 1;
-    if (F > MaxFixedDecimals || wCells.decimals > F || wCells.isFailure() || wCells.isNegative())
-        return false;
-    const Limbs w = scaledMagnitude(wCells, F);
+    if (F > MaxFixedDecimals || wCells.isFailure() || wCells.isNegative()) return false;
+    // w with more decimals than the terms keep is held at its own G: the
+    // product t w, cut after F decimals, is then floor(t w / 10^G).
+    const int G = wCells.decimals > F ? wCells.decimals : F;
+    const Limbs w = scaledMagnitude(wCells, G);
     Limbs t;
     t.limb[0] = 1;
     t.size = 1;
@@ -236,7 +238,7 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     Limbs s = t;
     int d = 0;
     for (int i = 1; i < terms; ++i) {
-        t = cutProduct(t, w, F);
+        t = cutProduct(t, w, G);
         divideBySmall(t, static_cast<std::uint32_t>(i));
         if (t.isZero()) break;
         addInto(s, t);

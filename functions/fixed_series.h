@@ -24,7 +24,8 @@ bool mercatorOnFixedDecimals(const DecimalNumber& y, int terms, DecimalNumber& s
 // then for i = 1 .. terms - 1 the term t = (t * w) / i, cut after D + 1
 // decimals; a term cut to zero ends it.
 DecimalNumber taylorOnWorkingNumbers(const DecimalNumber& w, int terms);
-// The same; false where the fixed form does not hold the values (as above).
+// The same; false where the fixed form does not hold the values (D + 1
+// above 64).
 bool taylorOnFixedDecimals(const DecimalNumber& w, int terms, DecimalNumber& sum);
 
 }  // namespace quillet

@@ -73,7 +73,8 @@ TEST(FixedSeries, TaylorGivesTheWorkingNumbersCells) {
     for (int decimals = 0; decimals <= 63; ++decimals) {
         PrecisionScope scope(decimals);
         for (int k = 0; k < 40; ++k) {
-            const DecimalNumber w = taylorArgument(rng, decimals + 1);
+            // At times longer than the terms: the whole of the cells.
+            const DecimalNumber w = taylorArgument(rng, k % 4 ? decimals + 1 : 65);
             const int terms = 1 + static_cast<int>(rng() % 60);
             DecimalNumber fixed;
             ASSERT_TRUE(taylorOnFixedDecimals(w, terms, fixed)) << text(w);
@@ -97,7 +98,6 @@ TEST(FixedSeries, DeclinesWhatItCannotHold) {
     }
     PrecisionScope ten(10);  // more decimals than the series keeps
     EXPECT_FALSE(mercatorOnFixedDecimals(DecimalNumber::fromText(".012345678901234"), 10, sum));
-    EXPECT_FALSE(taylorOnFixedDecimals(DecimalNumber::fromText(".012345678901234"), 10, sum));
     EXPECT_FALSE(mercatorOnFixedDecimals(DecimalNumber::fromText(".01"), 2, sum));
     EXPECT_FALSE(mercatorOnFixedDecimals(DecimalNumber::fromText("-.00"), 10, sum));
 }
