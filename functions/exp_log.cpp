@@ -180,19 +180,10 @@ const WorkingNumber& mercatorRatio(int i) {
 
 DecimalNumber lnOfReduced(const DecimalNumber& x);
 
-// -1, 0 or 1 as a is below, equal to or above b, for values of 0 or more
-// that are no failure: what a > b and a < b tell (exact here, as the
-// difference of two values of the cells loses nothing the comparison
-// needs), read from the cells digit by digit at each power of ten.
-int compareValues(const DecimalNumber& a, const DecimalNumber& b) {
-    const int lowest = -(a.decimals > b.decimals ? a.decimals : b.decimals);
-    const int topA = a.digitCount - a.decimals - 1, topB = b.digitCount - b.decimals - 1;
-    for (int k = topA > topB ? topA : topB; k >= lowest; --k) {
-        const int da = a.cell(CellCount - 1 - a.decimals - k);
-        const int db = b.cell(CellCount - 1 - b.decimals - k);
-        if (da != db) return da < db ? -1 : 1;
-    }
-    return 0;
+// a > b as the cells tell it: through the difference.
+bool above(const WorkingNumber& a, const WorkingNumber& b) {
+    const WorkingNumber d = a - b;
+    return !d.isNegative() && !d.isZero();
 }
 
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
@@ -206,31 +197,35 @@ DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
     // cells hold, whatever the settings.
     static const DecimalNumber e1 = expAt(one, MaxExpDecimals);
     static const DecimalNumber e02 = expAt(fifth, MaxExpDecimals);
-    static const DecimalNumber upperE = DecimalNumber::fromText("1.5");
-    static const DecimalNumber lowerE = DecimalNumber::fromText(".5");
-    static const DecimalNumber upperFifth = DecimalNumber::fromText("1.1");
-    static const DecimalNumber lowerFifth = DecimalNumber::fromText(".9");
+    // The reduction runs on limbs (each operation the cells' own, value and
+    // form), the constants taken onto them once.
+    static const WorkingNumber we1(e1), we02(e02);
+    static const WorkingNumber upperE(DecimalNumber::fromText("1.5"));
+    static const WorkingNumber lowerE(DecimalNumber::fromText(".5"));
+    static const WorkingNumber upperFifth(DecimalNumber::fromText("1.1"));
+    static const WorkingNumber lowerFifth(DecimalNumber::fromText(".9"));
 
     // Into [0.9, 1.1] by whole powers of e and then of e^0.2; each loop ends
     // because the value is positive and every step moves it toward 1.
-    DecimalNumber L = x;
+    WorkingNumber reduced(x);
     int N = 0, n = 0;
-    while (compareValues(L, upperE) > 0) {
-        L = L / e1;
+    while (above(reduced, upperE)) {
+        reduced = reduced / we1;
         ++N;
     }
-    while (compareValues(L, lowerE) < 0) {
-        L = L * e1;
+    while (above(lowerE, reduced)) {
+        reduced = reduced * we1;
         --N;
     }
-    while (compareValues(L, upperFifth) > 0) {
-        L = L / e02;
+    while (above(reduced, upperFifth)) {
+        reduced = reduced / we02;
         ++n;
     }
-    while (compareValues(L, lowerFifth) < 0) {
-        L = L * e02;
+    while (above(lowerFifth, reduced)) {
+        reduced = reduced * we02;
         --n;
     }
+    const DecimalNumber L = reduced.toDecimal();
     ranSeries = L != one;
     if (!ranSeries) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
