@@ -237,9 +237,23 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     t.shiftUp(F);
     Limbs s = t;
     int d = 0;
+    // floor(floor(t w / 10^G) / i) = floor(t w / (10^G i)): the whole limbs
+    // of 10^G dropped, then one short division by 10^(G mod 9) i while that
+    // stays below 2^32.
+    const int wholeLimbs = G / LimbDigits;
+    const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
     for (int i = 1; i < terms; ++i) {
-        t = cutProduct(t, w, G);
-        divideBySmall(t, static_cast<std::uint32_t>(i));
+        const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
+        if (divisor < (std::uint64_t{1} << 32)) {
+            Limbs p;
+            detail::exactProduct(t, w, p);
+            t.size = p.size > wholeLimbs ? p.size - wholeLimbs : 0;
+            for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
+            divideBySmall(t, static_cast<std::uint32_t>(divisor));
+        } else {
+            t = cutProduct(t, w, G);
+            divideBySmall(t, static_cast<std::uint32_t>(i));
+        }
         if (t.isZero()) break;
         addInto(s, t);
         const int td = decimalsOf(t, F);
