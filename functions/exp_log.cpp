@@ -5,6 +5,7 @@
 
 #include "cell_helpers.h"
 #include "decimal_number.h"
+#include "exp_log_series.h"
 #include "functions.h"
 #include "log_trace.h"
 #include "settings.h"
@@ -58,6 +59,45 @@ class LogTrace {
     int length_ = 0;
 };
 
+// The last few values a function gave, by argument (cell for cell) and the
+// settings in force: a calculation that meets the same function of the same
+// value again (a window of repeated texts, the logarithm of a power's base)
+// takes the kept value, the one the function worked out then. A kept value
+// carries a flag for what else the call did (the logarithm: whether its
+// series ran).
+class RecentValues {
+  public:
+    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) const {
+        for (const Slot& slot : slots_)
+            if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy &&
+                slot.argument == x) {
+                value = slot.value;
+                flag = slot.flag;
+                return true;
+            }
+        return false;
+    }
+    void keep(const DecimalNumber& x, const DecimalNumber& value, bool flag) {
+        Slot& slot = slots_[next_];
+        next_ = (next_ + 1) % Slots;
+        slot.decimals = settings.displayDecimals;
+        slot.accuracy = settings.accuracy;
+        slot.argument = x;
+        slot.value = value;
+        slot.flag = flag;
+    }
+
+  private:
+    static constexpr int Slots = 8;
+    struct Slot {
+        int decimals = -1, accuracy = -1;
+        DecimalNumber argument, value;
+        bool flag = false;
+    };
+    Slot slots_[Slots];
+    int next_ = 0;
+};
+
 constexpr int ExpAccuracy = 50;
 // The decimals the exponent of a power keeps at most: the logarithm works
 // with 4 more.
@@ -79,14 +119,10 @@ DecimalNumber expSeries(const DecimalNumber& x) {
     // Taylor series of e^X for 0 <= X <= 1: `accuracy` + 3 terms (53 at the
     // fixed accuracy 50), the last below 1/53!, past the decimals kept; a
     // term cut to zero ends it, as every later one is zero too.
-    const WorkingNumber w(X);
-    WorkingNumber t(one);
-    WorkingNumber s = t;
-    for (int i = 1; i < settings.accuracy + 4; ++i) {
-        t = (t * w) / WorkingNumber::fromInt(i);
-        if (t.isZero()) break;
-        s = s + t;
-    }
+    DecimalNumber series;
+    if (!taylorOnFixedDecimals(X, settings.accuracy + 4, series))
+        series = taylorOnWorkingNumbers(X, settings.accuracy + 4);
+    WorkingNumber s(series);
     // Undo the halvings; a square too large for the cells is OVERFLOW and
     // stays so.
     for (int i = 0; i < k && !s.isFailure(); ++i) s = s * s;
@@ -142,8 +178,17 @@ const WorkingNumber& mercatorRatio(int i) {
     return slot->ratio[i];
 }
 
+DecimalNumber lnOfReduced(const DecimalNumber& x);
+
+// a > b as the cells tell it: through the difference.
+bool above(const WorkingNumber& a, const WorkingNumber& b) {
+    const WorkingNumber d = a - b;
+    return !d.isNegative() && !d.isZero();
+}
+
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
-DecimalNumber reducedLn(const DecimalNumber& x) {
+// `ranSeries` tells whether the series ran (the reduction may end on 1).
+DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
     const int callerDecimals = settings.displayDecimals;
     PrecisionScope raised(settings.displayDecimals + 4);
     const DecimalNumber one = DecimalNumber::fromInt(1);
@@ -152,36 +197,41 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     // cells hold, whatever the settings.
     static const DecimalNumber e1 = expAt(one, MaxExpDecimals);
     static const DecimalNumber e02 = expAt(fifth, MaxExpDecimals);
-    const DecimalNumber upperE = DecimalNumber::fromText("1.5");
-    const DecimalNumber lowerE = DecimalNumber::fromText(".5");
-    const DecimalNumber upperFifth = DecimalNumber::fromText("1.1");
-    const DecimalNumber lowerFifth = DecimalNumber::fromText(".9");
+    // The reduction runs on limbs (each operation the cells' own, value and
+    // form), the constants taken onto them once.
+    static const WorkingNumber we1(e1), we02(e02);
+    static const WorkingNumber upperE(DecimalNumber::fromText("1.5"));
+    static const WorkingNumber lowerE(DecimalNumber::fromText(".5"));
+    static const WorkingNumber upperFifth(DecimalNumber::fromText("1.1"));
+    static const WorkingNumber lowerFifth(DecimalNumber::fromText(".9"));
 
     // Into [0.9, 1.1] by whole powers of e and then of e^0.2; each loop ends
     // because the value is positive and every step moves it toward 1.
-    DecimalNumber L = x;
+    WorkingNumber reduced(x);
     int N = 0, n = 0;
-    while (L > upperE) {
-        L = L / e1;
+    while (above(reduced, upperE)) {
+        reduced = reduced / we1;
         ++N;
     }
-    while (L < lowerE) {
-        L = L * e1;
+    while (above(lowerE, reduced)) {
+        reduced = reduced * we1;
         --N;
     }
-    while (L > upperFifth) {
-        L = L / e02;
+    while (above(reduced, upperFifth)) {
+        reduced = reduced / we02;
         ++n;
     }
-    while (L < lowerFifth) {
-        L = L * e02;
+    while (above(lowerFifth, reduced)) {
+        reduced = reduced * we02;
         --n;
     }
-    if (L == one) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
+    const DecimalNumber L = reduced.toDecimal();
+    ranSeries = L != one;
+    if (!ranSeries) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
     // A calculation whose trace is written runs its last series again to
     // build the trace.
-    noteLogSeriesRun(reducedLn, x, callerDecimals, settings.accuracy);
+    noteLogSeriesRun(lnOfReduced, x, callerDecimals, settings.accuracy);
     LogTrace trace;
     trace.appendLine("Accuracy=%d\n", settings.accuracy);
     trace.appendLine("N=%d\n", N);
@@ -192,7 +242,13 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
 
     // Mercator's series of ln(1 + y) with |y| <= 0.1: `accuracy` terms after
     // the first, each about a tenth of the one before, at the raised decimals.
-    const WorkingNumber y(L - one);
+    const DecimalNumber yCells = L - one;
+    DecimalNumber fixedSum;
+    if (!trace.active() && mercatorOnFixedDecimals(yCells, settings.accuracy + 2, fixedSum)) {
+        const DecimalNumber whole = fixedSum + DecimalNumber::fromInt(N);
+        return whole + DecimalNumber::fromInt(n) * fifth;
+    }
+    const WorkingNumber y(yCells);
     WorkingNumber s = y;
     WorkingNumber p = y;
     for (int i = 2; i < settings.accuracy + 2; ++i) {
@@ -219,6 +275,28 @@ DecimalNumber reducedLn(const DecimalNumber& x) {
     return result;
 }
 
+DecimalNumber lnOfReduced(const DecimalNumber& x) {
+    bool ranSeries = false;
+    return reducedLn(x, ranSeries);
+}
+
+// reducedLn, or the value it gave for the same argument at the same
+// settings. A kept value tells the round of its series run as the series
+// itself would; while a trace is built the series runs.
+DecimalNumber keptOrReducedLn(const DecimalNumber& x) {
+    static RecentValues recent;
+    DecimalNumber value;
+    bool ranSeries = false;
+    if (!logTraceBuiltNow() && recent.find(x, value, ranSeries)) {
+        if (ranSeries)
+            noteLogSeriesRun(lnOfReduced, x, settings.displayDecimals, settings.accuracy);
+        return value;
+    }
+    value = reducedLn(x, ranSeries);
+    recent.keep(x, value, ranSeries);
+    return value;
+}
+
 // ln 10 at the settings in force, kept for the last few of them. While a
 // trace would be written it is worked out each time, so that its trace is
 // written as before.
@@ -243,10 +321,8 @@ DecimalNumber lnOfTen() {
     return slot.value;
 }
 
-}  // namespace
-
-DecimalNumber exp(DecimalNumber x) {
-    if (x.isFailure()) return x;
+// e^x at the settings in force.
+DecimalNumber expAtSettings(const DecimalNumber& x) {
     const int shown = settings.displayDecimals;
     const DecimalNumber a = x.abs();
     // Integer digits of e^|x|: at most (|x| + 1) * log10(e) + 1.
@@ -267,6 +343,19 @@ DecimalNumber exp(DecimalNumber x) {
     return expSeries(a);
 }
 
+}  // namespace
+
+DecimalNumber exp(DecimalNumber x) {
+    if (x.isFailure()) return x;
+    static RecentValues recent;
+    DecimalNumber value;
+    bool unused = false;
+    if (recent.find(x, value, unused)) return value;
+    value = expAtSettings(x);
+    recent.keep(x, value, false);
+    return value;
+}
+
 DecimalNumber ln(DecimalNumber x) {
     if (x.isFailure()) return x;
     if (x.isZero() || x.isNegative()) return x.makeError(Logarithm);
@@ -277,7 +366,7 @@ DecimalNumber ln(DecimalNumber x) {
         DecimalNumber r = ln(DecimalNumber::fromInt(1) / x);
         return r.negate();
     }
-    return reducedLn(x);
+    return keptOrReducedLn(x);
 }
 
 DecimalNumber log(DecimalNumber x) {

@@ -4,9 +4,9 @@
 #include "cell_comparisons.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
-#include "fixed_series.h"
 #include "functions.h"
 #include "settings.h"
+#include "trig_series.h"
 #include "working_number.h"
 
 namespace quillet {

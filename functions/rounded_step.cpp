@@ -307,6 +307,22 @@ bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out)
     return true;
 }
 
+// The integer digits an exponential or a general power is about to have
+// (0 below 1): its first try takes them beside the shown decimals, where a
+// value below 10^6 would have to try again.
+int expectedIntegerDigits(const Step& s) {
+    double log10 = 0;
+    if (s.kind == StepKind::Exponential) {
+        log10 = WideFloat::fromDecimal(s.a).approximate() * 0.4342944819032518;
+    } else if (s.kind == StepKind::Power && !s.a.isZero() && !s.a.isNegative()) {
+        const WideFloat b = WideFloat::fromDecimal(s.b);
+        if (isWhole(b)) return 0;
+        log10 = log10Magnitude(WideFloat::fromDecimal(s.a)) * b.approximate();
+    }
+    if (!(log10 > 6)) return 0;
+    return log10 > CellCount ? CellCount : static_cast<int>(log10) + 1;
+}
+
 }  // namespace
 
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
@@ -324,7 +340,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         roundedSquareRoot(step.a, decimals, out))
         return true;
     WideFloat y;
-    const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
+    int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
+    if (const int ints = expectedIntegerDigits(step))
+        digits = (ints + decimals < CellCount ? ints + decimals : CellCount) + 6;
     int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
     int count = 1;
     for (int later : LaterTries)

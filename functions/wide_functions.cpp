@@ -596,6 +596,79 @@ WideFloat half(bool negative) {
     return negative ? h.negated() : h;
 }
 
+// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q + 1
+// fraction limbs (value = sum f[i] Base^(i - n)): the powers of t by
+// products cut at the last fraction limb, each term the power over its
+// odd number. Each cut is a unit of that limb at most, a few per term,
+// against a sum of at least |t|: far below the bound the extra limb leaves.
+WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    const int n = q + 1;
+    FixedLimbs power, sum, factor, term;
+    toFixed(t.magnitude(), power, n);
+    toFixed(t2, factor, n);
+    for (int i = 0; i <= n; ++i) sum[i] = power[i];
+    int low = 0;
+    while (low <= n && factor[low] == 0) ++low;
+    int high = n;
+    while (high > low && factor[high] == 0) --high;
+    int top = n;
+    while (top >= 0 && power[top] == 0) --top;
+    for (std::uint32_t odd = 3; top >= 0; odd += 2) {
+        // power = power * t^2 / Base^n, the columns below n - 1 left out.
+        std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+        const int highest = top + high + 1;
+        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+        for (int i = 0; i <= top; ++i) {
+            const std::uint64_t x = power[i];
+            if (!x) continue;
+            int l = n - 1 - i;
+            if (l < low) l = low;
+            std::uint64_t carry = 0;
+            for (; l <= high; ++l) {
+                const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
+                carry = v / B;
+                acc[i + l] = v % B;
+            }
+            for (int c = i + high + 1; carry; ++c) {
+                const std::uint64_t v = acc[c] + carry;
+                carry = v / B;
+                acc[c] = v % B;
+            }
+        }
+        for (int i = 0; i <= n; ++i)
+            power[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
+        while (top >= 0 && power[top] == 0) --top;
+        if (top < 0) break;
+        // term = power / odd, added into the sum.
+        const SmallDivisor d(odd);
+        std::uint64_t rest = 0;
+        int termTop = -1;
+        for (int i = top; i >= 0; --i) {
+            term[i] = static_cast<std::uint32_t>(d.divide(rest * B + power[i], rest));
+            if (term[i] && termTop < 0) termTop = i;
+        }
+        if (termTop < 0) break;
+        std::uint64_t carry = 0;
+        for (int i = 0; i <= n && (i <= termTop || carry); ++i) {
+            const std::uint64_t v =
+                static_cast<std::uint64_t>(sum[i]) + (i <= termTop ? term[i] : 0) + carry;
+            carry = v >= B;
+            sum[i] = static_cast<std::uint32_t>(v - carry * B);
+        }
+    }
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && sum[last] == 0) --last;
+    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
+    r.size = last + 1;
+    r.exponent = -n;
+    r.negative = t.negative && r.size > 0;
+    r.keep(q);
+    r.inexact = true;
+    return r;
+}
+
 }  // namespace
 
 const WideFloat& pi() {
@@ -646,12 +719,17 @@ WideFloat ln(const WideFloat& x, int p) {
         divide(subtract(w, WideFloat::fromInt(k), q), add(w, WideFloat::fromInt(k), q), q);
     const WideFloat t2 = multiply(t, t, q);
     WideFloat power = t, sum = t;
-    for (std::uint32_t i = 3; !power.isZero(); i += 2) {
-        const int tq = termPrecision(power, sum, q);
-        power = multiply(power, t2, tq);
-        const WideFloat term = divideSmall(power, i, tq);
-        if (negligible(term, sum, q)) break;
-        sum = add(sum, term, q);
+    if (t.top() >= 0) {
+        // |t| of Base^-1 or more: the series in fixed point.
+        sum = atanhSeries(t, t2, q);
+    } else {
+        for (std::uint32_t i = 3; !power.isZero(); i += 2) {
+            const int tq = termPrecision(power, sum, q);
+            power = multiply(power, t2, tq);
+            const WideFloat term = divideSmall(power, i, tq);
+            if (negligible(term, sum, q)) break;
+            sum = add(sum, term, q);
+        }
     }
     WideFloat result = multiplySmall(sum, 2, q);
     result = add(result, lnEighths(k, q), q);

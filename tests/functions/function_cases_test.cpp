@@ -98,6 +98,51 @@ TEST(ExpLog, LnOfExpOneIsExactlyOne) {
     EXPECT_EQ(settings.displayDecimals, 10);
 }
 
+// exp and ln keep their last few values by argument and settings: a kept
+// value is only ever taken at the settings it was worked out at (the
+// decimals here, at one accuracy; the accuracy below). The decimals and the
+// accuracy are set apart, in pairs no Display choice makes, to see each key.
+TEST(ExpLog, KeptValuesBelongToTheirSettings) {
+    struct Call {
+        DecimalNumber (*function)(DecimalNumber);
+        const char* argument;
+    };
+    const Call calls[] = {{exp, "1.5"}, {ln, "2"}, {ln, ".0002"}, {exp, "-3.25"}};
+    for (const Call& call : calls) {
+        const DecimalNumber x = num(call.argument);
+        std::string atTen, atTwenty;
+        {
+            PrecisionScope ten(10, 21);
+            atTen = shown(call.function(x), 30);
+        }
+        {
+            PrecisionScope twenty(20, 21);
+            atTwenty = shown(call.function(x), 30);
+        }
+        EXPECT_NE(atTen, atTwenty) << call.argument;
+        for (int round = 0; round < 3; ++round) {
+            PrecisionScope ten(10, 21);
+            EXPECT_EQ(shown(call.function(x), 30), atTen) << call.argument;
+            PrecisionScope twenty(20, 21);
+            EXPECT_EQ(shown(call.function(x), 30), atTwenty) << call.argument;
+        }
+    }
+    // ln's series runs as many terms as the accuracy says: at 20 decimals,
+    // 3 terms of ln(1.1) leave the sum short of its 25 decimals.
+    std::string shortSeries, fullSeries;
+    {
+        PrecisionScope few(20, 3);
+        shortSeries = shown(ln(num("1.1")), 30);
+    }
+    {
+        PrecisionScope many(20, 21);
+        fullSeries = shown(ln(num("1.1")), 30);
+    }
+    EXPECT_NE(shortSeries, fullSeries);
+    PrecisionScope few(20, 3);
+    EXPECT_EQ(shown(ln(num("1.1")), 30), shortSeries);
+}
+
 TEST(Trig, DocumentedValues) {
     runTable({
         CASE1(sin, "0", 10, "0"),

@@ -76,6 +76,28 @@ TEST_F(LogTraceTest, LongestTraceFitsWhole) {
     EXPECT_LT(captured.size(), 16384u);
 }
 
+// A logarithm taken from the values kept from an earlier call, with no
+// trace then, is told to the round as its series run would be: the round
+// still writes the trace of the series.
+TEST_F(LogTraceTest, AKeptLogarithmStillGivesItsTrace) {
+    TestSettings ten(10);
+    const DecimalNumber three = num("3");
+    ln(three);  // written at once: outside a round the series runs
+    ASSERT_EQ(deliveries, 1);
+    const std::string direct = captured;
+    setLogTraceSink(nullptr);
+    const DecimalNumber value = ln(three);
+    setLogTraceSink(capture);
+    captured.clear();
+    {
+        LogTraceRound round;
+        EXPECT_TRUE(ln(three) == value);
+        EXPECT_EQ(deliveries, 1);  // nothing while the round runs
+    }
+    EXPECT_EQ(deliveries, 2);
+    EXPECT_EQ(captured, direct);
+}
+
 TEST(LogTraceFile, WrittenWholeAndAFailedOpenIgnored) {
     const std::string path =
         ::testing::TempDir() + "quillet_trace_test_" + std::to_string(getpid()) + ".txt";

@@ -6,7 +6,7 @@
 // The form the loops leave follows their sums: the most decimals of any
 // value summed (a cut value has no trailing zero decimals), and the units
 // cell in use.
-#include "fixed_series.h"
+#include "trig_series.h"
 
 #include <cstdint>
 

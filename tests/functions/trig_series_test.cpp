@@ -2,7 +2,7 @@
 // they stand for: on seeded arguments at every cut from 3 to 63 decimals,
 // the same value in every field and cell, or no value at all where the
 // argument leaves their ground.
-#include "fixed_series.h"
+#include "trig_series.h"
 
 #include <gtest/gtest.h>
 

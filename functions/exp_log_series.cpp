@@ -1,0 +1,266 @@
+// The series of exp and ln on whole numbers at F = D + 1 decimals. A value
+// v is held as the integer v * 10^F (its magnitude on limbs, its sign
+// apart): a product cut after F decimals is floor(a * b / 10^F), a quotient
+// by a whole i is floor(a / i), and a sum is exact. What the cells would
+// also carry, the count of decimals of the sum, follows from the terms: the
+// sum keeps the most decimals any of them had, each term its F decimals
+// less its trailing zeros.
+#include "exp_log_series.h"
+
+#include "limbs.h"
+#include "settings.h"
+#include "wide_float.h"
+#include "working_number.h"
+
+namespace quillet {
+
+namespace {
+
+using detail::LimbBase;
+using detail::LimbDigits;
+using detail::Limbs;
+
+// The largest count of decimals at which a sum below 10 stays on limbs and
+// within the cells.
+constexpr int MaxFixedDecimals = 64;
+
+Limbs scaledMagnitude(const DecimalNumber& v, int F) {
+    Limbs r = detail::cellsToLimbs(v);
+    r.shiftUp(F - v.decimals);
+    return r;
+}
+
+int compare(const Limbs& a, const Limbs& b) {
+    if (a.size != b.size) return a.size < b.size ? -1 : 1;
+    for (int i = a.size - 1; i >= 0; --i)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+void addInto(Limbs& a, const Limbs& b) {
+    std::uint32_t carry = 0;
+    int i = 0;
+    for (; i < b.size || (carry && i < a.size); ++i) {
+        const std::uint32_t s = (i < a.size ? a.limb[i] : 0) + (i < b.size ? b.limb[i] : 0) + carry;
+        carry = s >= LimbBase;
+        a.limb[i] = carry ? s - LimbBase : s;
+    }
+    if (i > a.size) a.size = i;
+    if (carry) a.limb[a.size++] = 1;
+}
+
+// a = a - b for a >= b.
+void subtractFrom(Limbs& a, const Limbs& b) {
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < a.size && (i < b.size || borrow); ++i) {
+        const std::uint32_t take = (i < b.size ? b.limb[i] : 0) + borrow;
+        borrow = a.limb[i] < take;
+        a.limb[i] = borrow ? a.limb[i] + LimbBase - take : a.limb[i] - take;
+    }
+    a.trim();
+}
+
+// a = b - a for b >= a.
+void subtractFromOther(Limbs& a, const Limbs& b) {
+    Limbs r = b;
+    subtractFrom(r, a);
+    a = r;
+}
+
+// a = floor(a / d) for 0 < d < 2^32; the remainder.
+std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
+    const SmallDivisor divisor(d);
+    std::uint64_t rest = 0;
+    for (int i = a.size - 1; i >= 0; --i)
+        a.limb[i] = static_cast<std::uint32_t>(divisor.divide(rest * LimbBase + a.limb[i], rest));
+    a.trim();
+    return static_cast<std::uint32_t>(rest);
+}
+
+// (i - 1) 10^F mod i for the ratio (i - 1)/i, kept for every F met (a row
+// worked out at its first use) for the i a series reaches.
+std::uint32_t ratioRemainder(std::uint32_t i, int F) {
+    constexpr std::uint32_t Kept = 128;
+    auto work = [F](std::uint32_t divisor) {
+        std::uint64_t power = 1 % divisor, base = 10 % divisor;
+        for (int e = F; e > 0; e >>= 1) {
+            if (e & 1) power = power * base % divisor;
+            base = base * base % divisor;
+        }
+        return static_cast<std::uint32_t>((divisor - 1) * power % divisor);
+    };
+    if (i >= Kept) return work(i);
+    static bool filled[MaxFixedDecimals + 1];
+    static std::uint32_t kept[MaxFixedDecimals + 1][Kept];
+    if (!filled[F]) {
+        for (std::uint32_t k = 1; k < Kept; ++k) kept[F][k] = work(k);
+        filled[F] = true;
+    }
+    return kept[F][i];
+}
+
+// floor(a * b / 10^shift).
+Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
+    Limbs p;
+    detail::exactProduct(a, b, p);
+    p.shiftDown(shift);
+    return p;
+}
+
+// The decimals of a value v * 10^F once its trailing zeros are dropped (0
+// for zero).
+int decimalsOf(const Limbs& v, int F) {
+    if (v.isZero()) return 0;
+    int zeros = 0, l = 0;
+    while (v.limb[l] == 0) {
+        zeros += LimbDigits;
+        ++l;
+    }
+    for (std::uint32_t d = v.limb[l]; d % 10 == 0; d /= 10) ++zeros;
+    return zeros < F ? F - zeros : 0;
+}
+
+// The cells of the sum v * 10^F with d decimals (v a multiple of
+// 10^(F - d)), as the limb sum leaves them: the units cell and every
+// decimal in use.
+DecimalNumber sumCells(Limbs v, bool negative, int d, int F) {
+    v.shiftDown(F - d);
+    detail::LimbValue r;
+    r.mag = v;
+    r.decimals = d;
+    const int digits = v.digitCount();
+    r.digitCount = digits > d + 1 ? digits : d + 1;
+    r.sign = negative && !v.isZero() ? '-' : '+';
+    return detail::toCells(r);
+}
+
+// floor(a * R / 10^F) with R = floor((i - 1) 10^F / i), the ratio the
+// quotient (i - 1) / i gives, for a < 10^F, without the long product:
+// with a (i - 1) = i q + r0 and (i - 1) 10^F = i R + rem it is q, less one
+// where a rem exceeds r0 10^F.
+Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
+    Limbs q = a;
+    q.multiplyAdd(i - 1, 0);
+    const std::uint32_t r0 = divideBySmall(q, i);
+    const std::uint32_t rem = ratioRemainder(i, F);
+    if (rem == 0 || a.isZero()) return q;
+    // a rem against r0 10^F: a rem < i 10^F, so its limbs from 10^(9w) up
+    // (w = F / 9) hold below 2^32 10^9 and fit in 64 bits.
+    Limbs m = a;
+    m.multiplyAdd(rem, 0);
+    const int w = F / LimbDigits;
+    const std::uint64_t high = (w + 1 < m.size ? std::uint64_t{m.limb[w + 1]} * LimbBase : 0) +
+                               (w < m.size ? m.limb[w] : 0);
+    const std::uint64_t scale = detail::PowersOfTen[F % LimbDigits];
+    const std::uint64_t top = high / scale;
+    bool below = high % scale != 0;
+    for (int j = 0; j < w && j < m.size && !below; ++j) below = m.limb[j] != 0;
+    if (top > r0 || (top == r0 && below)) {
+        Limbs one;
+        one.limb[0] = 1;
+        one.size = 1;
+        subtractFrom(q, one);
+    }
+    return q;
+}
+
+}  // namespace
+
+DecimalNumber mercatorOnWorkingNumbers(const DecimalNumber& yCells, int terms) {
+    const WorkingNumber y(yCells);
+    WorkingNumber s = y;
+    WorkingNumber p = y;
+    for (int i = 2; i < terms; ++i) {
+        WorkingNumber t = (p * y) * (WorkingNumber::fromInt(i - 1) / WorkingNumber::fromInt(i));
+        t.negate();
+        s = s + t;
+        p = t;
+        if (t.isZero() && !s.isZero()) break;
+    }
+    return s.toDecimal();
+}
+
+bool mercatorOnFixedDecimals(const DecimalNumber& yCells, int terms, DecimalNumber& sum) {
+    const int F = settings.displayDecimals + 1;
+    if (F > MaxFixedDecimals || yCells.decimals > F || yCells.isFailure() || terms < 3)
+        return false;
+    const Limbs y = scaledMagnitude(yCells, F);
+    if (y.isZero()) return false;  // the cells' sign of a zero: left to them
+    const bool yNegative = yCells.isNegative();
+    Limbs s = y, p = y;
+    bool sNegative = yNegative, pNegative = yNegative;
+    int d = yCells.decimals;
+    for (int i = 2; i < terms; ++i) {
+        const Limbs t = timesRatio(cutProduct(p, y, F), static_cast<std::uint32_t>(i), F);
+        if (t.isZero()) break;  // adding it changes nothing, nor do the rest
+        const bool tNegative = pNegative == yNegative;  // -(p y r)
+        if (sNegative == tNegative) {
+            addInto(s, t);
+        } else if (compare(s, t) >= 0) {
+            subtractFrom(s, t);
+        } else {
+            subtractFromOther(s, t);
+            sNegative = tNegative;
+        }
+        if (s.isZero()) return false;  // the cells' sign of a zero sum: left to them
+        const int td = decimalsOf(t, F);
+        if (td > d) d = td;
+        p = t;
+        pNegative = tNegative;
+    }
+    sum = sumCells(s, sNegative, d, F);
+    return true;
+}
+
+DecimalNumber taylorOnWorkingNumbers(const DecimalNumber& wCells, int terms) {
+    const WorkingNumber w(wCells);
+    WorkingNumber t = WorkingNumber::fromInt(1);
+    WorkingNumber s = t;
+    for (int i = 1; i < terms; ++i) {
+        t = (t * w) / WorkingNumber::fromInt(i);
+        if (t.isZero()) break;
+        s = s + t;
+    }
+    return s.toDecimal();
+}
+
+bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber& sum) {
+    const int F = settings.displayDecimals + 1;
+    if (F > MaxFixedDecimals || wCells.isFailure() || wCells.isNegative()) return false;
+    // w with more decimals than the terms keep is held at its own G: the
+    // product t w, cut after F decimals, is then floor(t w / 10^G).
+    const int G = wCells.decimals > F ? wCells.decimals : F;
+    const Limbs w = scaledMagnitude(wCells, G);
+    Limbs t;
+    t.limb[0] = 1;
+    t.size = 1;
+    t.shiftUp(F);
+    Limbs s = t;
+    int d = 0;
+    // floor(floor(t w / 10^G) / i) = floor(t w / (10^G i)): the whole limbs
+    // of 10^G dropped, then one short division by 10^(G mod 9) i while that
+    // stays below 2^32.
+    const int wholeLimbs = G / LimbDigits;
+    const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
+    for (int i = 1; i < terms; ++i) {
+        const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
+        if (divisor < (std::uint64_t{1} << 32)) {
+            Limbs p;
+            detail::exactProduct(t, w, p);
+            t.size = p.size > wholeLimbs ? p.size - wholeLimbs : 0;
+            for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
+            divideBySmall(t, static_cast<std::uint32_t>(divisor));
+        } else {
+            t = cutProduct(t, w, G);
+            divideBySmall(t, static_cast<std::uint32_t>(i));
+        }
+        if (t.isZero()) break;
+        addInto(s, t);
+        const int td = decimalsOf(t, F);
+        if (td > d) d = td;
+    }
+    sum = sumCells(s, false, d, F);
+    return true;
+}
+
+}  // namespace quillet
