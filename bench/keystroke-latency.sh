@@ -47,7 +47,8 @@ $check
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
 END
     # The trace folder is made once the boxes are filled: the paste
-    # recalculates at every box it fills.
+    # recalculates at every box it fills. The paste's last line break
+    # leaves a + at the input's end, taken back before the keys.
     cat >"$scripts/heavy-$trace.ui" <<END
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
 command 110
@@ -57,6 +58,8 @@ key CTRL+V
 expect-message Warning | Popup list at maximum length!
 answer OK
 expect popups 9
+expect length input 999
+key BACK
 expect length input 998
 $make
 measure-keys heavy,trace-folder-$trace $heavy_rounds | BACK 5
