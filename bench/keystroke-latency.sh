@@ -92,9 +92,9 @@ run() {
 }
 echo "Wine's default theme (Light), as the end-to-end prefix has it:"
 run
-# Under Wine's theme each write of a box with a scroll bar costs about
-# 9 ms (the themed scroll bar drawn anew); with the classic look about
-# 1 ms. A prefix of its own with the theme off shows the program's part.
+# Under Wine's theme each repaint of a box's scroll bar costs 2 to 5 ms
+# (with the classic look under 0.1 ms); the program repaints one only
+# when it moved. A prefix of its own with the theme off shows the rest.
 classic="$(cd "$build" && pwd)/keystroke-classic-prefix"
 if [ ! -f "$classic/.quillet-classic-theme" ]; then
     tests/e2e/run-ui --build "$build" --prefix "$classic" "$scripts"/light-missing.ui >/dev/null || true
