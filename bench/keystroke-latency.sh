@@ -47,7 +47,8 @@ $check
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
 END
     # The trace folder is made once the boxes are filled: the paste
-    # recalculates at every box it fills.
+    # recalculates at every box it fills. The paste's last line break
+    # leaves a + at the input's end, taken back before the keys.
     cat >"$scripts/heavy-$trace.ui" <<END
 unix rm -rf "\$WINEPREFIX/drive_c/Tarnwick"
 command AllDecimals
@@ -57,6 +58,8 @@ key CTRL+V
 expect-message Warning | Popup list at maximum length!
 answer OK
 expect popups 9
+expect length input 999
+key BACK
 expect length input 998
 $make
 measure-keys heavy,trace-folder-$trace $heavy_rounds | BACK 5
@@ -89,9 +92,9 @@ run() {
 }
 echo "Wine's default theme (Light), as the end-to-end prefix has it:"
 run
-# Under Wine's theme each write of a box with a scroll bar costs about
-# 9 ms (the themed scroll bar drawn anew); with the classic look about
-# 1 ms. A prefix of its own with the theme off shows the program's part.
+# Under Wine's theme each repaint of a box's scroll bar costs 2 to 5 ms
+# (with the classic look under 0.1 ms); the program repaints one only
+# when it moved. A prefix of its own with the theme off shows the rest.
 classic="$(cd "$build" && pwd)/keystroke-classic-prefix"
 if [ ! -f "$classic/.quillet-classic-theme" ]; then
     tests/e2e/run-ui --build "$build" --prefix "$classic" "$scripts"/light-missing.ui >/dev/null || true

@@ -1,5 +1,6 @@
 #include "box_subclass.h"
 
+#include "quiet_scroll_bar.h"
 #include "workspace.h"
 
 namespace quillet::shell {
@@ -36,6 +37,9 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             break;
         case WM_PASTE:
             return request(box, BoxRequestPaste);
+        case WM_NCPAINT:
+            if (frameLeftAsItWas(box)) return 0;
+            break;
         case WM_COPY:
             return request(box, BoxRequestCopy);
         case WM_NCDESTROY:
@@ -44,6 +48,12 @@ LRESULT CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
             break;
         default:
             break;
+    }
+    if (message == WM_CHAR || message == WM_KEYDOWN) {
+        // A key typed or taken back changes the text on its line, and
+        // seldom the scroll bar.
+        QuietScrollBar quiet(box);
+        return CallWindowProcA(original, box, message, wParam, lParam);
     }
     return CallWindowProcA(original, box, message, wParam, lParam);
 }

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "layout.h"
 #include "menu_bar.h"
+#include "quiet_scroll_bar.h"
 #include "run_command.h"
 #include "screen_scale.h"
 #include "window_names.h"
@@ -68,7 +69,12 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // carried out as the menu item of the same command.
             const int code = HIWORD(wParam) == 1 && lParam == 0 ? 0 : HIWORD(wParam);
             if (code == 0) runCommand(workspace_, windows_, static_cast<Command>(LOWORD(wParam)));
-            if (code == EN_CHANGE) takeBoxChange(workspace_, windows_);
+            if (code == EN_CHANGE) {
+                // The change is handled with the box whole again: it may
+                // take long, or open a message box over it.
+                restoreScrollBar(reinterpret_cast<HWND>(lParam));
+                takeBoxChange(workspace_, windows_);
+            }
             return 0;
         }
         case BoxRequestMessage:

@@ -10,6 +10,7 @@
 #include "help_windows.h"
 #include "menu_bar.h"
 #include "printing.h"
+#include "quiet_scroll_bar.h"
 #include "result_font.h"
 #include "screen_scale.h"
 #include "timestamp.h"
@@ -324,11 +325,19 @@ void Win32WindowSystem::writeBox(Box box, const std::string& text) {
     // The result box already showing the text is left as it is: a write
     // costs about as much as a light calculation, and would change nothing.
     if (box == Box::Result && textOf(window) == text) return;
-    SetWindowTextA(window, text.c_str());
-    if (box != Box::Result) return;
+    if (box != Box::Result) {
+        SetWindowTextA(window, text.c_str());
+        return;
+    }
+    {
+        // Written at every recalculation: its scroll bar, which a text
+        // on one line leaves as it is, is not repainted each time.
+        QuietScrollBar quiet(window);
+        SetWindowTextA(window, text.c_str());
+        fitResultFont(window);
+    }
     // The result box shows "Please Wait!" through a long recalculation, so
     // it is painted now rather than when the message loop next runs.
-    fitResultFont(window);
     UpdateWindow(window);
     // Screen readers are told of each new result (the box tells of none by
     // itself); the wait between two results is no news.

@@ -75,3 +75,32 @@ std::string ScriptRun::expectPainted(const std::string& name) {
     return name + ": " + std::to_string(differing) +
            " pixels changed when it painted itself afresh";
 }
+
+std::string ScriptRun::expectScrollBarAs(const std::string& rest) {
+    program_.sync();
+    const std::size_t bar = rest.find(" | ");
+    if (bar == std::string::npos) return "expect-scroll-bar-as takes BOX | OTHER";
+    std::string error;
+    HWND box = boxNamed(rest.substr(0, bar), error);
+    if (!box) return error;
+    HWND other = boxNamed(rest.substr(bar + 3), error);
+    if (!other) return error;
+    // The bar inside the box's one-pixel border, at its right edge, less
+    // its first column, which may be the box's own background.
+    auto barOf = [](HWND window) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return RECT{rect.right - GetSystemMetrics(SM_CXVSCROLL), rect.top + 1, rect.right - 1,
+                    rect.bottom - 1};
+    };
+    std::vector<std::uint8_t> mine, theirs;
+    const RECT a = barOf(box), b = barOf(other);
+    if (a.bottom - a.top != b.bottom - b.top) return "the two boxes differ in height";
+    if (!grabScreen(a, mine) || !grabScreen(b, theirs)) return "a box has no size";
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < mine.size(); i += 4)
+        if (!std::equal(&mine[i], &mine[i] + 3, &theirs[i])) ++differing;
+    if (differing == 0) return {};
+    return rest.substr(0, bar) + ": " + std::to_string(differing) +
+           " pixels of its scroll bar differ from " + rest.substr(bar + 3) + "'s";
+}

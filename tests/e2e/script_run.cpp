@@ -128,6 +128,7 @@ std::string ScriptRun::perform(const Step& step) {
     if (verb == "expect-menu") return expectMenu(step.rest);
     if (verb == "screenshot") return screenshot(step.rest);
     if (verb == "expect-painted") return expectPainted(step.rest);
+    if (verb == "expect-scroll-bar-as") return expectScrollBarAs(step.rest);
     if (verb == "expect-labels-fit") return expectLabelsFit();
     if (verb == "expect-name") return expectName(step.rest);
     if (verb == "expect-announced") return expectAnnounced(step.rest);

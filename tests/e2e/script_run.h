@@ -135,6 +135,9 @@ class ScriptRun {
     // "NAME" as for expect place: the control on the screen looks as it
     // does when it paints itself afresh, so no stale picture is left on it.
     std::string expectPainted(const std::string& name);
+    // "BOX | OTHER": the vertical scroll bar of BOX shows on the screen
+    // pixel for pixel as OTHER's (two boxes of one size, each on one line).
+    std::string expectScrollBarAs(const std::string& rest);
 
     // accessibility_steps.cpp: The window as a screen reader hears it
     // Starts and ends hearing the result box's announcements of new values.
