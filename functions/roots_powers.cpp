@@ -1,10 +1,13 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
+#include <algorithm>
 #include <cmath>
 
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
+#include "integer_root.h"
+#include "limbs.h"
 #include "settings.h"
 #include "wide_float.h"
 #include "wide_functions.h"
@@ -94,6 +97,33 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
+// The value newtonRoot settles on, from one integer root. Its steps, with
+// every quotient and halving cut after d = decimals + 1 decimals, are in
+// units of 10^-d the whole-number steps G := floor((G + floor(M / G)) / 2)
+// for M = floor(y * 10^(2d)): from any start they come down to
+// floor(sqrt(M)) and stay there, except where M + 1 is a square, where they
+// alternate between its root and the one below and their count decides.
+// False there, and where the steps could stop before they settle (fewer
+// than the 12 or so that (0.01, 100] takes from 1, or more decimals than
+// the cells give the quotients): newtonRoot then takes the steps.
+bool settledRoot(const DecimalNumber& y, int decimals, DecimalNumber& g) {
+    if (decimals > MaxRootDecimals || settings.accuracy < 15) return false;
+    const int d = decimals + 1;
+    detail::Limbs m = detail::cellsToLimbs(y);
+    detail::scaleByPowerOfTen(m, 2 * d - y.decimals);
+    detail::Limbs root, rest;
+    detail::floorRoot(m, root, rest);
+    detail::Limbs twice = root;
+    twice.multiplyAdd(2, 0);
+    if (rest.size == twice.size && std::equal(rest.limb, rest.limb + rest.size, twice.limb))
+        return false;
+    detail::LimbValue v;
+    v.mag = root;
+    detail::finishCut(v, d, d);
+    g = detail::toCells(v);
+    return true;
+}
+
 }  // namespace
 
 DecimalNumber sqrt(DecimalNumber x) {
@@ -112,8 +142,11 @@ DecimalNumber sqrt(DecimalNumber x) {
         decimals = (shown < fit ? shown : fit) + n;
         if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     }
-    PrecisionScope raised(decimals);
-    DecimalNumber g = newtonRoot(y);
+    DecimalNumber g;
+    if (!settledRoot(y, decimals, g)) {
+        PrecisionScope raised(decimals);
+        g = newtonRoot(y);
+    }
     if (n > 0) g = g.shiftPointRight(n);
     if (n < 0) g = g.shiftPointLeft(-n);
     return g;
@@ -150,7 +183,8 @@ DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
     PrecisionScope raised(decimals);
     DecimalNumber y = a * a + b * b;
     const int n = scaleByHundreds(y);
-    DecimalNumber r = newtonRoot(y);
+    DecimalNumber r;
+    if (!settledRoot(y, decimals, r)) r = newtonRoot(y);
     r = r.shiftPointRight(n);
     // A root of 10 or more times 10^m needs m + 2 integer cells.
     if (m >= 0 && leadingExponent(r) + m >= CellCount) return DecimalNumber::overflow();
