@@ -33,30 +33,43 @@ void subtract(const Limbs& a, const Limbs& b, Limbs& r) {
     r.trim();
 }
 
-// p = a * a, p not a: the column product while a column's sum fits 64 bits,
-// row by row beyond.
-void square(const Limbs& a, Limbs& p) {
-    if (a.size <= 8) {
-        exactProduct(a, a, p);
+// r = a + b; r may be a or b.
+void add(const Limbs& a, const Limbs& b, Limbs& r) {
+    const int n = a.size > b.size ? a.size : b.size;
+    std::uint32_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t s = (i < a.size ? a.limb[i] : 0) + (i < b.size ? b.limb[i] : 0) + carry;
+        carry = s >= LimbBase;
+        r.limb[i] = carry ? s - LimbBase : s;
+    }
+    r.size = n;
+    if (carry) r.limb[r.size++] = 1;
+}
+
+// p = a * b, p neither: the column product while a column's sum fits 64
+// bits, row by row beyond.
+void multiply(const Limbs& a, const Limbs& b, Limbs& p) {
+    if (a.size <= 8 && b.size <= 8) {
+        exactProduct(a, b, p);
         return;
     }
-    const int n = 2 * a.size;
+    const int n = a.size + b.size;
     for (int i = 0; i < n; ++i) p.limb[i] = 0;
     for (int i = 0; i < a.size; ++i) {
         std::uint64_t carry = 0;
         const std::uint64_t ai = a.limb[i];
-        for (int j = 0; j < a.size; ++j) {
-            const std::uint64_t t = p.limb[i + j] + ai * a.limb[j] + carry;
+        for (int j = 0; j < b.size; ++j) {
+            const std::uint64_t t = p.limb[i + j] + ai * b.limb[j] + carry;
             carry = t / LimbBase;
             p.limb[i + j] = static_cast<std::uint32_t>(t - carry * LimbBase);
         }
-        p.limb[i + a.size] = static_cast<std::uint32_t>(carry);
+        p.limb[i + b.size] = static_cast<std::uint32_t>(carry);
     }
     p.size = n;
     p.trim();
 }
 
-// floor(v / Base^k) and v * Base^k.
+// floor(v / Base^k).
 void dropLimbs(const Limbs& v, int k, Limbs& r) {
     r.size = v.size > k ? v.size - k : 0;
     for (int i = 0; i < r.size; ++i) r.limb[i] = v.limb[i + k];
@@ -94,51 +107,57 @@ void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
 void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     QUILLET_EXPECTS(m.wellFormed() && m.size <= RootInputLimbs);
     if (m.size <= 4) return smallRoot(m, root, rest);
-    // The root's limbs; the lower k of them come from the step, the upper
-    // ones, at least k + 1, from the root of m's top limbs: x = h * Base^k
-    // is then below sqrt(m) by at most Base^k, and the step's excess
-    // (sqrt(m) - x)^2 / 2x is below 1.
+    // m = top * b^2 + a1 * b + a0 with b = Base^k, a1 and a0 below b. The
+    // root's lower k limbs come from the step, the upper ones, at least
+    // k + 1, from the root h of top with its rest t = top - h^2: x = h * b
+    // is then below sqrt(m) by at most b, and the step's excess
+    // (sqrt(m) - x)^2 / 2x is below 1. The step x + floor((m - x^2) / 2x)
+    // is h * b + q with q = floor((t * b + a1) / 2h), the rest
+    // m - (h * b + q)^2 = (t * b + a1 - 2h * q) * b + a0 - q^2.
     const int rootLimbs = (m.size + 1) / 2;
     const int k = (rootLimbs - 1) / 2;
-    Limbs top, h, unused;
+    Limbs top, h, t;
     dropLimbs(m, 2 * k, top);
-    floorRoot(top, h, unused);
-    // floor(m / x) = floor(floor(m / Base^k) / h).
-    Limbs high, q;
-    dropLimbs(m, k, high);
-    divide(high, h, q);
-    // root = floor((h * Base^k + q) / 2), from the top limb down.
-    const int n = (h.size + k > q.size ? h.size + k : q.size) + 1;
-    std::uint32_t carry = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t x = i >= k && i - k < h.size ? h.limb[i - k] : 0;
-        std::uint32_t s = x + (i < q.size ? q.limb[i] : 0) + carry;
-        carry = s >= LimbBase;
-        if (carry) s -= LimbBase;
-        root.limb[i] = s;
+    floorRoot(top, h, t);
+    Limbs dividend;
+    dividend.size = t.size ? t.size + k : k;
+    for (int i = 0; i < k; ++i) dividend.limb[i] = i < m.size ? m.limb[k + i] : 0;
+    for (int i = 0; i < t.size; ++i) dividend.limb[k + i] = t.limb[i];
+    dividend.trim();
+    Limbs twice = h, q, product;
+    twice.multiplyAdd(2, 0);
+    divide(dividend, twice, q);
+    multiply(q, twice, product);
+    Limbs u;
+    subtract(dividend, product, u);
+    // root = h * b + q.
+    root.size = 0;
+    for (int i = 0; i < k; ++i) root.limb[i] = 0;
+    for (int i = 0; i < h.size; ++i) root.limb[k + i] = h.limb[i];
+    root.size = k + h.size;
+    add(root, q, root);
+    // rest = u * b + a0 - q^2, one unit down when it is negative.
+    Limbs held;
+    held.size = u.size ? u.size + k : k;
+    for (int i = 0; i < k; ++i) held.limb[i] = m.limb[i];
+    for (int i = 0; i < u.size; ++i) held.limb[k + i] = u.limb[i];
+    held.trim();
+    Limbs qq;
+    multiply(q, q, qq);
+    if (compare(held, qq) >= 0) {
+        subtract(held, qq, rest);
+        return;
     }
-    root.size = n;
-    std::uint32_t half = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        const std::uint64_t cur = static_cast<std::uint64_t>(half) * LimbBase + root.limb[i];
-        root.limb[i] = static_cast<std::uint32_t>(cur / 2);
-        half = static_cast<std::uint32_t>(cur % 2);
-    }
-    root.trim();
-    Limbs sq;
-    square(root, sq);
-    while (compare(sq, m) > 0) {
-        // (root - 1)^2 = root^2 - 2 root + 1.
-        Limbs twice = root;
-        twice.multiplyAdd(2, 0);
-        subtract(sq, twice, sq);
-        sq.multiplyAdd(1, 1);
-        Limbs one;
-        one.limb[0] = 1;
-        one.size = 1;
-        subtract(root, one, root);
-    }
-    subtract(m, sq, rest);
+    // (root - 1)^2 = root^2 - 2 root + 1: rest + 2 root - 1.
+    Limbs twiceRoot = root;
+    twiceRoot.multiplyAdd(2, 0);
+    add(held, twiceRoot, held);
+    Limbs one;
+    one.limb[0] = 1;
+    one.size = 1;
+    add(qq, one, qq);
+    subtract(held, qq, rest);
+    subtract(root, one, root);
 }
 
 }  // namespace quillet::detail
