@@ -97,20 +97,38 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
-// The value newtonRoot settles on, from one integer root. Its steps, with
-// every quotient and halving cut after d = decimals + 1 decimals, are in
-// units of 10^-d the whole-number steps G := floor((G + floor(M / G)) / 2)
-// for M = floor(y * 10^(2d)): from any start they come down to
-// floor(sqrt(M)) and stay there, except where M + 1 is a square, where they
-// alternate between its root and the one below and their count decides.
-// False there, and where the steps could stop before they settle (fewer
-// than the 12 or so that (0.01, 100] takes from 1, or more decimals than
-// the cells give the quotients): newtonRoot then takes the steps.
-bool settledRoot(const DecimalNumber& y, int decimals, DecimalNumber& g) {
+// The count scaleByHundreds returns, from the leading exponent e alone:
+// above 100, x lies in (100^n, 100^(n + 1)]; at or below 0.01, x / 100^n in
+// (0.01, 1]; between them n is 0. Only an exact power of ten sits on the
+// ends of those intervals.
+int hundredsOf(const DecimalNumber& x) {
+    const int e = leadingExponent(x);
+    int first = 0;
+    while (first < CellCount - 1 && x.digits[first] == 0) ++first;
+    bool power = x.digits[first] == 1;
+    for (int i = first + 1; power && i < CellCount; ++i) power = x.digits[i] == 0;
+    const bool onEnd = power && e % 2 == 0;
+    auto half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };  // floor(v / 2)
+    if (e > 2 || (e == 2 && !onEnd)) return half(e) - (onEnd ? 1 : 0);
+    if (e < -2 || (e == -2 && onEnd)) return -(half(-e - 1) + (onEnd ? 1 : 0));
+    return 0;
+}
+
+// The value newtonRoot settles on for y = x / 100^n, from one integer
+// root. Its steps, with every quotient and halving cut after
+// d = decimals + 1 decimals, are in units of 10^-d the whole-number steps
+// G := floor((G + floor(M / G)) / 2) for M = floor(y * 10^(2d)): from any
+// start they come down to floor(sqrt(M)) and stay there, except where
+// M + 1 is a square, where they alternate between its root and the one
+// below and their count decides. False there, and where the steps could
+// stop before they settle (fewer than the 12 or so that (0.01, 100] takes
+// from 1, or more decimals than the cells give the quotients): newtonRoot
+// then takes the steps.
+bool settledRoot(const DecimalNumber& x, int n, int decimals, DecimalNumber& g) {
     if (decimals > MaxRootDecimals || settings.accuracy < 15) return false;
     const int d = decimals + 1;
-    detail::Limbs m = detail::cellsToLimbs(y);
-    detail::scaleByPowerOfTen(m, 2 * d - y.decimals);
+    detail::Limbs m = detail::cellsToLimbs(x);
+    detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);
     detail::Limbs root, rest;
     detail::floorRoot(m, root, rest);
     detail::Limbs twice = root;
@@ -131,8 +149,11 @@ DecimalNumber sqrt(DecimalNumber x) {
     if (x.isZero()) return DecimalNumber::fromInt(0);
     if (x.isNegative()) return x.makeError(SquareRoot);
     const int shown = settings.displayDecimals;
+    // The count from the exponent, or from the point moves themselves for a
+    // value with (nearly) every cell a decimal.
     DecimalNumber y = x;
-    const int n = scaleByHundreds(y);
+    const bool plain = x.decimals < CellCount - 2;
+    const int n = plain ? hundredsOf(x) : scaleByHundreds(y);
     // The root is g * 10^n. Moving g's point n places right takes n of its
     // decimals, so g is worked out with n more, as far as the cells hold
     // them (g has one integer digit), for the decimals that fit the root.
@@ -143,8 +164,9 @@ DecimalNumber sqrt(DecimalNumber x) {
         if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     }
     DecimalNumber g;
-    if (!settledRoot(y, decimals, g)) {
+    if (!settledRoot(y, plain ? n : 0, decimals, g)) {
         PrecisionScope raised(decimals);
+        if (plain) scaleByHundreds(y);
         g = newtonRoot(y);
     }
     if (n > 0) g = g.shiftPointRight(n);
@@ -182,9 +204,14 @@ DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
     if (decimals < 1) decimals = 1;
     PrecisionScope raised(decimals);
     DecimalNumber y = a * a + b * b;
-    const int n = scaleByHundreds(y);
+    DecimalNumber scaled = y;
+    const bool plain = y.decimals < CellCount - 2;
+    const int n = plain ? hundredsOf(y) : scaleByHundreds(scaled);
     DecimalNumber r;
-    if (!settledRoot(y, decimals, r)) r = newtonRoot(y);
+    if (!settledRoot(scaled, plain ? n : 0, decimals, r)) {
+        if (plain) scaleByHundreds(scaled);
+        r = newtonRoot(scaled);
+    }
     r = r.shiftPointRight(n);
     // A root of 10 or more times 10^m needs m + 2 integer cells.
     if (m >= 0 && leadingExponent(r) + m >= CellCount) return DecimalNumber::overflow();
