@@ -40,7 +40,7 @@ void Evaluator::evalFactor(DecimalNumber& target) {
         case Operation::Hypotenuse:
             evalGroup(second);
             scanToken();
-            hypotenuse(target, second, atLastStep());
+            hypotenuseOf(target, second, atLastStep());
             break;
         case Operation::TwoArgumentArcTangent:
             evalGroup(second);

@@ -174,7 +174,7 @@ DecimalNumber sqrt(DecimalNumber x) {
     return g;
 }
 
-DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
+DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (a.isFailure() || b.isFailure()) return a.isFailure() ? a : b;
     a = a.abs();
     b = b.abs();

@@ -255,7 +255,7 @@ TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForSeededSides) {
         if (rng() % 2) a.negate();
         if (rng() % 5 == 0) b = DecimalNumber::fromInt(0);
         if (rng() % 5 == 0) b = a;
-        expectSame(hypotenuse(a, b), newton::hypotenuse(a, b),
+        expectSame(hypot(a, b), newton::hypotenuse(a, b),
                    "hyp(" + text(a) + ", " + text(b) + ") at " + std::to_string(decimals));
     }
 }
@@ -275,7 +275,7 @@ TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForPythagoreanSides) {
         b = shift >= 0 ? b.shiftPointRight(shift) : b.shiftPointLeft(-shift);
         if (rng() % 2)
             b = b + DecimalNumber::fromInt(1).shiftPointLeft(static_cast<int>(rng() % 66));
-        expectSame(hypotenuse(a, b), newton::hypotenuse(a, b),
+        expectSame(hypot(a, b), newton::hypotenuse(a, b),
                    "hyp(" + text(a) + ", " + text(b) + ") at " + std::to_string(decimals));
     }
 }
