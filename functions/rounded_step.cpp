@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "integer_root.h"
+#include "limbs.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 
@@ -289,20 +291,31 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 // decides it, as no root of a non-square lies on a boundary. False where the
 // rounding reaches one more digit than the cells hold (the tries see to it).
 bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
-    const WideFloat x = WideFloat::fromDecimal(a);
-    if (x.isZero()) {
+    // a = X / 10^d on limbs; the root of floor(a * 10^(2(k + 1))).
+    detail::Limbs m = detail::cellsToLimbs(a);
+    if (m.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
     }
     // The root of a whole part of n digits has (n + 1) / 2 of its own.
-    const int ints = (integerDigits(x) + 1) / 2;
+    const int whole = m.digitCount() - a.decimals;
+    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
     const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
-    WideFloat r = floorSquareRoot(wholePart(x.timesPowerOfTen(2 * (k + 1))));
-    const bool up = r.limbAt(0) % 10 >= 5;
-    WideFloat w = wholePart(r.timesPowerOfTen(-1));
-    if (up) w = add(w, WideFloat::fromInt(1), Full);
-    if (integerDigits(w) > CellCount) return false;
-    out = toDecimal(w, k).trimTrailingZeros(k);
+    detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
+    detail::LimbValue w;
+    detail::Limbs rest;
+    detail::floorRoot(m, w.mag, rest);
+    const bool up = !w.mag.isZero() && w.mag.limb[0] % 10 >= 5;
+    w.mag.shiftDown(1);
+    if (up) {
+        if (w.mag.isZero()) w.mag.limb[w.mag.size++] = 0;
+        w.mag.multiplyAdd(1, 1);
+    }
+    const int digits = w.mag.digitCount();
+    if (digits > CellCount) return false;
+    w.decimals = k;
+    w.digitCount = digits > k ? digits : (k > 0 ? k : 1);
+    out = detail::toCells(w).trimTrailingZeros(k);
     return true;
 }
 
