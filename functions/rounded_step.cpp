@@ -287,21 +287,10 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     return true;
 }
 
-// sqrt(a) rounded half up, exact: the floor of the root one decimal further
-// decides it, as no root of a non-square lies on a boundary. False where the
-// rounding reaches one more digit than the cells hold (the tries see to it).
-bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
-    // a = X / 10^d on limbs; the root of floor(a * 10^(2(k + 1))).
-    detail::Limbs m = detail::cellsToLimbs(a);
-    if (m.isZero()) {
-        out = DecimalNumber::fromInt(0);
-        return true;
-    }
-    // The root of a whole part of n digits has (n + 1) / 2 of its own.
-    const int whole = m.digitCount() - a.decimals;
-    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
-    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
-    detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
+// floor(sqrt(m)) as a root at k + 1 decimals, rounded half up at k: its
+// last digit decides, as no root of a non-square lies on a boundary. False
+// where the rounding reaches one more digit than the cells hold.
+bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
     detail::LimbValue w;
     detail::Limbs rest;
     detail::floorRoot(m, w.mag, rest);
@@ -319,6 +308,51 @@ bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out)
     return true;
 }
 
+// sqrt(a) rounded half up, exact: the floor of the root one decimal further
+// decides it, as no root of a non-square lies on a boundary. False where the
+// rounding reaches one more digit than the cells hold (the tries see to it).
+bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
+    // a = X / 10^d on limbs; the root of floor(a * 10^(2(k + 1))).
+    detail::Limbs m = detail::cellsToLimbs(a);
+    if (m.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    // The root of a whole part of n digits has (n + 1) / 2 of its own.
+    const int whole = m.digitCount() - a.decimals;
+    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
+    return roundedRoot(m, k, out);
+}
+
+// hyp(a, b) rounded the same way from the exact sum of the squares. False
+// where the cells or the sides are too long for that, or the result is
+// OVERFLOW: the tries see to those.
+bool roundedHypotenuse(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                       DecimalNumber& out) {
+    if (decimals < 0) return false;
+    // a^2 + b^2 = N / 10^(2e), both sides at e decimals.
+    const int e = a.decimals > b.decimals ? a.decimals : b.decimals;
+    detail::Limbs x = detail::cellsToLimbs(a), y = detail::cellsToLimbs(b), n;
+    if (x.digitCount() + e - a.decimals > 72 || y.digitCount() + e - b.decimals > 72) return false;
+    x.shiftUp(e - a.decimals);
+    y.shiftUp(e - b.decimals);
+    if (!detail::sumOfSquares(x, y, n)) return false;
+    if (n.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    const int whole = n.digitCount() - 2 * e;
+    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
+    if (ints > CellCount) return false;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    if (n.digitCount() + 2 * (k + 1 - e) > detail::RootInputLimbs * detail::LimbDigits)
+        return false;
+    detail::scaleByPowerOfTen(n, 2 * (k + 1 - e));
+    return roundedRoot(n, k, out);
+}
+
 }  // namespace
 
 bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
@@ -334,6 +368,8 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     }
     if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
         roundedSquareRoot(step.a, decimals, out))
+        return true;
+    if (step.kind == StepKind::Hypotenuse && roundedHypotenuse(step.a, step.b, decimals, out))
         return true;
     WideFloat y;
     const int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;

@@ -160,4 +160,13 @@ void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     subtract(root, one, root);
 }
 
+bool sumOfSquares(const Limbs& a, const Limbs& b, Limbs& s) {
+    if (a.size > 8 || b.size > 8) return false;
+    Limbs bb;
+    exactProduct(a, a, s);
+    exactProduct(b, b, bb);
+    add(s, bb, s);
+    return true;
+}
+
 }  // namespace quillet::detail

@@ -14,6 +14,10 @@ inline constexpr int RootInputLimbs = 24;
 // Newton step on whole numbers at every doubling of the root's limbs.
 void floorRoot(const Limbs& m, Limbs& root, Limbs& rest);
 
+// s = a^2 + b^2, exact; false (s untouched) when a side has more than
+// eight limbs.
+bool sumOfSquares(const Limbs& a, const Limbs& b, Limbs& s);
+
 // floor(v * 10^k) for any k: k > 0 scales up, k < 0 cuts digits off.
 inline void scaleByPowerOfTen(Limbs& v, int k) {
     if (k > 0) v.shiftUp(k);
