@@ -84,12 +84,10 @@ void setLimbs(Wide v, Limbs& r) {
     }
 }
 
-// The root of m below 10^36 (at most four limbs) in 128-bit integers: the
-// double's root is within a few hundred units, its residual over twice the
-// root within one, and the squares settle it.
-void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
-    Wide v = 0;
-    for (int i = m.size - 1; i >= 0; --i) v = v * LimbBase + m.limb[i];
+// floor(sqrt(v)) for v below 10^36: the double's root is within a few
+// hundred units, its residual over twice the root within one, and the
+// squares settle it.
+std::uint64_t rootOf(Wide v) {
     std::uint64_t s = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
     if (s > 0) {
         const __int128 e = static_cast<__int128>(v) - static_cast<__int128>(Wide{s} * s);
@@ -98,8 +96,45 @@ void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     }
     while (Wide{s} * s > v) --s;
     while (Wide{s + 1} * (s + 1) <= v) ++s;
+    return s;
+}
+
+// The limbs from `from` up as one number below 10^36.
+Wide joined(const Limbs& m, int from) {
+    Wide v = 0;
+    for (int i = m.size - 1; i >= from; --i) v = v * LimbBase + m.limb[i];
+    return v;
+}
+
+// The root of m below 10^36 (at most four limbs) in 128-bit integers.
+void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
+    const Wide v = joined(m, 0);
+    const std::uint64_t s = rootOf(v);
     setLimbs(s, root);
     setLimbs(v - Wide{s} * s, rest);
+}
+
+// The root of five or six limbs: floorRoot's step with k = 1 (below), every
+// value of it within 128 bits. The top's root h is at least 10^9.
+void mediumRoot(const Limbs& m, Limbs& root, Limbs& rest) {
+    const Wide top = joined(m, 2);
+    const std::uint64_t h = rootOf(top);
+    const Wide dividend = (top - Wide{h} * h) * LimbBase + m.limb[1];
+    const Wide twice = Wide{h} * 2;
+    const Wide q = dividend / twice;
+    const Wide held = (dividend - q * twice) * LimbBase + m.limb[0];
+    Wide r = Wide{h} * LimbBase + q;
+    const Wide qq = q * q;
+    Wide t;
+    if (held >= qq) {
+        t = held - qq;
+    } else {
+        // (r - 1)^2 = r^2 - 2r + 1.
+        t = held + 2 * r - 1 - qq;
+        --r;
+    }
+    setLimbs(r, root);
+    setLimbs(t, rest);
 }
 
 }  // namespace
@@ -107,6 +142,7 @@ void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
 void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     QUILLET_EXPECTS(m.wellFormed() && m.size <= RootInputLimbs);
     if (m.size <= 4) return smallRoot(m, root, rest);
+    if (m.size <= 6) return mediumRoot(m, root, rest);
     // m = top * b^2 + a1 * b + a0 with b = Base^k, a1 and a0 below b. The
     // root's lower k limbs come from the step, the upper ones, at least
     // k + 1, from the root h of top with its rest t = top - h^2: x = h * b
