@@ -102,12 +102,16 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
 // (0.01, 1]; between them n is 0. Only an exact power of ten sits on the
 // ends of those intervals.
 int hundredsOf(const DecimalNumber& x) {
-    const int e = leadingExponent(x);
-    int first = 0;
+    // The cells before the ones in use are zeros.
+    int first = CellCount - x.digitCount;
+    if (first < 0) first = 0;
     while (first < CellCount - 1 && x.digits[first] == 0) ++first;
-    bool power = x.digits[first] == 1;
-    for (int i = first + 1; power && i < CellCount; ++i) power = x.digits[i] == 0;
-    const bool onEnd = power && e % 2 == 0;
+    const int e = CellCount - 1 - x.decimals - first;
+    bool onEnd = false;
+    if (e % 2 == 0 && x.digits[first] == 1) {
+        onEnd = true;
+        for (int i = first + 1; onEnd && i < CellCount; ++i) onEnd = x.digits[i] == 0;
+    }
     auto half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };  // floor(v / 2)
     if (e > 2 || (e == 2 && !onEnd)) return half(e) - (onEnd ? 1 : 0);
     if (e < -2 || (e == -2 && onEnd)) return -(half(-e - 1) + (onEnd ? 1 : 0));
