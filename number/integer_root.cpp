@@ -106,43 +106,48 @@ Wide joined(const Limbs& m, int from) {
     return v;
 }
 
-// The root of m below 10^36 (at most four limbs) in 128-bit integers.
-void smallRoot(const Limbs& m, Limbs& root, Limbs& rest) {
-    const Wide v = joined(m, 0);
-    const std::uint64_t s = rootOf(v);
-    setLimbs(s, root);
-    setLimbs(v - Wide{s} * s, rest);
-}
-
-// The root of five or six limbs: floorRoot's step with k = 1 (below), every
-// value of it within 128 bits. The top's root h is at least 10^9.
-void mediumRoot(const Limbs& m, Limbs& root, Limbs& rest) {
-    const Wide top = joined(m, 2);
-    const std::uint64_t h = rootOf(top);
-    const Wide dividend = (top - Wide{h} * h) * LimbBase + m.limb[1];
-    const Wide twice = Wide{h} * 2;
+// The root of m of at most eight limbs and its rest, within 128 bits (the
+// root is below 10^36): four limbs or fewer from rootOf, more by
+// floorRoot's step (below) with k = 1 from the root of all but the two
+// lowest limbs, at least 10^9.
+void wideRoot(const Limbs& m, Wide& root, Wide& rest) {
+    if (m.size <= 4) {
+        const Wide v = joined(m, 0);
+        const std::uint64_t s = rootOf(v);
+        root = s;
+        rest = v - Wide{s} * s;
+        return;
+    }
+    Limbs top;
+    dropLimbs(m, 2, top);
+    Wide h, t;
+    wideRoot(top, h, t);
+    const Wide dividend = t * LimbBase + m.limb[1];
+    const Wide twice = h * 2;
     const Wide q = dividend / twice;
     const Wide held = (dividend - q * twice) * LimbBase + m.limb[0];
-    Wide r = Wide{h} * LimbBase + q;
+    root = h * LimbBase + q;
     const Wide qq = q * q;
-    Wide t;
     if (held >= qq) {
-        t = held - qq;
+        rest = held - qq;
     } else {
-        // (r - 1)^2 = r^2 - 2r + 1.
-        t = held + 2 * r - 1 - qq;
-        --r;
+        // (root - 1)^2 = root^2 - 2 root + 1.
+        rest = held + 2 * root - 1 - qq;
+        --root;
     }
-    setLimbs(r, root);
-    setLimbs(t, rest);
 }
 
 }  // namespace
 
 void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     QUILLET_EXPECTS(m.wellFormed() && m.size <= RootInputLimbs);
-    if (m.size <= 4) return smallRoot(m, root, rest);
-    if (m.size <= 6) return mediumRoot(m, root, rest);
+    if (m.size <= 8) {
+        Wide r, t;
+        wideRoot(m, r, t);
+        setLimbs(r, root);
+        setLimbs(t, rest);
+        return;
+    }
     // m = top * b^2 + a1 * b + a0 with b = Base^k, a1 and a0 below b. The
     // root's lower k limbs come from the step, the upper ones, at least
     // k + 1, from the root h of top with its rest t = top - h^2: x = h * b
