@@ -207,7 +207,9 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     if (decimals < 1) decimals = 1;
     PrecisionScope raised(decimals);
-    DecimalNumber y = a * a + b * b;
+    // On limbs, each operation as the cells give it.
+    const WorkingNumber wa(a), wb(b);
+    DecimalNumber y = (wa * wa + wb * wb).toDecimal();
     DecimalNumber scaled = y;
     const bool plain = y.decimals < CellCount - 2;
     const int n = plain ? hundredsOf(y) : scaleByHundreds(scaled);
