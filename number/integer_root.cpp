@@ -1,9 +1,11 @@
 // The integer square root: a double's root of a number below 10^36, exact
 // through 128-bit integers, then at each doubling of the root's limbs one
-// Newton step on whole numbers, x' = floor((x + floor(m / x)) / 2), from the
-// root of m's top limbs. A Newton step never lands below floor(sqrt(m)), and
-// from a start within one unit of the top limbs' place it lands at most one
-// above it: the square decides that last unit.
+// Newton step on whole numbers from the root h and rest t of m's top limbs
+// (Zimmermann's form: the step's quotient from the rest, the new rest from
+// that quotient's square). A Newton step never lands below floor(sqrt(m)),
+// and from a start within one unit of the top limbs' place it lands at most
+// one above it: the sign of the new rest decides that last unit. Up to a
+// root of 36 digits every step fits 128 bits.
 #include "integer_root.h"
 
 #include <cmath>
