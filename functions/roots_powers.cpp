@@ -118,8 +118,8 @@ int hundredsOf(const DecimalNumber& x) {
     return 0;
 }
 
-// The value newtonRoot settles on for y = x / 100^n, from one integer
-// root. Its steps, with every quotient and halving cut after
+// The value newtonRoot settles on for y = x / 100^n at `decimals` and at
+// most `steps` steps, from one integer root. Its steps, with every quotient and halving cut after
 // d = decimals + 1 decimals, are in units of 10^-d the whole-number steps
 // G := floor((G + floor(M / G)) / 2) for M = floor(y * 10^(2d)): from any
 // start they come down to floor(sqrt(M)) and stay there, except where
@@ -128,8 +128,8 @@ int hundredsOf(const DecimalNumber& x) {
 // stop before they settle (fewer than the 12 or so that (0.01, 100] takes
 // from 1, or more decimals than the cells give the quotients): newtonRoot
 // then takes the steps.
-bool settledRoot(const DecimalNumber& x, int n, int decimals, DecimalNumber& g) {
-    if (decimals > MaxRootDecimals || settings.accuracy < 15) return false;
+bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, DecimalNumber& g) {
+    if (decimals > MaxRootDecimals || steps < 15) return false;
     const int d = decimals + 1;
     detail::Limbs m = detail::cellsToLimbs(x);
     detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);
@@ -168,7 +168,7 @@ DecimalNumber sqrt(DecimalNumber x) {
         if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     }
     DecimalNumber g;
-    if (!settledRoot(y, plain ? n : 0, decimals, g)) {
+    if (!settledRoot(y, plain ? n : 0, decimals, settings.accuracy, g)) {
         PrecisionScope raised(decimals);
         if (plain) scaleByHundreds(y);
         g = newtonRoot(y);
@@ -214,7 +214,7 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     const bool plain = y.decimals < CellCount - 2;
     const int n = plain ? hundredsOf(y) : scaleByHundreds(scaled);
     DecimalNumber r;
-    if (!settledRoot(scaled, plain ? n : 0, decimals, r)) {
+    if (!settledRoot(scaled, plain ? n : 0, decimals, settings.accuracy, r)) {
         if (plain) scaleByHundreds(scaled);
         r = newtonRoot(scaled);
     }
