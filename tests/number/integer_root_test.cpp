@@ -100,7 +100,8 @@ TEST(FloorRoot, SettlesTheLastUnitAroundSquares) {
             mpz_set_str(k, s.c_str(), 10);
             around();
         }
-        // 10^d - 1, 10^d, 10^d + 1.
+        // 10^d - 1, 10^d, 10^d + 1, while their squares fit.
+        if (2 * digits + 1 > RootInputLimbs * LimbDigits) continue;
         for (int delta : {-1, 0, 1}) {
             mpz_ui_pow_ui(k, 10, static_cast<unsigned long>(digits));
             if (delta < 0) mpz_sub_ui(k, k, 1);
