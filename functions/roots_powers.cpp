@@ -97,16 +97,21 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
+// leadingExponent from the cells in use on (those before them are zeros).
+int exponentOf(const DecimalNumber& v) {
+    int first = CellCount - v.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount - 1 && v.digits[first] == 0) ++first;
+    return CellCount - 1 - v.decimals - first;
+}
+
 // The count scaleByHundreds returns, from the leading exponent e alone:
 // above 100, x lies in (100^n, 100^(n + 1)]; at or below 0.01, x / 100^n in
 // (0.01, 1]; between them n is 0. Only an exact power of ten sits on the
 // ends of those intervals.
 int hundredsOf(const DecimalNumber& x) {
-    // The cells before the ones in use are zeros.
-    int first = CellCount - x.digitCount;
-    if (first < 0) first = 0;
-    while (first < CellCount - 1 && x.digits[first] == 0) ++first;
-    const int e = CellCount - 1 - x.decimals - first;
+    const int e = exponentOf(x);
+    const int first = CellCount - 1 - x.decimals - e;
     bool onEnd = false;
     if (e % 2 == 0 && x.digits[first] == 1) {
         onEnd = true;
@@ -182,7 +187,10 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (a.isFailure() || b.isFailure()) return a.isFailure() ? a : b;
     a = a.abs();
     b = b.abs();
-    if (b > a) {
+    // Sides of different exponents are ordered by them alone.
+    const bool sides = !a.isZero() && !b.isZero();
+    const int ea = sides ? exponentOf(a) : 0, eb = sides ? exponentOf(b) : 0;
+    if (sides && ea != eb ? eb > ea : b > a) {
         const DecimalNumber t = a;
         a = b;
         b = t;
@@ -192,8 +200,8 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     // Both divided by 10^m, so that the larger lies in [1, 10): the squares
     // then keep their digits whatever the size of the sides. A side more
     // than 33 places smaller adds nothing the cells could show.
-    const int m = leadingExponent(a);
-    const int gap = m - (b.isZero() ? m : leadingExponent(b));
+    const int m = exponentOf(a);
+    const int gap = m - (b.isZero() ? m : exponentOf(b));
     a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
     if (gap > 33) {
         b = DecimalNumber::fromInt(0);
@@ -220,7 +228,7 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     }
     r = r.shiftPointRight(n);
     // A root of 10 or more times 10^m needs m + 2 integer cells.
-    if (m >= 0 && leadingExponent(r) + m >= CellCount) return DecimalNumber::overflow();
+    if (m >= 0 && exponentOf(r) + m >= CellCount) return DecimalNumber::overflow();
     return withoutLeadingZeros(m >= 0 ? r.shiftPointRight(m) : r.shiftPointLeft(-m));
 }
 
