@@ -139,6 +139,37 @@ void wideRoot(const Limbs& m, Wide& root, Wide& rest) {
     }
 }
 
+// q = floor((t * Base^k + a1) / 2h) and its remainder u, a1 the limbs k
+// to 2k - 1 of m, for h and t = top - h^2 within 128 bits (so t <= 2h):
+// one limb of q at a time, each estimated from a double's quotient (within
+// one of the true limb) and set right by the sign of the remainder, which
+// the 128 bits hold exactly whatever the wrap of its terms.
+void quotientByTwice(const Limbs& m, int k, Wide h, Wide t, Limbs& q, Limbs& u) {
+    const Wide v = h * 2;
+    const double divisor = static_cast<double>(v);
+    const Wide first = t >= v ? 1 : 0;
+    Wide rest = t - first * v;
+    for (int i = k - 1; i >= 0; --i) {
+        const double estimate = static_cast<double>(rest) / divisor * LimbBase;
+        Wide digit = static_cast<Wide>(static_cast<std::uint64_t>(estimate));
+        __int128 r = static_cast<__int128>(rest * LimbBase + m.limb[k + i] - digit * v);
+        while (r < 0) {
+            --digit;
+            r += static_cast<__int128>(v);
+        }
+        while (r >= static_cast<__int128>(v)) {
+            ++digit;
+            r -= static_cast<__int128>(v);
+        }
+        q.limb[i] = static_cast<std::uint32_t>(digit);
+        rest = static_cast<Wide>(r);
+    }
+    q.limb[k] = static_cast<std::uint32_t>(first);
+    q.size = k + 1;
+    q.trim();
+    setLimbs(rest, u);
+}
+
 }  // namespace
 
 void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
@@ -159,20 +190,27 @@ void floorRoot(const Limbs& m, Limbs& root, Limbs& rest) {
     // m - (h * b + q)^2 = (t * b + a1 - 2h * q) * b + a0 - q^2.
     const int rootLimbs = (m.size + 1) / 2;
     const int k = (rootLimbs - 1) / 2;
-    Limbs top, h, t;
+    Limbs top, h, q, u;
     dropLimbs(m, 2 * k, top);
-    floorRoot(top, h, t);
-    Limbs dividend;
-    dividend.size = t.size ? t.size + k : k;
-    for (int i = 0; i < k; ++i) dividend.limb[i] = i < m.size ? m.limb[k + i] : 0;
-    for (int i = 0; i < t.size; ++i) dividend.limb[k + i] = t.limb[i];
-    dividend.trim();
-    Limbs twice = h, q, product;
-    twice.multiplyAdd(2, 0);
-    divide(dividend, twice, q);
-    multiply(q, twice, product);
-    Limbs u;
-    subtract(dividend, product, u);
+    if (top.size <= 8) {
+        Wide hw, tw;
+        wideRoot(top, hw, tw);
+        quotientByTwice(m, k, hw, tw, q, u);
+        setLimbs(hw, h);
+    } else {
+        Limbs t;
+        floorRoot(top, h, t);
+        Limbs dividend;
+        dividend.size = t.size ? t.size + k : k;
+        for (int i = 0; i < k; ++i) dividend.limb[i] = m.limb[k + i];
+        for (int i = 0; i < t.size; ++i) dividend.limb[k + i] = t.limb[i];
+        dividend.trim();
+        Limbs twice = h, product;
+        twice.multiplyAdd(2, 0);
+        divide(dividend, twice, q);
+        multiply(q, twice, product);
+        subtract(dividend, product, u);
+    }
     // root = h * b + q.
     root.size = 0;
     for (int i = 0; i < k; ++i) root.limb[i] = 0;
