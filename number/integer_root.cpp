@@ -77,13 +77,32 @@ void dropLimbs(const Limbs& v, int k, Limbs& r) {
     for (int i = 0; i < r.size; ++i) r.limb[i] = v.limb[i + k];
 }
 
+// v as limbs: through 18-digit parts, so that a 128-bit division is needed
+// only above 2^64, and a second one only above 2^64 * 10^18.
 void setLimbs(Wide v, Limbs& r) {
-    r.size = 0;
-    while (v) {
-        const Wide rest = v / LimbBase;
-        r.limb[r.size++] = static_cast<std::uint32_t>(v - rest * LimbBase);
-        v = rest;
+    constexpr std::uint64_t Eighteen = 1000000000000000000ull;
+    std::uint64_t part[3] = {};
+    if (v >> 64 == 0) {
+        const std::uint64_t w = static_cast<std::uint64_t>(v);
+        part[0] = w % Eighteen;
+        part[1] = w / Eighteen;
+    } else {
+        const Wide high = v / Eighteen;
+        part[0] = static_cast<std::uint64_t>(v - high * Eighteen);
+        if (high >> 64 == 0) {
+            part[1] = static_cast<std::uint64_t>(high) % Eighteen;
+            part[2] = static_cast<std::uint64_t>(high) / Eighteen;
+        } else {
+            part[1] = static_cast<std::uint64_t>(high % Eighteen);
+            part[2] = static_cast<std::uint64_t>(high / Eighteen);
+        }
     }
+    for (int i = 0; i < 3; ++i) {
+        r.limb[2 * i] = static_cast<std::uint32_t>(part[i] % LimbBase);
+        r.limb[2 * i + 1] = static_cast<std::uint32_t>(part[i] / LimbBase);
+    }
+    r.size = 6;
+    r.trim();
 }
 
 // floor(sqrt(v)) for v below 10^36: the double's root is within a few
