@@ -1,6 +1,5 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
-#include <algorithm>
 #include <cmath>
 
 #include "cell_helpers.h"
@@ -123,6 +122,19 @@ int hundredsOf(const DecimalNumber& x) {
     return 0;
 }
 
+// Whether a = 2b, limb by limb.
+bool isTwice(const detail::Limbs& a, const detail::Limbs& b) {
+    std::uint32_t carry = 0;
+    int i = 0;
+    for (; i < b.size; ++i) {
+        std::uint32_t t = 2 * b.limb[i] + carry;
+        carry = t >= detail::LimbBase;
+        if (carry) t -= detail::LimbBase;
+        if (i >= a.size || a.limb[i] != t) return false;
+    }
+    return carry ? a.size == i + 1 && a.limb[i] == 1 : a.size == i;
+}
+
 // The value newtonRoot settles on for y = x / 100^n at `decimals` and at
 // most `steps` steps, from one integer root. Its steps, with every quotient and halving cut after
 // d = decimals + 1 decimals, are in units of 10^-d the whole-number steps
@@ -138,14 +150,10 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
     const int d = decimals + 1;
     detail::Limbs m = detail::cellsToLimbs(x);
     detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);
-    detail::Limbs root, rest;
-    detail::floorRoot(m, root, rest);
-    detail::Limbs twice = root;
-    twice.multiplyAdd(2, 0);
-    if (rest.size == twice.size && std::equal(rest.limb, rest.limb + rest.size, twice.limb))
-        return false;
     detail::LimbValue v;
-    v.mag = root;
+    detail::Limbs rest;
+    detail::floorRoot(m, v.mag, rest);
+    if (isTwice(rest, v.mag)) return false;
     detail::finishCut(v, d, d);
     g = detail::toCells(v);
     return true;
