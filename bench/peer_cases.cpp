@@ -115,7 +115,7 @@ const NamedFunction functionsByName[] = {
     {"hyp", [](const DecimalNumber& a, const DecimalNumber& b) { return hypot(a, b); },
      [](const DecimalNumber& a, const DecimalNumber& b) {
          DecimalNumber target = a;
-         hypotenuse(target, b, true);
+         hypotenuseOf(target, b, true);
          return target;
      }},
     {"intpower", raised, shownPower},

@@ -37,7 +37,7 @@ void Evaluator::evalFactor(DecimalNumber& target) {
         case StepKind::Hypotenuse:
             evalGroup(second);
             scanToken();
-            hypotenuse(target, second, atLastStep());
+            hypotenuseOf(target, second, atLastStep());
             break;
         case StepKind::ArcTangentOfPair:
             evalGroup(second);

@@ -5,10 +5,6 @@
 
 namespace quillet {
 
-DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
-    return hypotenuse(a, b);
-}
-
 DecimalNumber atan2(DecimalNumber y, DecimalNumber x) {
     const bool radians = evaluationState.activeAngleMode == Radians;
     const DecimalNumber& pi = evaluationState.piValue;

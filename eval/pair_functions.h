@@ -1,13 +1,10 @@
-// The two-argument functions shared by the operators ' and \ and the names
-// hyp and atwo.
+// The two-argument arc tangent shared by the operator \ and the name atwo
+// (the hypotenuse of ' and hyp is functions/' hypot).
 #pragma once
 
 #include "decimal_number.h"
 
 namespace quillet {
-
-// sqrt(a*a + b*b).
-DecimalNumber hypot(DecimalNumber a, DecimalNumber b);
 
 // The angle of the point (x, y), from -180 to 180 degrees (-pi to pi in
 // radians, as activeAngleMode says); both zero: the code Indeterminate.

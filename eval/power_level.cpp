@@ -29,7 +29,7 @@ void Evaluator::evalPower(DecimalNumber& target) {
         ++pending_;
         evalFactor(scratch);
         --pending_;
-        hypotenuse(target, scratch, atLastStep());
+        hypotenuseOf(target, scratch, atLastStep());
     }
     if (token_[0] == '\\') {
         // The left operand is the ordinate; evalFactor only writes scratch.

@@ -40,7 +40,7 @@ void compareGreater(DecimalNumber& target, const DecimalNumber& other) {
     target = DecimalNumber::fromInt(target > other ? 1 : 0);
 }
 
-void hypotenuse(DecimalNumber& target, const DecimalNumber& other, bool last) {
+void hypotenuseOf(DecimalNumber& target, const DecimalNumber& other, bool last) {
     recordStep(StepKind::Hypotenuse, target, other);
     if (roundStepInPlace(target, last)) return;
     target = hypot(target, other);

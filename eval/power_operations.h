@@ -16,7 +16,7 @@ void raise(DecimalNumber& target, DecimalNumber& exponent);
 // >: 1 when target is greater than other, else 0.
 void compareGreater(DecimalNumber& target, const DecimalNumber& other);
 // ': the hypotenuse of target and other.
-void hypotenuse(DecimalNumber& target, const DecimalNumber& other, bool last = false);
+void hypotenuseOf(DecimalNumber& target, const DecimalNumber& other, bool last = false);
 // \: the two-argument arc tangent of y (target) and x.
 void arcTangentOfPair(DecimalNumber& target, const DecimalNumber& x, bool last = false);
 // !: the factorial; above 49 or below 0 its message box and "ERROR Product

@@ -21,8 +21,9 @@ const DecimalNumber& piConstant();
 DecimalNumber sqrt(DecimalNumber x);
 
 // sqrt(a*a + b*b), both sides first scaled by one power of 10 so that their
-// squares keep their digits whatever their size.
-DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b);
+// squares keep their digits whatever their size: the hypotenuse of ' and of
+// the name hyp. OVERFLOW beyond 65 integer digits.
+DecimalNumber hypot(DecimalNumber a, DecimalNumber b);
 
 // x to the whole power n by halving the exponent, one level per bit; n is
 // read exactly however long it is (its decimals are ignored). 0^0 is 1. A

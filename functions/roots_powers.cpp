@@ -5,6 +5,8 @@
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
+#include "integer_root.h"
+#include "limbs.h"
 #include "settings.h"
 #include "wide_float.h"
 #include "wide_functions.h"
@@ -94,6 +96,69 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
+// leadingExponent from the cells in use on (those before them are zeros).
+int exponentOf(const DecimalNumber& v) {
+    int first = CellCount - v.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount - 1 && v.digits[first] == 0) ++first;
+    return CellCount - 1 - v.decimals - first;
+}
+
+// The count scaleByHundreds returns, from the leading exponent e alone:
+// above 100, x lies in (100^n, 100^(n + 1)]; at or below 0.01, x / 100^n in
+// (0.01, 1]; between them n is 0. Only an exact power of ten sits on the
+// ends of those intervals.
+int hundredsOf(const DecimalNumber& x) {
+    const int e = exponentOf(x);
+    const int first = CellCount - 1 - x.decimals - e;
+    bool onEnd = false;
+    if (e % 2 == 0 && x.digits[first] == 1) {
+        onEnd = true;
+        for (int i = first + 1; onEnd && i < CellCount; ++i) onEnd = x.digits[i] == 0;
+    }
+    auto half = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };  // floor(v / 2)
+    if (e > 2 || (e == 2 && !onEnd)) return half(e) - (onEnd ? 1 : 0);
+    if (e < -2 || (e == -2 && onEnd)) return -(half(-e - 1) + (onEnd ? 1 : 0));
+    return 0;
+}
+
+// Whether a = 2b, limb by limb.
+bool isTwice(const detail::Limbs& a, const detail::Limbs& b) {
+    std::uint32_t carry = 0;
+    int i = 0;
+    for (; i < b.size; ++i) {
+        std::uint32_t t = 2 * b.limb[i] + carry;
+        carry = t >= detail::LimbBase;
+        if (carry) t -= detail::LimbBase;
+        if (i >= a.size || a.limb[i] != t) return false;
+    }
+    return carry ? a.size == i + 1 && a.limb[i] == 1 : a.size == i;
+}
+
+// The value newtonRoot settles on for y = x / 100^n at `decimals` and at
+// most `steps` steps, from one integer root. Its steps, with every quotient and halving cut after
+// d = decimals + 1 decimals, are in units of 10^-d the whole-number steps
+// G := floor((G + floor(M / G)) / 2) for M = floor(y * 10^(2d)): from any
+// start they come down to floor(sqrt(M)) and stay there, except where
+// M + 1 is a square, where they alternate between its root and the one
+// below and their count decides. False there, and where the steps could
+// stop before they settle (fewer than the 12 or so that (0.01, 100] takes
+// from 1, or more decimals than the cells give the quotients): newtonRoot
+// then takes the steps.
+bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, DecimalNumber& g) {
+    if (decimals > MaxRootDecimals || steps < 15) return false;
+    const int d = decimals + 1;
+    detail::Limbs m = detail::cellsToLimbs(x);
+    detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);
+    detail::LimbValue v;
+    detail::Limbs rest;
+    detail::floorRoot(m, v.mag, rest);
+    if (isTwice(rest, v.mag)) return false;
+    detail::finishCut(v, d, d);
+    g = detail::toCells(v);
+    return true;
+}
+
 }  // namespace
 
 DecimalNumber sqrt(DecimalNumber x) {
@@ -101,8 +166,11 @@ DecimalNumber sqrt(DecimalNumber x) {
     if (x.isZero()) return DecimalNumber::fromInt(0);
     if (x.isNegative()) return x.makeError(SquareRoot);
     const int shown = settings.displayDecimals;
+    // The count from the exponent, or from the point moves themselves for a
+    // value with (nearly) every cell a decimal.
     DecimalNumber y = x;
-    const int n = scaleByHundreds(y);
+    const bool plain = x.decimals < CellCount - 2;
+    const int n = plain ? hundredsOf(x) : scaleByHundreds(y);
     // The root is g * 10^n. Moving g's point n places right takes n of its
     // decimals, so g is worked out with n more, as far as the cells hold
     // them (g has one integer digit), for the decimals that fit the root.
@@ -112,18 +180,25 @@ DecimalNumber sqrt(DecimalNumber x) {
         decimals = (shown < fit ? shown : fit) + n;
         if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     }
-    PrecisionScope raised(decimals);
-    DecimalNumber g = newtonRoot(y);
+    DecimalNumber g;
+    if (!settledRoot(y, plain ? n : 0, decimals, settings.accuracy, g)) {
+        PrecisionScope raised(decimals);
+        if (plain) scaleByHundreds(y);
+        g = newtonRoot(y);
+    }
     if (n > 0) g = g.shiftPointRight(n);
     if (n < 0) g = g.shiftPointLeft(-n);
     return g;
 }
 
-DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
+DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (a.isFailure() || b.isFailure()) return a.isFailure() ? a : b;
     a = a.abs();
     b = b.abs();
-    if (b > a) {
+    // Sides of different exponents are ordered by them alone.
+    const bool sides = !a.isZero() && !b.isZero();
+    const int ea = sides ? exponentOf(a) : 0, eb = sides ? exponentOf(b) : 0;
+    if (sides && ea != eb ? eb > ea : b > a) {
         const DecimalNumber t = a;
         a = b;
         b = t;
@@ -133,8 +208,8 @@ DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
     // Both divided by 10^m, so that the larger lies in [1, 10): the squares
     // then keep their digits whatever the size of the sides. A side more
     // than 33 places smaller adds nothing the cells could show.
-    const int m = leadingExponent(a);
-    const int gap = m - (b.isZero() ? m : leadingExponent(b));
+    const int m = exponentOf(a);
+    const int gap = m - (b.isZero() ? m : exponentOf(b));
     a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
     if (gap > 33) {
         b = DecimalNumber::fromInt(0);
@@ -148,12 +223,20 @@ DecimalNumber hypotenuse(DecimalNumber a, DecimalNumber b) {
     if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     if (decimals < 1) decimals = 1;
     PrecisionScope raised(decimals);
-    DecimalNumber y = a * a + b * b;
-    const int n = scaleByHundreds(y);
-    DecimalNumber r = newtonRoot(y);
+    // On limbs, each operation as the cells give it.
+    const WorkingNumber wa(a), wb(b);
+    DecimalNumber y = (wa * wa + wb * wb).toDecimal();
+    DecimalNumber scaled = y;
+    const bool plain = y.decimals < CellCount - 2;
+    const int n = plain ? hundredsOf(y) : scaleByHundreds(scaled);
+    DecimalNumber r;
+    if (!settledRoot(scaled, plain ? n : 0, decimals, settings.accuracy, r)) {
+        if (plain) scaleByHundreds(scaled);
+        r = newtonRoot(scaled);
+    }
     r = r.shiftPointRight(n);
     // A root of 10 or more times 10^m needs m + 2 integer cells.
-    if (m >= 0 && leadingExponent(r) + m >= CellCount) return DecimalNumber::overflow();
+    if (m >= 0 && exponentOf(r) + m >= CellCount) return DecimalNumber::overflow();
     return withoutLeadingZeros(m >= 0 ? r.shiftPointRight(m) : r.shiftPointLeft(-m));
 }
 

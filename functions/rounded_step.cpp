@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "integer_root.h"
+#include "limbs.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 
@@ -286,25 +288,70 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
     return true;
 }
 
+// floor(sqrt(m)) as a root at k + 1 decimals, rounded half up at k: its
+// last digit decides, as no root of a non-square lies on a boundary. False
+// where the rounding reaches one more digit than the cells hold.
+bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
+    detail::LimbValue w;
+    detail::Limbs rest;
+    detail::floorRoot(m, w.mag, rest);
+    const bool up = !w.mag.isZero() && w.mag.limb[0] % 10 >= 5;
+    w.mag.shiftDown(1);
+    if (up) {
+        if (w.mag.isZero()) w.mag.limb[w.mag.size++] = 0;
+        w.mag.multiplyAdd(1, 1);
+    }
+    const int digits = w.mag.digitCount();
+    if (digits > CellCount) return false;
+    w.decimals = k;
+    w.digitCount = digits > k ? digits : (k > 0 ? k : 1);
+    out = detail::toCells(w).trimTrailingZeros(k);
+    return true;
+}
+
 // sqrt(a) rounded half up, exact: the floor of the root one decimal further
 // decides it, as no root of a non-square lies on a boundary. False where the
 // rounding reaches one more digit than the cells hold (the tries see to it).
 bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
-    const WideFloat x = WideFloat::fromDecimal(a);
-    if (x.isZero()) {
+    // a = X / 10^d on limbs; the root of floor(a * 10^(2(k + 1))).
+    detail::Limbs m = detail::cellsToLimbs(a);
+    if (m.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
     }
     // The root of a whole part of n digits has (n + 1) / 2 of its own.
-    const int ints = (integerDigits(x) + 1) / 2;
+    const int whole = m.digitCount() - a.decimals;
+    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
     const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
-    WideFloat r = floorSquareRoot(wholePart(x.timesPowerOfTen(2 * (k + 1))));
-    const bool up = r.limbAt(0) % 10 >= 5;
-    WideFloat w = wholePart(r.timesPowerOfTen(-1));
-    if (up) w = add(w, WideFloat::fromInt(1), Full);
-    if (integerDigits(w) > CellCount) return false;
-    out = toDecimal(w, k).trimTrailingZeros(k);
-    return true;
+    detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
+    return roundedRoot(m, k, out);
+}
+
+// hyp(a, b) rounded the same way from the exact sum of the squares. False
+// where the cells or the sides are too long for that, or the result is
+// OVERFLOW: the tries see to those.
+bool roundedHypotenuse(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                       DecimalNumber& out) {
+    if (decimals < 0) return false;
+    // a^2 + b^2 = N / 10^(2e), both sides at e decimals.
+    const int e = a.decimals > b.decimals ? a.decimals : b.decimals;
+    detail::Limbs x = detail::cellsToLimbs(a), y = detail::cellsToLimbs(b), n;
+    if (x.digitCount() + e - a.decimals > 72 || y.digitCount() + e - b.decimals > 72) return false;
+    x.shiftUp(e - a.decimals);
+    y.shiftUp(e - b.decimals);
+    if (!detail::sumOfSquares(x, y, n)) return false;
+    if (n.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    const int whole = n.digitCount() - 2 * e;
+    const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
+    if (ints > CellCount) return false;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    if (n.digitCount() + 2 * (k + 1 - e) > detail::RootInputLimbs * detail::LimbDigits)
+        return false;
+    detail::scaleByPowerOfTen(n, 2 * (k + 1 - e));
+    return roundedRoot(n, k, out);
 }
 
 // The integer digits an exponential or a general power is about to have
@@ -338,6 +385,8 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     }
     if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
         roundedSquareRoot(step.a, decimals, out))
+        return true;
+    if (step.kind == StepKind::Hypotenuse && roundedHypotenuse(step.a, step.b, decimals, out))
         return true;
     WideFloat y;
     int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
