@@ -73,10 +73,11 @@ names_both_systems() {
         manifest_has "$1" 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a
 }
 names_the_licence() { resources "$1" | grep -q 'VALUE "LegalCopyright", ".*MIT License'; }
-# shell32.dll: quillet.exe reads its wide command line with CommandLineToArgvW.
+# shell32.dll: quillet.exe reads its wide command line with CommandLineToArgvW;
+# uxtheme.dll: FastQuillet.exe asks whether a visual theme is active.
 imports_only_windows() {
     ! x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p' |
-        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|msvcrt.dll'
+        grep -viqxE 'kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|shell32.dll|uxtheme.dll|msvcrt.dll'
 }
 for exe in FastQuillet.exe quillet.exe; do
     file="$work/zip/$exe"
