@@ -227,7 +227,7 @@ class FileWindow {
 };
 
 // The whole window: what the input the window hands over (run_command.h)
-// and the commands that fill every part of it (opening a file) take.
+// takes, as it may carry out any command.
 class WindowSystem : public BoxDisplay,
                      public BoxEditing,
                      public MemoryMenuDisplay,
