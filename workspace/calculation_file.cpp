@@ -90,29 +90,29 @@ std::string calculationFileText(const Workspace& workspace) {
     return text;
 }
 
-bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages) {
+bool writeCalculationFile(Workspace& workspace, FileWindow& files, MessageWindow& messages) {
     workspace.calculationSaved = false;
     if (workspace.fileName.empty()) return false;
-    FileSystem& files = window.files();
+    FileSystem& fileSystem = files.files();
     // The folder is made when missing; the current folder and the root are
     // there. A path of either system's separators, as the user may write.
     const std::string folder = folderOf(workspace.fileName, "/\\");
-    if (folder != "." && folder != "/" && folder != "\\") files.createFolder(folder);
+    if (folder != "." && folder != "/" && folder != "\\") fileSystem.createFolder(folder);
     // Only a regular file is replaced; a folder, FIFO or device is left alone.
-    if (files.kindOf(workspace.fileName) == FileKind::Other) {
+    if (fileSystem.kindOf(workspace.fileName) == FileKind::Other) {
         sayCannotSave(messages, workspace.fileName);
         return false;
     }
-    if (!mayReplace(workspace, window, messages)) return false;
+    if (!mayReplace(workspace, files, messages)) return false;
     const Replacement replaced =
-        replaceFile(files, workspace.fileName, calculationFileText(workspace));
+        replaceFile(fileSystem, workspace.fileName, calculationFileText(workspace));
     if (replaced == Replacement::Failed) {
         sayCannotSave(messages, workspace.fileName);
         return false;
     }
     if (replaced == Replacement::ReplacedOtherNamesDamaged)
         sayOtherNamesDamaged(messages, workspace.fileName);
-    workspace.fileStamp = files.stampOf(workspace.fileName);
+    workspace.fileStamp = fileSystem.stampOf(workspace.fileName);
     workspace.calculationSaved = true;
     return true;
 }
@@ -178,10 +178,10 @@ FileReadResult showFileText(Workspace& workspace, BoxReader& boxes, BoxDisplay& 
     return FileReadResult::Read;
 }
 
-std::string dialogStartPath(const Workspace& workspace, FileWindow& window) {
+std::string dialogStartPath(const Workspace& workspace, FileWindow& files) {
     if (!workspace.fileName.empty()) return workspace.fileName;
     if (!workspace.dialogPath.empty()) return workspace.dialogPath;
-    std::string folder = window.documentsFolder();
+    std::string folder = files.documentsFolder();
     if (folder.empty()) return DefaultCalculationName;
     const bool slashes =
         folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;

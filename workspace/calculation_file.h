@@ -50,7 +50,7 @@ CalculationFileContents parseCalculationFile(std::string_view text);
 // A file that was changed on disk since it was opened or last saved is
 // replaced only when the user says so. A failure is said in a message
 // naming the file and leaves calculationSaved false. True when written.
-bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages);
+bool writeCalculationFile(Workspace& workspace, FileWindow& files, MessageWindow& messages);
 
 enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
 
@@ -67,7 +67,7 @@ FileReadResult readCalculationFile(Workspace& workspace, FileWindow& files, BoxR
 // dialog closed with, else at Qlet.twk in the user's Documents folder (never
 // in the program's own folder, which the Start menu's shortcut may make the
 // current one).
-std::string dialogStartPath(const Workspace& workspace, FileWindow& window);
+std::string dialogStartPath(const Workspace& workspace, FileWindow& files);
 
 // What readCalculationFile does once the text is read: the workspace takes
 // the records of text, and the messages name the text as phrase ("the file
