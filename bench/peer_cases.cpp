@@ -152,13 +152,11 @@ struct Row {
     std::vector<std::string> lines;     // a typed-line row
 };
 
-// As quillet takes a line: cleaned, joined into the full expression, recalculated.
-const std::string& calculate(Workspace& workspace, SilentDisplay& display,
-                             const std::string& line) {
-    workspace.inputText = cleanInput(line);
-    workspace.fullExpression = buildFullExpression(workspace.entries, workspace.inputText);
-    workspace.resultText = quillet::calculate(workspace, display).resultText;
-    return workspace.resultText;
+// As quillet takes a line: cleaned, joined into the full expression, calculated
+// with the variables' texts.
+std::string calculate(CalculationTexts& texts, SilentDisplay& display, const std::string& line) {
+    texts.fullExpression = buildFullExpression({}, cleanInput(line));
+    return quillet::calculate(texts, display).resultText;
 }
 
 // Reads the arguments file into rows, in its order; false on a line it
@@ -233,7 +231,7 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     if (!readRows(argv[1], only, rows)) return 1;
 
-    Workspace workspace;
+    CalculationTexts texts;
     SilentDisplay display;
     // A function row's inner calls, or with `shown` its last-step calls.
     auto runRow = [&](const Row& row, bool shown) {
@@ -241,7 +239,7 @@ int main(int argc, char** argv) {
             const Function call = shown ? row.shownCall : row.call;
             for (std::size_t k = 0; k < row.xs.size(); ++k) keep(call(row.xs[k], row.ys[k]));
         } else {
-            for (const std::string& line : row.lines) keep(calculate(workspace, display, line));
+            for (const std::string& line : row.lines) keep(calculate(texts, display, line));
         }
     };
     // One untimed pass of every row first: it makes the constants kept
@@ -267,7 +265,7 @@ int main(int argc, char** argv) {
                         spent.count() / (static_cast<double>(passes) * count));
             for (std::size_t k = 0; k < count; k += SampleEvery) {
                 const std::string result = call ? shown(call(row.xs[k], row.ys[k]))
-                                                : calculate(workspace, display, row.lines[k]);
+                                                : calculate(texts, display, row.lines[k]);
                 std::printf("\t%s", result.c_str());
             }
             std::printf("\n");

@@ -38,7 +38,9 @@ class HeadlessWindow : public StringWindow {
 int showCalculationFile(Workspace& workspace, const std::string& path) {
     HeadlessWindow window(workspace);
     recalculate(workspace, window, window);
-    if (readCalculationFile(workspace, window, path) != FileReadResult::Read) return 1;
+    if (readCalculationFile(workspace, window, window, window, window, window, path) !=
+        FileReadResult::Read)
+        return 1;
     window.printPage(printCalculations(workspace));
     return 0;
 }

@@ -463,14 +463,14 @@ Answer Win32WindowSystem::showMessage(const Message& message) {
     }
 }
 
-void Win32WindowSystem::appendMemoryMenuItem(const std::string& text, int command) {
+void Win32WindowSystem::appendMemoryMenuItem(const std::string& text, Command command) {
     HMENU menu = memoryMenu(controls_.main);
     std::string buffer = text;
     MENUITEMINFOA item{};
     item.cbSize = sizeof item;
     item.fMask = MIIM_ID | MIIM_TYPE;
     item.fType = MFT_STRING;
-    item.wID = static_cast<UINT>(command);
+    item.wID = static_cast<UINT>(numberOf(command));
     item.dwTypeData = buffer.data();
     item.cch = static_cast<UINT>(buffer.size());
     InsertMenuItemA(menu, static_cast<UINT>(GetMenuItemCount(menu)), TRUE, &item);
@@ -489,8 +489,8 @@ void Win32WindowSystem::removeMemoryMenuItemAt(int position) {
     RemoveMenu(memoryMenu(controls_.main), static_cast<UINT>(position), MF_BYPOSITION);
 }
 
-void Win32WindowSystem::removeMemoryMenuCommand(int command) {
-    RemoveMenu(memoryMenu(controls_.main), static_cast<UINT>(command), MF_BYCOMMAND);
+void Win32WindowSystem::removeMemoryMenuCommand(Command command) {
+    RemoveMenu(memoryMenu(controls_.main), static_cast<UINT>(numberOf(command)), MF_BYCOMMAND);
 }
 
 void Win32WindowSystem::redrawMenuBar() {

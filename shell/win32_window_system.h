@@ -70,10 +70,10 @@ class Win32WindowSystem : public WindowSystem {
     void selectInBox(const BoxRef& box, Selection selection) override;
     void selectAllOfFocusedBox() override;
     void replaceSelection(const BoxRef& box, const std::string& text) override;
-    void appendMemoryMenuItem(const std::string& text, int command) override;
+    void appendMemoryMenuItem(const std::string& text, Command command) override;
     void appendMemoryMenuSeparator() override;
     void removeMemoryMenuItemAt(int position) override;
-    void removeMemoryMenuCommand(int command) override;
+    void removeMemoryMenuCommand(Command command) override;
     void redrawMenuBar() override;
     void showFileName(const std::string& fileName) override;
     void printPage(const Page& page) override;

@@ -62,17 +62,19 @@ std::optional<std::string> chooseFile(Workspace& workspace, FileWindow& files, b
 
 }  // namespace
 
-bool offerRecoveredCalculation(Workspace& workspace, WindowSystem& window) {
-    const auto text = window.takeRecoveryCopy();
+bool offerRecoveredCalculation(Workspace& workspace, FileWindow& files, BoxReader& boxes,
+                               BoxDisplay& display, MemoryMenuDisplay& menu,
+                               MessageWindow& messages) {
+    const auto text = files.takeRecoveryCopy();
     if (!text) return false;
-    if (window.showMessage({"Recover Calculation",
-                            "The program ended inside a file dialog while a calculation was "
-                            "not saved.\n\nShow that calculation now? It can then be saved "
-                            "with File > Save As.",
-                            Buttons::YesNo}) != Answer::Yes)
+    if (messages.showMessage({"Recover Calculation",
+                              "The program ended inside a file dialog while a calculation was "
+                              "not saved.\n\nShow that calculation now? It can then be saved "
+                              "with File > Save As.",
+                              Buttons::YesNo}) != Answer::Yes)
         return false;
-    if (showFileText(workspace, window, "the recovered calculation", "the recovered calculation",
-                     *text) != FileReadResult::Read)
+    if (showFileText(workspace, boxes, display, menu, messages, "the recovered calculation",
+                     "the recovered calculation", *text) != FileReadResult::Read)
         return false;
     workspace.calculationSaved = false;
     return true;
@@ -88,68 +90,72 @@ std::string calculationFileText(const Workspace& workspace) {
     return text;
 }
 
-bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages) {
+bool writeCalculationFile(Workspace& workspace, FileWindow& files, MessageWindow& messages) {
     workspace.calculationSaved = false;
     if (workspace.fileName.empty()) return false;
-    FileSystem& files = window.files();
+    FileSystem& fileSystem = files.files();
     // The folder is made when missing; the current folder and the root are
     // there. A path of either system's separators, as the user may write.
     const std::string folder = folderOf(workspace.fileName, "/\\");
-    if (folder != "." && folder != "/" && folder != "\\") files.createFolder(folder);
+    if (folder != "." && folder != "/" && folder != "\\") fileSystem.createFolder(folder);
     // Only a regular file is replaced; a folder, FIFO or device is left alone.
-    if (files.kindOf(workspace.fileName) == FileKind::Other) {
+    if (fileSystem.kindOf(workspace.fileName) == FileKind::Other) {
         sayCannotSave(messages, workspace.fileName);
         return false;
     }
-    if (!mayReplace(workspace, window, messages)) return false;
+    if (!mayReplace(workspace, files, messages)) return false;
     const Replacement replaced =
-        replaceFile(files, workspace.fileName, calculationFileText(workspace));
+        replaceFile(fileSystem, workspace.fileName, calculationFileText(workspace));
     if (replaced == Replacement::Failed) {
         sayCannotSave(messages, workspace.fileName);
         return false;
     }
     if (replaced == Replacement::ReplacedOtherNamesDamaged)
         sayOtherNamesDamaged(messages, workspace.fileName);
-    workspace.fileStamp = files.stampOf(workspace.fileName);
+    workspace.fileStamp = fileSystem.stampOf(workspace.fileName);
     workspace.calculationSaved = true;
     return true;
 }
 
-FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
-                                   const std::string& path) {
-    const FileRead file = window.files().readRegularFile(path, MaxCalculationFileSize);
+FileReadResult readCalculationFile(Workspace& workspace, FileWindow& files, BoxReader& boxes,
+                                   BoxDisplay& display, MemoryMenuDisplay& menu,
+                                   MessageWindow& messages, const std::string& path) {
+    const FileRead file = files.files().readRegularFile(path, MaxCalculationFileSize);
     if (file.status == FileReadStatus::TooLarge) {
-        window.showMessage(
+        messages.showMessage(
             {"Bad File", "The file " + path + " is too large to be a calculation file (" +
                              std::to_string(file.size) + " bytes; one holds at most " +
                              std::to_string(MaxCalculationFileSize) + ")."});
         return FileReadResult::NotCalculationFile;
     }
     if (file.status != FileReadStatus::Read) {
-        sayCannotOpen(window, path);
+        sayCannotOpen(messages, path);
         return FileReadResult::CannotOpen;
     }
-    return showFileText(workspace, window, path, "the file " + path, file.text);
+    return showFileText(workspace, boxes, display, menu, messages, path, "the file " + path,
+                        file.text);
 }
 
-FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const std::string& name,
-                            const std::string& phrase, const std::string& text) {
+FileReadResult showFileText(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                            MemoryMenuDisplay& menu, MessageWindow& messages,
+                            const std::string& name, const std::string& phrase,
+                            const std::string& text) {
     CalculationFileContents contents = parseCalculationFile(text);
     if (!contents.hasHeader) {
-        window.showMessage({"Bad File", "Not a 'Quillet Calculator' File Type\n\n" + name});
+        messages.showMessage({"Bad File", "Not a 'Quillet Calculator' File Type\n\n" + name});
         return FileReadResult::NotCalculationFile;
     }
     if (!contents.presentCalculation) {
         std::string said = uppercaseFirst(phrase) + " holds no calculation that can be read.";
         for (const auto& problem : contents.problems) said += "\n" + problem;
-        window.showMessage({"Bad File", said});
+        messages.showMessage({"Bad File", said});
         return FileReadResult::NoCalculation;
     }
 
-    clearCalculations(workspace, window, window, window);
+    clearCalculations(workspace, display, menu, messages);
     for (auto& saved : contents.savedCalculations)
-        addSavedCalculation(workspace, window, std::move(saved));
-    window.redrawMenuBar();
+        addSavedCalculation(workspace, menu, std::move(saved));
+    menu.redrawMenuBar();
 
     SplitCalculation present = splitCalculation(*contents.presentCalculation);
     if (present.entries.size() > static_cast<std::size_t>(MaxPopupBoxes))
@@ -159,23 +165,23 @@ FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const st
     if (fitToBoxes(present))
         contents.problems.push_back(
             "A text of the present calculation is longer than a box holds and was cut.");
-    if (showCalculation(workspace, window, window, window, std::move(present))) {
-        recalculate(workspace, window, window);
-        window.focusBox(Box::Input);
+    if (showCalculation(workspace, boxes, display, messages, std::move(present))) {
+        recalculate(workspace, display, messages);
+        display.focusBox(Box::Input);
         workspace.calculationSaved = true;
     }
     if (!contents.problems.empty()) {
         std::string said = "Parts of " + phrase + " could not be read:\n";
         for (const auto& problem : contents.problems) said += "\n" + problem;
-        window.showMessage({"Open File", said});
+        messages.showMessage({"Open File", said});
     }
     return FileReadResult::Read;
 }
 
-std::string dialogStartPath(const Workspace& workspace, FileWindow& window) {
+std::string dialogStartPath(const Workspace& workspace, FileWindow& files) {
     if (!workspace.fileName.empty()) return workspace.fileName;
     if (!workspace.dialogPath.empty()) return workspace.dialogPath;
-    std::string folder = window.documentsFolder();
+    std::string folder = files.documentsFolder();
     if (folder.empty()) return DefaultCalculationName;
     const bool slashes =
         folder.find('/') != std::string::npos && folder.find('\\') == std::string::npos;
@@ -183,23 +189,28 @@ std::string dialogStartPath(const Workspace& workspace, FileWindow& window) {
     return folder + DefaultCalculationName;
 }
 
-void openCalculationFile(Workspace& workspace, WindowSystem& window) {
-    const auto path = chooseFile(workspace, window, false);
+void openCalculationFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                         BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                         MessageWindow& messages) {
+    const auto path = chooseFile(workspace, files, false);
     if (!path) return;
-    openChosenFile(workspace, window, *path);
+    openChosenFile(workspace, files, fileName, boxes, display, menu, messages, *path);
 }
 
-void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path) {
+void openChosenFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                    BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                    MessageWindow& messages, const std::string& path) {
     workspace.dialogPath = path;
-    const FileReadResult result = readCalculationFile(workspace, window, path);
+    const FileReadResult result =
+        readCalculationFile(workspace, files, boxes, display, menu, messages, path);
     // A file that is not a calculation file must not be overwritten by the
     // next Save, nor a folder, FIFO or device; a name that is still free is
     // where Save creates the file.
-    if (result == FileReadResult::Read || (result == FileReadResult::CannotOpen &&
-                                           window.files().kindOf(path) == FileKind::Missing)) {
+    if (result == FileReadResult::Read ||
+        (result == FileReadResult::CannotOpen && files.files().kindOf(path) == FileKind::Missing)) {
         workspace.fileName = path;
-        workspace.fileStamp = window.files().stampOf(path);
-        window.showFileName(workspace.fileName);
+        workspace.fileStamp = files.files().stampOf(path);
+        fileName.showFileName(workspace.fileName);
     }
 }
 

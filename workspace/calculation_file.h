@@ -50,7 +50,7 @@ CalculationFileContents parseCalculationFile(std::string_view text);
 // A file that was changed on disk since it was opened or last saved is
 // replaced only when the user says so. A failure is said in a message
 // naming the file and leaves calculationSaved false. True when written.
-bool writeCalculationFile(Workspace& workspace, FileWindow& window, MessageWindow& messages);
+bool writeCalculationFile(Workspace& workspace, FileWindow& files, MessageWindow& messages);
 
 enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation };
 
@@ -59,32 +59,41 @@ enum class FileReadResult { Read, CannotOpen, NotCalculationFile, NoCalculation 
 // read, and one larger than MaxCalculationFileSize is refused unread (as
 // NotCalculationFile). Unless the result is Read, a message naming the file
 // was shown and nothing changed.
-FileReadResult readCalculationFile(Workspace& workspace, WindowSystem& window,
-                                   const std::string& path);
+FileReadResult readCalculationFile(Workspace& workspace, FileWindow& files, BoxReader& boxes,
+                                   BoxDisplay& display, MemoryMenuDisplay& menu,
+                                   MessageWindow& messages, const std::string& path);
 
 // Where a file dialog starts: at the present file, else at the path the last
 // dialog closed with, else at Qlet.twk in the user's Documents folder (never
 // in the program's own folder, which the Start menu's shortcut may make the
 // current one).
-std::string dialogStartPath(const Workspace& workspace, FileWindow& window);
+std::string dialogStartPath(const Workspace& workspace, FileWindow& files);
 
 // What readCalculationFile does once the text is read: the workspace takes
 // the records of text, and the messages name the text as phrase ("the file
 // NAME") or, in the Bad File message, as name.
-FileReadResult showFileText(Workspace& workspace, WindowSystem& window, const std::string& name,
-                            const std::string& phrase, const std::string& text);
+FileReadResult showFileText(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,
+                            MemoryMenuDisplay& menu, MessageWindow& messages,
+                            const std::string& name, const std::string& phrase,
+                            const std::string& text);
 
 // At the start: a calculation an earlier run kept before a file dialog and
 // never dropped (the program ended inside it) is offered; when the user
 // takes it, it is shown unsaved with no file name, and true comes back.
-bool offerRecoveredCalculation(Workspace& workspace, WindowSystem& window);
+bool offerRecoveredCalculation(Workspace& workspace, FileWindow& files, BoxReader& boxes,
+                               BoxDisplay& display, MemoryMenuDisplay& menu,
+                               MessageWindow& messages);
 
 // File > Open: the dialog, then the read. The file name becomes the chosen
 // one when it was read, or when nothing at all is there yet (Save creates
 // the file).
-void openCalculationFile(Workspace& workspace, WindowSystem& window);
+void openCalculationFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                         BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                         MessageWindow& messages);
 // What File > Open does with the path once it is chosen.
-void openChosenFile(Workspace& workspace, WindowSystem& window, const std::string& path);
+void openChosenFile(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                    BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                    MessageWindow& messages, const std::string& path);
 
 // File > Save and File > Save As; the first asks for a name only while
 // there is none. Save As onto a folder, FIFO or device is refused with the

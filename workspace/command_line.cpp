@@ -30,8 +30,9 @@ std::optional<std::string> fileNamedOnCommandLine(std::string_view commandLine) 
     return std::string(name);
 }
 
-void openFileFromCommandLine(Workspace& workspace, WindowSystem& window,
-                             std::string_view commandLine) {
+void openFileFromCommandLine(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                             BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                             MessageWindow& messages, std::string_view commandLine) {
     const auto name = fileNamedOnCommandLine(commandLine);
     if (!name) return;
     // The name is UTF-8 on every system; the path is built from it and read
@@ -39,9 +40,11 @@ void openFileFromCommandLine(Workspace& workspace, WindowSystem& window,
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(
         std::filesystem::path(std::u8string(name->begin(), name->end())), error);
-    if (error) return openChosenFile(workspace, window, *name);
+    if (error)
+        return openChosenFile(workspace, files, fileName, boxes, display, menu, messages, *name);
     const std::u8string text = absolute.u8string();
-    openChosenFile(workspace, window, std::string(text.begin(), text.end()));
+    openChosenFile(workspace, files, fileName, boxes, display, menu, messages,
+                   std::string(text.begin(), text.end()));
 }
 
 }  // namespace quillet

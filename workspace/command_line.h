@@ -26,7 +26,8 @@ std::optional<std::string> fileNamedOnCommandLine(std::string_view commandLine);
 // the current folder and made absolute first, as the file dialog's answer
 // is, so a later change of folder cannot redirect Save. With no name
 // nothing happens.
-void openFileFromCommandLine(Workspace& workspace, WindowSystem& window,
-                             std::string_view commandLine);
+void openFileFromCommandLine(Workspace& workspace, FileWindow& files, FileNameDisplay& fileName,
+                             BoxReader& boxes, BoxDisplay& display, MemoryMenuDisplay& menu,
+                             MessageWindow& messages, std::string_view commandLine);
 
 }  // namespace quillet

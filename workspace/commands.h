@@ -242,8 +242,8 @@ inline constexpr const DisplayChoice& StartingDisplayChoice = DisplayChoices[1];
 static_assert(StartingDisplayChoice.precision.decimals == StartingPrecision.decimals &&
               StartingDisplayChoice.precision.accuracy == StartingPrecision.accuracy);
 
-// The choice of a Display command, of a label or of a quillet option name;
-// null when there is none.
+// The choice of a Display command, or of a quillet option name; null when
+// there is none.
 inline constexpr const DisplayChoice* displayChoiceOf(Command command) {
     for (const DisplayChoice& choice : DisplayChoices)
         if (choice.command == command) return &choice;
@@ -252,11 +252,6 @@ inline constexpr const DisplayChoice* displayChoiceOf(Command command) {
 inline constexpr const DisplayChoice* displayChoiceNamed(std::string_view optionName) {
     for (const DisplayChoice& choice : DisplayChoices)
         if (choice.precision.name == optionName) return &choice;
-    return nullptr;
-}
-inline constexpr const DisplayChoice* displayChoiceLabelled(std::string_view label) {
-    for (const DisplayChoice& choice : DisplayChoices)
-        if (choice.label == label) return &choice;
     return nullptr;
 }
 

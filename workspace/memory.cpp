@@ -15,14 +15,14 @@ void saveToMemory(Workspace& workspace, int slot) {
     workspace.memorySlots[slot - 1] = workspace.resultText;
 }
 
-void recallFromMemory(Workspace& workspace, ClipboardWindow& window, int slot) {
+void recallFromMemory(Workspace& workspace, ClipboardWindow& clipboard, int slot) {
     if (slot < 1 || slot > MemorySlotCount) return;
-    copyTextToClipboard(window, valueText(workspace.memorySlots[slot - 1]));
-    window.pasteIntoFocusedBox();
+    copyTextToClipboard(clipboard, valueText(workspace.memorySlots[slot - 1]));
+    clipboard.pasteIntoFocusedBox();
 }
 
-void copyTextToClipboard(ClipboardWindow& window, const std::string& text) {
-    window.putTextOnClipboard(text);
+void copyTextToClipboard(ClipboardWindow& clipboard, const std::string& text) {
+    clipboard.putTextOnClipboard(text);
 }
 
 void saveResultToVariable(Workspace& workspace, BoxReader& boxes, BoxDisplay& display,

@@ -19,10 +19,10 @@ void saveToMemory(Workspace& workspace, int slot);
 
 // Memory recall n: pastes the slot's value at the caret of the focused box,
 // an edit by the user; the clipboard keeps the text afterwards.
-void recallFromMemory(Workspace& workspace, ClipboardWindow& window, int slot);
+void recallFromMemory(Workspace& workspace, ClipboardWindow& clipboard, int slot);
 
 // Puts a text on the clipboard, as plain text.
-void copyTextToClipboard(ClipboardWindow& window, const std::string& text);
+void copyTextToClipboard(ClipboardWindow& clipboard, const std::string& text);
 
 // Save to X, Y or Z: the result becomes the variable's expression and its
 // box's text; then the calculation is computed anew.

@@ -176,7 +176,7 @@ void carryOut(Workspace& workspace, WindowSystem& window, Command command) {
         case Command::ClearCalculations:
             return clearCalculations(workspace, window, window, window);
         case Command::Open:
-            return openCalculationFile(workspace, window);
+            return openCalculationFile(workspace, window, window, window, window, window, window);
         case Command::Save:
             saveCalculationFile(workspace, window, window, window);
             return;
@@ -294,8 +294,9 @@ void openStartingFile(Workspace& workspace, WindowSystem& window, std::string_vi
     runOperation(workspace, window, [&] {
         // A recovered calculation is not replaced by the named file, which
         // is still on the disk.
-        if (!offerRecoveredCalculation(workspace, window))
-            openFileFromCommandLine(workspace, window, commandLine);
+        if (!offerRecoveredCalculation(workspace, window, window, window, window, window))
+            openFileFromCommandLine(workspace, window, window, window, window, window, window,
+                                    commandLine);
     });
 }
 

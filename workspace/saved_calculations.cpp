@@ -12,10 +12,10 @@ namespace {
 void addRecallItem(MemoryMenuDisplay& menu, int k) {
     if (k == 1) {
         menu.appendMemoryMenuSeparator();
-        menu.appendMemoryMenuItem("C&lear Calculations", numberOf(Command::ClearCalculations));
+        menu.appendMemoryMenuItem("C&lear Calculations", Command::ClearCalculations);
         menu.appendMemoryMenuSeparator();
     }
-    menu.appendMemoryMenuItem(recallItemText(k), numberOf(recallCommand(k)));
+    menu.appendMemoryMenuItem(recallItemText(k), recallCommand(k));
 }
 
 // Empties the expression and the input box.
@@ -94,9 +94,8 @@ void clearCalculations(Workspace& workspace, BoxDisplay& display, MemoryMenuDisp
         // The first separator goes, then the second, which then stands at 9.
         menu.removeMemoryMenuItemAt(MemoryMenuFixedItems);
         menu.removeMemoryMenuItemAt(MemoryMenuFixedItems + 1);
-        for (int command = numberOf(Command::ClearCalculations);
-             command <= numberOf(recallCommand(count)); ++command)
-            menu.removeMemoryMenuCommand(command);
+        menu.removeMemoryMenuCommand(Command::ClearCalculations);
+        for (int k = 1; k <= count; ++k) menu.removeMemoryMenuCommand(recallCommand(k));
         menu.redrawMenuBar();
     }
     workspace.savedCalculations.clear();

@@ -204,8 +204,8 @@ Answer StringWindow::showMessage(const Message& message) {
     return defaultAnswer(message);
 }
 
-void StringWindow::appendMemoryMenuItem(const std::string& text, int command) {
-    memoryMenu.push_back({text, command, false});
+void StringWindow::appendMemoryMenuItem(const std::string& text, Command command) {
+    memoryMenu.push_back({text, numberOf(command), false});
 }
 
 void StringWindow::appendMemoryMenuSeparator() {
@@ -220,11 +220,12 @@ void StringWindow::removeMemoryMenuItemAt(int position) {
     memoryMenu.erase(memoryMenu.begin() + position);
 }
 
-void StringWindow::removeMemoryMenuCommand(int command) {
+void StringWindow::removeMemoryMenuCommand(Command command) {
+    const int number = numberOf(command);
     auto it = std::find_if(memoryMenu.begin(), memoryMenu.end(),
-                           [command](const MenuItem& item) { return item.command == command; });
+                           [number](const MenuItem& item) { return item.command == number; });
     if (it == memoryMenu.end()) {
-        faults.push_back("removed menu command " + std::to_string(command));
+        faults.push_back("removed menu command " + std::to_string(number));
         return;
     }
     memoryMenu.erase(it);

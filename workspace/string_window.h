@@ -31,7 +31,7 @@ struct EditBox {
 
 struct MenuItem {
     std::string text;  // empty for a separator
-    int command = 0;
+    int command = 0;   // the command's number, as the menu bar holds it
     bool separator = false;
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
@@ -83,10 +83,10 @@ class StringWindow : public WindowSystem {
     Answer showMessage(const Message& message) override;
     bool messageOpen() override { return messageOpen_; }
 
-    void appendMemoryMenuItem(const std::string& text, int command) override;
+    void appendMemoryMenuItem(const std::string& text, Command command) override;
     void appendMemoryMenuSeparator() override;
     void removeMemoryMenuItemAt(int position) override;
-    void removeMemoryMenuCommand(int command) override;
+    void removeMemoryMenuCommand(Command command) override;
     void redrawMenuBar() override { ++menuRedraws; }
 
     void putTextOnClipboard(const std::string& text) override { clipboard = text; }

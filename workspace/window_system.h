@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "file_system.h"
 #include "layout.h"
 #include "recalculate.h"
@@ -122,14 +123,14 @@ class BoxEditing {
 };
 
 // The Memory menu, past its eight fixed items: items are appended at its
-// end and removed by position or by command number; redraw shows them.
+// end and removed by position or by their command; redraw shows them.
 class MemoryMenuDisplay {
   public:
     virtual ~MemoryMenuDisplay() = default;
-    virtual void appendMemoryMenuItem(const std::string& text, int command) = 0;
+    virtual void appendMemoryMenuItem(const std::string& text, Command command) = 0;
     virtual void appendMemoryMenuSeparator() = 0;
     virtual void removeMemoryMenuItemAt(int position) = 0;
-    virtual void removeMemoryMenuCommand(int command) = 0;
+    virtual void removeMemoryMenuCommand(Command command) = 0;
     virtual void redrawMenuBar() = 0;
 };
 
@@ -227,7 +228,7 @@ class FileWindow {
 };
 
 // The whole window: what the input the window hands over (run_command.h)
-// and the commands that fill every part of it (opening a file) take.
+// takes, as it may carry out any command.
 class WindowSystem : public BoxDisplay,
                      public BoxEditing,
                      public MemoryMenuDisplay,

@@ -132,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Snapshot before = Snapshot::of(ws, window);
     window.messages.clear();
 
-    const FileReadResult result = readCalculationFile(ws, window, path);
+    const FileReadResult result =
+        readCalculationFile(ws, window, window, window, window, window, path);
     FUZZ_CHECK(window.faults.empty(), "%s", window.faults.front().c_str());
     if (result != FileReadResult::Read) {
         FUZZ_CHECK(Snapshot::of(ws, window) == before, "a refused file changed the workspace");
@@ -160,7 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(writeCalculationFile(ws, window, window), "cannot write %s", again.c_str());
     Workspace second;
     FuzzWindow secondWindow(second);
-    FUZZ_CHECK(readCalculationFile(second, secondWindow, again) == FileReadResult::Read,
+    FUZZ_CHECK(readCalculationFile(second, secondWindow, secondWindow, secondWindow, secondWindow,
+                                   secondWindow, again) == FileReadResult::Read,
                "what was written is not read");
     FUZZ_CHECK(second.savedCalculations == ws.savedCalculations, "saved calculations differ");
     FUZZ_CHECK(second.fullExpression == ws.fullExpression, "full expression differs");

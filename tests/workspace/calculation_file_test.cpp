@@ -96,7 +96,8 @@ TEST_F(FileTest, ThirtyLongCalculationsSurviveTheRoundTrip) {
     Workspace reopened;
     FakeWindow other(reopened);
     recalculate(reopened, other, other);
-    ASSERT_EQ(readCalculationFile(reopened, other, workspace.fileName), FileReadResult::Read);
+    ASSERT_EQ(readCalculationFile(reopened, other, other, other, other, other, workspace.fileName),
+              FileReadResult::Read);
     EXPECT_TRUE(other.messages.empty());
     EXPECT_EQ(reopened.savedCalculations, workspace.savedCalculations);
     EXPECT_EQ(other.memoryMenu, window.memoryMenu);
@@ -121,7 +122,8 @@ TEST_F(FileTest, OpenRestoresTheBoxesAndComputesWithThePresentSettings) {
     reopened.memorySlots[2] = std::string("5");
     reopened.xText = "9";
     reopened.calculationSaved = false;
-    ASSERT_EQ(readCalculationFile(reopened, other, workspace.fileName), FileReadResult::Read);
+    ASSERT_EQ(readCalculationFile(reopened, other, other, other, other, other, workspace.fileName),
+              FileReadResult::Read);
     EXPECT_EQ(reopened.savedCalculations, workspace.savedCalculations);
     EXPECT_EQ(other.columnTopDown(), (Texts{"1/3", "+1/3", "+1/3"}));
     EXPECT_EQ(other.text(Box::Input), "-1/3");
@@ -143,7 +145,9 @@ TEST_F(FileTest, OpenReplacesTheSavedCalculationsAndTheirItems) {
         clearCalculation(workspace, window, window, window);
     }
     type("8+9+");
-    ASSERT_EQ(readCalculationFile(workspace, window, path("one.twk")), FileReadResult::Read);
+    ASSERT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("one.twk")),
+        FileReadResult::Read);
     EXPECT_EQ(workspace.savedCalculations, (Texts{"4=4\nSaved: x"}));
     ASSERT_EQ(window.memoryMenu.size(), 12u);
     EXPECT_EQ(window.memoryMenu.back(), (MenuItem{"Recall Calc &1", 121}));
@@ -156,7 +160,9 @@ TEST_F(FileTest, TheHeaderCountNamesTheCalculations) {
     for (int k = 1; k <= 12; ++k)
         text += std::to_string(k) + "=" + std::to_string(k) + "\nSaved: 8/25/2009 3:05 PM\n\n";
     write(path("twelve.twk"), text);
-    ASSERT_EQ(readCalculationFile(workspace, window, path("twelve.twk")), FileReadResult::Read);
+    ASSERT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("twelve.twk")),
+        FileReadResult::Read);
     EXPECT_EQ(workspace.savedCalculations.size(), 11u);
     EXPECT_EQ(workspace.inputText, "12");
     EXPECT_TRUE(window.messages.empty());
@@ -166,7 +172,9 @@ TEST_F(FileTest, AFileLongerThan800BytesIsReadWhole) {
     const std::string entry(700, '1');
     write(path("long.twk"), "Quillet Calculator 2\n\n" + entry + "=x\nSaved: t\n\n" + entry +
                                 "\n+" + entry + "=y\nSaved: t\n\n");
-    ASSERT_EQ(readCalculationFile(workspace, window, path("long.twk")), FileReadResult::Read);
+    ASSERT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("long.twk")),
+        FileReadResult::Read);
     EXPECT_EQ(workspace.savedCalculations, (Texts{entry + "=x\nSaved: t"}));
     EXPECT_EQ(workspace.entries, (Texts{entry}));
     EXPECT_EQ(workspace.inputText, "+" + entry);
@@ -208,7 +216,9 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndTheMessageNamesTheFile) {
         if (c.text) write(path(c.name), c.text);
         window.messages.clear();
         const Snapshot before(workspace, window);
-        EXPECT_EQ(readCalculationFile(workspace, window, path(c.name)), c.result);
+        EXPECT_EQ(
+            readCalculationFile(workspace, window, window, window, window, window, path(c.name)),
+            c.result);
         EXPECT_EQ(Snapshot(workspace, window), before);
         ASSERT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(window.messages[0].caption, c.caption);
@@ -220,7 +230,7 @@ TEST_F(FileTest, RefusedFilesChangeNothingAndTheMessageNamesTheFile) {
 }
 
 TEST_F(FileTest, TheOpenMessageKeepsItsWording) {
-    readCalculationFile(workspace, window, path("none.twk"));
+    readCalculationFile(workspace, window, window, window, window, window, path("none.twk"));
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].text, "Can't open the file " + path("none.twk") +
                                            ". It may be open,\n\nor may not exist.  Create the "
@@ -323,7 +333,8 @@ TEST_F(FileTest, DamagedFilesGiveWhatCanBeReadAndSayWhatCannot) {
         Workspace fresh;
         FakeWindow win(fresh);
         write(path("damaged.twk"), c.text);
-        ASSERT_EQ(readCalculationFile(fresh, win, path("damaged.twk")), FileReadResult::Read);
+        ASSERT_EQ(readCalculationFile(fresh, win, win, win, win, win, path("damaged.twk")),
+                  FileReadResult::Read);
         EXPECT_EQ(fresh.savedCalculations, c.saved);
         EXPECT_EQ(fresh.entries, c.entries);
         EXPECT_EQ(fresh.inputText, c.input);
@@ -345,7 +356,9 @@ TEST_F(FileTest, MoreThanThirtySavedCalculationsKeepTheFirstThirtyAndTheLast) {
     std::string text = "Quillet Calculator 41\n\n";
     for (int k = 1; k <= 41; ++k) text += std::to_string(k) + "=" + std::to_string(k) + "\n\n";
     write(path("many.twk"), text);
-    ASSERT_EQ(readCalculationFile(workspace, window, path("many.twk")), FileReadResult::Read);
+    ASSERT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("many.twk")),
+        FileReadResult::Read);
     ASSERT_EQ(workspace.savedCalculations.size(), 30u);
     EXPECT_EQ(workspace.savedCalculations.back(), "30=30");
     EXPECT_EQ(workspace.inputText, "41");
@@ -360,7 +373,9 @@ TEST_F(FileTest, MoreThanThirtySavedCalculationsKeepTheFirstThirtyAndTheLast) {
 TEST_F(FileTest, AnUnbalancedPresentCalculationIsShownButNotComputed) {
     write(path("open.twk"), "Quillet Calculator 1\n\n2\n*(3+4=14\nSaved: t\n\n");
     workspace.calculationSaved = false;
-    ASSERT_EQ(readCalculationFile(workspace, window, path("open.twk")), FileReadResult::Read);
+    ASSERT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("open.twk")),
+        FileReadResult::Read);
     EXPECT_EQ(window.text(Box::Input), "*(3+4");
     EXPECT_EQ(workspace.fullExpression, "2*(3+4");
     EXPECT_EQ(workspace.resultText, "0");
@@ -373,26 +388,32 @@ TEST_F(FileTest, LargeAndBinaryFilesBreakNothing) {
     std::string big = "Quillet Calculator 2\n\n";
     while (big.size() + 12 < MaxCalculationFileSize) big += "1\n+2=3\n\n=\n\n\n";
     write(path("big.twk"), big);
-    EXPECT_EQ(readCalculationFile(workspace, window, path("big.twk")), FileReadResult::Read);
+    EXPECT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("big.twk")),
+        FileReadResult::Read);
     EXPECT_EQ(workspace.savedCalculations.size(), 30u);
     EXPECT_EQ(window.messages.size(), 1u);
 
     std::string huge = "Quillet Calculator 1\n\n" + std::string(500'000, '7') + "=\n\n";
     write(path("huge.twk"), huge);
     window.messages.clear();
-    EXPECT_EQ(readCalculationFile(workspace, window, path("huge.twk")),
-              FileReadResult::NoCalculation);
+    EXPECT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("huge.twk")),
+        FileReadResult::NoCalculation);
     EXPECT_NE(window.messages.at(0).text.find("too long"), std::string::npos);
 
     std::string binary;
     for (int i = 0; i < 100000; ++i) binary += static_cast<char>((i * 7919) % 256);
     write(path("binary.bin"), binary);
-    EXPECT_EQ(readCalculationFile(workspace, window, path("binary.bin")),
-              FileReadResult::NotCalculationFile);
+    EXPECT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, path("binary.bin")),
+        FileReadResult::NotCalculationFile);
 }
 
 TEST_F(FileTest, AFolderIsNoFile) {
-    EXPECT_EQ(readCalculationFile(workspace, window, folder.string()), FileReadResult::CannotOpen);
+    EXPECT_EQ(
+        readCalculationFile(workspace, window, window, window, window, window, folder.string()),
+        FileReadResult::CannotOpen);
     EXPECT_EQ(window.messages.at(0).caption, "Error-Open File");
 }
 
@@ -459,29 +480,29 @@ TEST_F(FileTest, SaveAsAlwaysAsksAndCancelDoesNothing) {
     EXPECT_EQ(workspace.fileName, path("second.twk"));
     EXPECT_TRUE(std::filesystem::exists(path("second.twk")));
     // The next dialog, of either kind, starts at the chosen path.
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     EXPECT_EQ(window.dialogStartPaths.back(), path("second.twk"));
 }
 
 TEST_F(FileTest, OpenSetsTheFileNameOnlyWhereSaveMayWrite) {
-    openCalculationFile(workspace, window);  // cancelled
+    openCalculationFile(workspace, window, window, window, window, window, window);  // cancelled
     EXPECT_EQ(workspace.fileName, "");
     EXPECT_TRUE(window.messages.empty());
 
     write(path("letter.txt"), "Dear Sir,\n\n");
     window.openDialogAnswers = {path("letter.txt")};
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     EXPECT_EQ(workspace.fileName, "");  // Save must not overwrite the letter
     EXPECT_EQ(window.messages.back().caption, "Bad File");
 
     window.openDialogAnswers = {path("new.twk")};
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     EXPECT_EQ(workspace.fileName, path("new.twk"));  // File > Save creates it
     EXPECT_EQ(window.messages.back().caption, "Error-Open File");
 
     write(path("good.twk"), "Quillet Calculator 1\n\n8=8\nSaved: t\n\n");
     window.openDialogAnswers = {path("good.twk")};
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     EXPECT_EQ(workspace.fileName, path("good.twk"));
     EXPECT_EQ(window.fileNameLabel, path("good.twk"));
     EXPECT_EQ(workspace.resultText, "8");

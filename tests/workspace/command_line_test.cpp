@@ -55,8 +55,9 @@ class CommandLineOpenTest : public FileTest {
     }
     void expectSameOutcome(const std::string& file, const std::string& commandLine) {
         window.openDialogAnswers = {file};
-        openCalculationFile(workspace, window);
-        openFileFromCommandLine(other, otherWindow, commandLine);
+        openCalculationFile(workspace, window, window, window, window, window, window);
+        openFileFromCommandLine(other, otherWindow, otherWindow, otherWindow, otherWindow,
+                                otherWindow, otherWindow, commandLine);
 
         ASSERT_EQ(otherWindow.messages.size(), window.messages.size());
         for (std::size_t i = 0; i < window.messages.size(); ++i) {
@@ -118,7 +119,8 @@ TEST_F(CommandLineOpenTest, ARelativeNameIsTakenFromTheCurrentFolderAndKeptWhole
     write(path("here.twk"), "Quillet Calculator 1\n\n2^10=\n1024\nSaved: t\n\n");
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    openFileFromCommandLine(other, otherWindow, "here.twk");
+    openFileFromCommandLine(other, otherWindow, otherWindow, otherWindow, otherWindow, otherWindow,
+                            otherWindow, "here.twk");
     std::filesystem::current_path(before);
     EXPECT_EQ(other.resultText, "1024");
     EXPECT_EQ(std::filesystem::path(other.fileName), folder / "here.twk");
@@ -136,7 +138,8 @@ TEST_F(CommandLineOpenTest, ANameInAnyScriptIsKeptLetterForLetter) {
         std::filesystem::current_path(folder);
         Workspace started;
         FakeWindow startedWindow(started);
-        openFileFromCommandLine(started, startedWindow, quoted(name));
+        openFileFromCommandLine(started, startedWindow, startedWindow, startedWindow, startedWindow,
+                                startedWindow, startedWindow, quoted(name));
         std::filesystem::current_path(before);
         EXPECT_EQ(started.resultText, "1024");
         EXPECT_EQ(started.fileName, path(name));
@@ -146,7 +149,8 @@ TEST_F(CommandLineOpenTest, ANameInAnyScriptIsKeptLetterForLetter) {
 }
 
 TEST_F(CommandLineOpenTest, NoNameKeepsTheStart) {
-    openFileFromCommandLine(other, otherWindow, "  ");
+    openFileFromCommandLine(other, otherWindow, otherWindow, otherWindow, otherWindow, otherWindow,
+                            otherWindow, "  ");
     EXPECT_TRUE(otherWindow.messages.empty());
     EXPECT_EQ(other.fileName, "");
     EXPECT_EQ(other.resultText, workspace.resultText);

@@ -138,7 +138,7 @@ TEST_F(FileFuzzReadTest, ReadingDamagedFilesKeepsTheWorkspaceSound) {
         const std::string fullBefore = ws.fullExpression;
         win.messages.clear();
 
-        const FileReadResult result = readCalculationFile(ws, win, damaged);
+        const FileReadResult result = readCalculationFile(ws, win, win, win, win, win, damaged);
         ASSERT_TRUE(win.faults.empty()) << win.faults.front();
         if (result != FileReadResult::Read) {
             ++refused;
@@ -167,7 +167,9 @@ TEST_F(FileFuzzReadTest, ReadingDamagedFilesKeepsTheWorkspaceSound) {
         ASSERT_TRUE(writeCalculationFile(ws, win, win));
         Workspace second;
         FakeWindow secondWindow(second);
-        ASSERT_EQ(readCalculationFile(second, secondWindow, again), FileReadResult::Read);
+        ASSERT_EQ(readCalculationFile(second, secondWindow, secondWindow, secondWindow,
+                                      secondWindow, secondWindow, again),
+                  FileReadResult::Read);
         ASSERT_EQ(second.savedCalculations, ws.savedCalculations);
         ASSERT_EQ(second.fullExpression, ws.fullExpression);
         ASSERT_TRUE(secondWindow.faults.empty());

@@ -260,7 +260,7 @@ TEST_F(FileKeepingTest, NewFilesAnEndedSaveLeftAreRemovedAtTheNextSave) {
 }
 
 TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUserSaysSo) {
-    openChosenFile(workspace, window, workspace.fileName);
+    openChosenFile(workspace, window, window, window, window, window, window, workspace.fileName);
     ASSERT_TRUE(workspace.fileStamp);
     type("+1");
     // Saved again unchanged on disk: no question.
@@ -336,7 +336,7 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
 
     // A name that was free when opened, and is taken by another since.
     const std::string fresh = path("fresh.twk");
-    openChosenFile(workspace, window, fresh);
+    openChosenFile(workspace, window, window, window, window, window, window, fresh);
     window.messages.clear();
     write(fresh, theirs);
     window.answers = {Answer::No};
@@ -348,7 +348,7 @@ TEST_F(FileKeepingTest, AFileChangedOnDiskSinceItWasReadIsReplacedOnlyWhenTheUse
 TEST_F(FileKeepingTest, AnUnsavedCalculationIsKeptWhileAFileDialogIsOpen) {
     // Unsaved: each dialog sees the copy, which is dropped when it returns.
     window.openDialogAnswers = {std::nullopt};
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     window.saveDialogAnswers = {std::nullopt};
     saveCalculationFileAs(workspace, window, window, window);
     ASSERT_EQ(window.recoveryCopyAtDialogs.size(), 2u);
@@ -362,7 +362,7 @@ TEST_F(FileKeepingTest, AnUnsavedCalculationIsKeptWhileAFileDialogIsOpen) {
     window.saveDialogAnswers = {workspace.fileName};
     ASSERT_TRUE(saveCalculationFileAs(workspace, window, window, window));
     window.openDialogAnswers = {std::nullopt};
-    openCalculationFile(workspace, window);
+    openCalculationFile(workspace, window, window, window, window, window, window);
     EXPECT_FALSE(window.recoveryCopyAtDialogs.back());
 }
 

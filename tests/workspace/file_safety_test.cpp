@@ -249,7 +249,7 @@ TEST_F(FileSafetyTest, OnlyARegularFileIsOpenedOrSavedOnto) {
 
         window.messages.clear();
         window.openDialogAnswers = {file};
-        openCalculationFile(workspace, window);
+        openCalculationFile(workspace, window, window, window, window, window, window);
         EXPECT_EQ(Snapshot(workspace, window), before);
         ASSERT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(window.messages[0].caption, "Error-Open File");
@@ -300,7 +300,9 @@ TEST_F(FileSafetyTest, AFileLargerThanACalculationFileCanBeIsRefusedUnread) {
     for (const char* name : {"longest.twk", "converted.twk"}) {
         Workspace other;
         FakeWindow otherWindow(other);
-        EXPECT_EQ(readCalculationFile(other, otherWindow, path(name)), FileReadResult::Read)
+        EXPECT_EQ(readCalculationFile(other, otherWindow, otherWindow, otherWindow, otherWindow,
+                                      otherWindow, path(name)),
+                  FileReadResult::Read)
             << name;
         EXPECT_EQ(other.savedCalculations.size(), 30u) << name;
     }
@@ -318,7 +320,7 @@ TEST_F(FileSafetyTest, AFileLargerThanACalculationFileCanBeIsRefusedUnread) {
         const Snapshot before(workspace, window);
         window.messages.clear();
         window.openDialogAnswers = {path(name)};
-        openCalculationFile(workspace, window);
+        openCalculationFile(workspace, window, window, window, window, window, window);
         EXPECT_EQ(Snapshot(workspace, window), before);
         ASSERT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(window.messages[0].caption, "Bad File");
