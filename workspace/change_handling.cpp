@@ -27,20 +27,26 @@ bool isSign(char c) {
 // a pop left there, or Enter's +) makes one sign by the rule of double
 // signs: +- and -+ are -, ++ and -- are +. So a column typed line by line
 // gives the boxes a paste of its lines gives, and never an entry that is a
-// sign alone.
+// sign alone. More signs at the end (pasted, or read from a file) make one
+// sign by the same rule taken again: an odd number of minus signs is -. No
+// two signs are left at the end, so reading the input again changes nothing.
 void combineSigns(Workspace& workspace, BoxDisplay& display, const std::string& typed) {
     std::string& input = workspace.inputText;
     const std::size_t n = input.size(), t = typed.size();
-    if (n < 2 || !isSign(input[n - 2]) || !isSign(input[n - 1])) return;
-    const char sign = input[n - 2] == input[n - 1] ? '+' : '-';
-    input.resize(n - 2);
+    std::size_t signs = 0, minuses = 0;
+    for (; signs < n && isSign(input[n - 1 - signs]); ++signs)
+        if (input[n - 1 - signs] == '-') ++minuses;
+    if (signs < 2) return;
+    const char sign = minuses % 2 == 1 ? '-' : '+';
+    input.resize(n - signs);
     input += sign;
     // The box keeps what was typed before the signs where they are its last
     // characters; else (a blank between them, a minus sign of another
     // program) it takes the text as it is read.
-    // (Signs at the box's end are the last two that cleaning kept.)
-    const bool typedLast = t >= 2 && isSign(typed[t - 2]) && isSign(typed[t - 1]);
-    const std::string box = typedLast ? typed.substr(0, t - 2) + sign : input;
+    // (Signs at the box's end are the last ones that cleaning kept.)
+    bool typedLast = t >= signs;
+    for (std::size_t i = 0; typedLast && i < signs; ++i) typedLast = isSign(typed[t - 1 - i]);
+    const std::string box = typedLast ? typed.substr(0, t - signs) + sign : input;
     {
         UpdatingBoxes quiet(workspace);
         display.writeBox(Box::Input, box);

@@ -31,15 +31,17 @@ using namespace quillet::fuzz;
 namespace {
 
 // The typed text as the workspace keeps it: at most 999 characters, read as
-// a box is read; two signs typed at its end made one (+- and -+ are -, ++
-// and -- are +).
+// a box is read; the signs at its end made one (an odd number of minus
+// signs is -, else +).
 std::string withoutUnusable(std::string text) {
     if (text.size() > 999) text.resize(999);
     std::string kept = readAsABox(text);
-    const std::size_t n = kept.size();
-    auto sign = [](char c) { return c == '+' || c == '-'; };
-    if (n >= 2 && sign(kept[n - 2]) && sign(kept[n - 1]))
-        kept.replace(n - 2, 2, 1, kept[n - 2] == kept[n - 1] ? '+' : '-');
+    std::size_t signs = 0;
+    int minuses = 0;
+    while (signs < kept.size() &&
+           (kept[kept.size() - 1 - signs] == '+' || kept[kept.size() - 1 - signs] == '-'))
+        minuses += kept[kept.size() - 1 - signs++] == '-';
+    if (signs >= 2) kept.replace(kept.size() - signs, signs, 1, minuses % 2 ? '-' : '+');
     return kept;
 }
 

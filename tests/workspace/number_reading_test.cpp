@@ -346,6 +346,17 @@ TEST_F(WorkspaceTest, EnterMakesTheInputAnEntry) {
         EXPECT_EQ(workspace.popupCount, 2);
     }
 
+    // More signs at the end make one sign by the same rule: no two are left,
+    // so the input read again (from a saved file) is the same.
+    for (const auto& [pasted, box] : {std::pair{"(1+-+", "(1-"}, std::pair{"(1-+-", "(1+"},
+                                      std::pair{"(1+ -+", "(1-"}, std::pair{"(1++++", "(1+"}}) {
+        window.select(Box::Input, 0, window.text(Box::Input).size());
+        window.replaceSelection({Box::Input}, pasted);
+        EXPECT_EQ(window.text(Box::Input), box) << pasted;
+        EXPECT_EQ(workspace.inputText, box) << pasted;
+        EXPECT_EQ(workspace.popupCount, 2);
+    }
+
     // Unbalanced, Enter is a + typed: it waits in the box as typing it does.
     window.replaceText(Box::Input, "+(1");
     window.press(BoxKey::Enter);
