@@ -118,6 +118,16 @@ Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
     return p;
 }
 
+// floor(a * b / Base^k).
+Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    Limbs p;
+    detail::exactProduct(a, b, p);
+    Limbs r;
+    r.size = p.size > k ? p.size - k : 0;
+    for (int j = 0; j < r.size; ++j) r.limb[j] = p.limb[j + k];
+    return r;
+}
+
 // The decimals of a value v * 10^F once its trailing zeros are dropped (0
 // for zero).
 int decimalsOf(const Limbs& v, int F) {
@@ -197,15 +207,22 @@ bool mercatorOnFixedDecimals(const DecimalNumber& yCells, int terms, DecimalNumb
         return false;
     const Limbs y = scaledMagnitude(yCells, F);
     if (y.isZero()) return false;  // the cells' sign of a zero: left to them
-    // floor(p y / 10^F) with y = y' Base^z is floor(p y' / 10^(F - 9z)).
+    // floor(p y / 10^F) with y = y' Base^z is floor(p y' / 10^(F - 9z)),
+    // and with y' 10^c for the c that makes F - 9z + c whole limbs it is
+    // the product with its low limbs dropped: no digit shift a term.
     Limbs shortY = y;
     const int yShift = F - LimbDigits * dropZeroLimbs(shortY);
+    const int pad = (LimbDigits - yShift % LimbDigits) % LimbDigits;
+    shortY.multiplyAdd(static_cast<std::uint32_t>(detail::PowersOfTen[pad]), 0);
+    const int droppedLimbs = (yShift + pad) / LimbDigits;
+    if (shortY.size > 8) return false;  // beyond the product's limbs: left to the cells
     const bool yNegative = yCells.isNegative();
     Limbs s = y, p = y;
     bool sNegative = yNegative, pNegative = yNegative;
     int d = yCells.decimals;
     for (int i = 2; i < terms; ++i) {
-        const Limbs t = timesRatio(cutProduct(p, shortY, yShift), static_cast<std::uint32_t>(i), F);
+        const Limbs t = timesRatio(productWithoutLowLimbs(p, shortY, droppedLimbs),
+                                   static_cast<std::uint32_t>(i), F);
         if (t.isZero()) break;  // adding it changes nothing, nor do the rest
         const bool tNegative = pNegative == yNegative;  // -(p y r)
         if (sNegative == tNegative) {
