@@ -669,6 +669,82 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     return r;
 }
 
+// The halvings of exp's reduced argument: with squarings in fixed point
+// cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
+constexpr int ExpHalvings = 12;
+
+// a = a * a in fixed point (n fraction limbs and a whole limb, a below 4),
+// the columns below n - 1 left out: short of the square by at most a few
+// units of the last limb. Each product off the diagonal is taken once,
+// twice over. A column holds at most n + 2 products below 10^18: up to
+// n = 15 they add up within 64 bits and the carries wait for one pass.
+void fixedSquare(FixedLimbs& a, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    int top = n;
+    while (top >= 0 && a[top] == 0) --top;
+    if (top < 0) return;
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+    const int highest = 2 * top + 2;
+    for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+    const bool lateCarries = n <= 15;
+    for (int i = 0; i <= top; ++i) {
+        const std::uint64_t x = a[i];
+        if (!x) continue;
+        int j = n - 1 - i;
+        if (j <= i) {
+            j = i + 1;
+            acc[2 * i] += x * x;
+            if (!lateCarries) {
+                // The diagonal's carry, at once.
+                for (int c = 2 * i; acc[c] >= B; ++c) {
+                    acc[c + 1] += acc[c] / B;
+                    acc[c] %= B;
+                }
+            }
+        }
+        const std::uint64_t twice = 2 * x;
+        if (lateCarries) {
+            for (; j <= top; ++j) acc[i + j] += twice * a[j];
+            continue;
+        }
+        std::uint64_t carry = 0;
+        for (; j <= top; ++j) {
+            const std::uint64_t t = acc[i + j] + twice * a[j] + carry;
+            carry = t / B;
+            acc[i + j] = t - carry * B;
+        }
+        for (int c = i + top + 1; carry; ++c) {
+            const std::uint64_t t = acc[c] + carry;
+            carry = t / B;
+            acc[c] = t - carry * B;
+        }
+    }
+    if (lateCarries) {
+        std::uint64_t carry = 0;
+        for (int c = n - 1; c <= highest; ++c) {
+            const std::uint64_t v = acc[c] + carry;
+            carry = v / B;
+            acc[c] = v - carry * B;
+        }
+    }
+    for (int i = 0; i <= n; ++i)
+        a[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
+}
+
+// The WideFloat of a fixed-point value of n fraction limbs, inexact.
+WideFloat fromFixed(const FixedLimbs& f, int n) {
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && f[last] == 0) --last;
+    int first = 0;
+    while (first <= last && f[first] == 0) ++first;
+    for (int i = first; i <= last; ++i) r.limb[i - first] = f[i];
+    r.size = last >= first ? last - first + 1 : 0;
+    r.exponent = first - n;
+    r.inexact = true;
+    return r;
+}
+
 }  // namespace
 
 const WideFloat& pi() {
@@ -685,11 +761,17 @@ WideFloat exp(const WideFloat& x, int p) {
     const int q = p + 1;
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r = subtract(x, multiply(ln10(), WideFloat::fromInt(n), q + 1), q + 1);
-    const WideFloat s = divideSmall(r, 256, q);
-    WideFloat sum = fixedSeries(
+    const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
+    const WideFloat series = fixedSeries(
         one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q);
-    for (int i = 0; i < 8; ++i) sum = multiply(sum, sum, q);
-    WideFloat result = sum.timesPowerOfTen(static_cast<int>(n));
+    // The squarings in fixed point with q + 1 fraction limbs: each cut a
+    // few units of the last, doubled by every later squaring, far inside
+    // the bound the two limbs beyond p leave.
+    const int fraction = q + 1;
+    FixedLimbs f;
+    toFixed(series, f, fraction);
+    for (int i = 0; i < ExpHalvings; ++i) fixedSquare(f, fraction);
+    WideFloat result = fromFixed(f, fraction).timesPowerOfTen(static_cast<int>(n));
     result.keep(p);
     result.inexact = true;
     return result;
