@@ -212,6 +212,21 @@ WideFloat one() {
     return WideFloat::fromInt(1);
 }
 
+// The leading `limbs` limbs of a constant, cut toward zero: an operation
+// with a constant of all its limbs would work through every one of them
+// before cutting its result to the few it keeps.
+WideFloat leading(const WideFloat& c, int limbs) {
+    if (c.size <= limbs) return c;
+    WideFloat r;
+    const int dropped = c.size - limbs;
+    for (int i = 0; i < limbs; ++i) r.limb[i] = c.limb[i + dropped];
+    r.size = limbs;
+    r.exponent = c.exponent + dropped;
+    r.negative = c.negative;
+    r.inexact = true;
+    return r;
+}
+
 // ln(k / 8) for k = 6 .. 11.
 WideFloat lnEighths(int k, int q) {
     const WideFloat& l2 = constant(Ln2Index);
@@ -756,11 +771,16 @@ const WideFloat& ln10() {
     return value;
 }
 
+WideFloat ln10(int limbs) {
+    return leading(ln10(), limbs);
+}
+
 WideFloat exp(const WideFloat& x, int p) {
     if (x.isZero()) return one();
     const int q = p + 1;
     const long long n = std::llround(x.approximate() / 2.302585092994046);
-    const WideFloat r = subtract(x, multiply(ln10(), WideFloat::fromInt(n), q + 1), q + 1);
+    const WideFloat r =
+        subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
     const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
     const WideFloat series = fixedSeries(
         one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q);
@@ -814,9 +834,15 @@ WideFloat ln(const WideFloat& x, int p) {
         }
     }
     WideFloat result = multiplySmall(sum, 2, q);
-    result = add(result, lnEighths(k, q), q);
-    if (j) result = add(result, multiply(constant(Ln2Index), WideFloat::fromInt(j), q), q);
-    if (e) result = add(result, multiply(ln10(), WideFloat::fromInt(e), q), q);
+    // ln(k / 8) with all the limbs the constants hold, worked out once.
+    static const WideFloat eighths[] = {lnEighths(6, Full),  lnEighths(7, Full),
+                                        lnEighths(8, Full),  lnEighths(9, Full),
+                                        lnEighths(10, Full), lnEighths(11, Full)};
+    result = add(result, leading(eighths[k - 6], q + 1), q);
+    if (j)
+        result =
+            add(result, multiply(leading(constant(Ln2Index), q + 1), WideFloat::fromInt(j), q), q);
+    if (e) result = add(result, multiply(leading(ln10(), q + 1), WideFloat::fromInt(e), q), q);
     result.keep(p);
     result.inexact = true;
     return result;
