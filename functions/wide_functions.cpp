@@ -782,12 +782,14 @@ WideFloat exp(const WideFloat& x, int p) {
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
     const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
+    // The series and the squarings in fixed point with q fraction limbs,
+    // no guard limb of their own: the series' sum is kept to q limbs (q - 1
+    // fraction limbs) anyway, and each cut is a few units of the last
+    // fraction limb, doubled by every later squaring: 2^12 times a unit of
+    // Base^-(q - 1) at most, far inside the bound Base^-(p - 1) = Base^-(q - 2).
     const WideFloat series = fixedSeries(
-        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q);
-    // The squarings in fixed point with q + 1 fraction limbs: each cut a
-    // few units of the last, doubled by every later squaring, far inside
-    // the bound the two limbs beyond p leave.
-    const int fraction = q + 1;
+        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
+    const int fraction = q;
     FixedLimbs f;
     toFixed(series, f, fraction);
     for (int i = 0; i < ExpHalvings; ++i) fixedSquare(f, fraction);
