@@ -611,14 +611,16 @@ WideFloat half(bool negative) {
     return negative ? h.negated() : h;
 }
 
-// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q + 1
-// fraction limbs (value = sum f[i] Base^(i - n)): the powers of t by
-// products cut at the last fraction limb, each term the power over its
-// odd number. Each cut is a unit of that limb at most, a few per term,
-// against a sum of at least |t|: far below the bound the extra limb leaves.
+// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q
+// fraction limbs (value = sum f[i] Base^(i - n)), the q limbs the sum
+// keeps: the powers of t by products cut at the last fraction limb, each
+// term the power over its odd number. Each cut is a unit of that limb at
+// most, a few per term, against a sum of at least |t| >= Base^-1: a few
+// hundred units of Base^-(q - 1) relative, far below the bound of the
+// caller's p = q - 1 limbs.
 WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     constexpr std::uint64_t B = WideFloat::Base;
-    const int n = q + 1;
+    const int n = q;
     FixedLimbs power, sum, factor, term;
     toFixed(t.magnitude(), power, n);
     toFixed(t2, factor, n);
