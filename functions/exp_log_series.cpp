@@ -99,12 +99,33 @@ std::uint32_t ratioRemainder(std::uint32_t i, int F) {
     return kept[F][i];
 }
 
+// v / Base^z with z its low limbs that are 0: a short argument, scaled to
+// many decimals, then takes the short product.
+int dropZeroLimbs(Limbs& v) {
+    int z = 0;
+    while (z < v.size && v.limb[z] == 0) ++z;
+    if (z == 0) return 0;
+    for (int j = z; j < v.size; ++j) v.limb[j - z] = v.limb[j];
+    v.size -= z;
+    return z;
+}
+
 // floor(a * b / 10^shift).
 Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
     Limbs p;
     detail::exactProduct(a, b, p);
     p.shiftDown(shift);
     return p;
+}
+
+// floor(a * b / Base^k).
+Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    Limbs p;
+    detail::exactProduct(a, b, p);
+    Limbs r;
+    r.size = p.size > k ? p.size - k : 0;
+    for (int j = 0; j < r.size; ++j) r.limb[j] = p.limb[j + k];
+    return r;
 }
 
 // The decimals of a value v * 10^F once its trailing zeros are dropped (0
@@ -186,12 +207,22 @@ bool mercatorOnFixedDecimals(const DecimalNumber& yCells, int terms, DecimalNumb
         return false;
     const Limbs y = scaledMagnitude(yCells, F);
     if (y.isZero()) return false;  // the cells' sign of a zero: left to them
+    // floor(p y / 10^F) with y = y' Base^z is floor(p y' / 10^(F - 9z)),
+    // and with y' 10^c for the c that makes F - 9z + c whole limbs it is
+    // the product with its low limbs dropped: no digit shift a term.
+    Limbs shortY = y;
+    const int yShift = F - LimbDigits * dropZeroLimbs(shortY);
+    const int pad = (LimbDigits - yShift % LimbDigits) % LimbDigits;
+    shortY.multiplyAdd(static_cast<std::uint32_t>(detail::PowersOfTen[pad]), 0);
+    const int droppedLimbs = (yShift + pad) / LimbDigits;
+    if (shortY.size > 8) return false;  // beyond the product's limbs: left to the cells
     const bool yNegative = yCells.isNegative();
     Limbs s = y, p = y;
     bool sNegative = yNegative, pNegative = yNegative;
     int d = yCells.decimals;
     for (int i = 2; i < terms; ++i) {
-        const Limbs t = timesRatio(cutProduct(p, y, F), static_cast<std::uint32_t>(i), F);
+        const Limbs t = timesRatio(productWithoutLowLimbs(p, shortY, droppedLimbs),
+                                   static_cast<std::uint32_t>(i), F);
         if (t.isZero()) break;  // adding it changes nothing, nor do the rest
         const bool tNegative = pNegative == yNegative;  // -(p y r)
         if (sNegative == tNegative) {
@@ -230,7 +261,10 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     // w with more decimals than the terms keep is held at its own G: the
     // product t w, cut after F decimals, is then floor(t w / 10^G).
     const int G = wCells.decimals > F ? wCells.decimals : F;
-    const Limbs w = scaledMagnitude(wCells, G);
+    Limbs w = scaledMagnitude(wCells, G);
+    // With w = w' Base^z, t w / 10^G is t w' / 10^(G - 9z): the zero limbs
+    // of a short argument take no part in the products.
+    const int zeroLimbs = dropZeroLimbs(w);
     Limbs t;
     t.limb[0] = 1;
     t.size = 1;
@@ -240,7 +274,7 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     // floor(floor(t w / 10^G) / i) = floor(t w / (10^G i)): the whole limbs
     // of 10^G dropped, then one short division by 10^(G mod 9) i while that
     // stays below 2^32.
-    const int wholeLimbs = G / LimbDigits;
+    const int wholeLimbs = G / LimbDigits - zeroLimbs;
     const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
     for (int i = 1; i < terms; ++i) {
         const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
@@ -251,7 +285,7 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
             for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
             divideBySmall(t, static_cast<std::uint32_t>(divisor));
         } else {
-            t = cutProduct(t, w, G);
+            t = cutProduct(t, w, G - LimbDigits * zeroLimbs);
             divideBySmall(t, static_cast<std::uint32_t>(i));
         }
         if (t.isZero()) break;

@@ -131,7 +131,7 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
                 y = WideFloat::fromInt(n);
                 return Outcome::Value;
             }
-            y = divide(wide::ln(a, p + 1), wide::ln10(), p);
+            y = divide(wide::ln(a, p + 1), wide::ln10(p + 2), p);
             y.inexact = true;
             return Outcome::Value;
         }

@@ -212,6 +212,21 @@ WideFloat one() {
     return WideFloat::fromInt(1);
 }
 
+// The leading `limbs` limbs of a constant, cut toward zero: an operation
+// with a constant of all its limbs would work through every one of them
+// before cutting its result to the few it keeps.
+WideFloat leading(const WideFloat& c, int limbs) {
+    if (c.size <= limbs) return c;
+    WideFloat r;
+    const int dropped = c.size - limbs;
+    for (int i = 0; i < limbs; ++i) r.limb[i] = c.limb[i + dropped];
+    r.size = limbs;
+    r.exponent = c.exponent + dropped;
+    r.negative = c.negative;
+    r.inexact = true;
+    return r;
+}
+
 // ln(k / 8) for k = 6 .. 11.
 WideFloat lnEighths(int k, int q) {
     const WideFloat& l2 = constant(Ln2Index);
@@ -596,14 +611,16 @@ WideFloat half(bool negative) {
     return negative ? h.negated() : h;
 }
 
-// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q + 1
-// fraction limbs (value = sum f[i] Base^(i - n)): the powers of t by
-// products cut at the last fraction limb, each term the power over its
-// odd number. Each cut is a unit of that limb at most, a few per term,
-// against a sum of at least |t|: far below the bound the extra limb leaves.
+// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q
+// fraction limbs (value = sum f[i] Base^(i - n)), the q limbs the sum
+// keeps: the powers of t by products cut at the last fraction limb, each
+// term the power over its odd number. Each cut is a unit of that limb at
+// most, a few per term, against a sum of at least |t| >= Base^-1: a few
+// hundred units of Base^-(q - 1) relative, far below the bound of the
+// caller's p = q - 1 limbs.
 WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     constexpr std::uint64_t B = WideFloat::Base;
-    const int n = q + 1;
+    const int n = q;
     FixedLimbs power, sum, factor, term;
     toFixed(t.magnitude(), power, n);
     toFixed(t2, factor, n);
@@ -669,6 +686,82 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     return r;
 }
 
+// The halvings of exp's reduced argument: with squarings in fixed point
+// cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
+constexpr int ExpHalvings = 12;
+
+// a = a * a in fixed point (n fraction limbs and a whole limb, a below 4),
+// the columns below n - 1 left out: short of the square by at most a few
+// units of the last limb. Each product off the diagonal is taken once,
+// twice over. A column holds at most n + 2 products below 10^18: up to
+// n = 15 they add up within 64 bits and the carries wait for one pass.
+void fixedSquare(FixedLimbs& a, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    int top = n;
+    while (top >= 0 && a[top] == 0) --top;
+    if (top < 0) return;
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+    const int highest = 2 * top + 2;
+    for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+    const bool lateCarries = n <= 15;
+    for (int i = 0; i <= top; ++i) {
+        const std::uint64_t x = a[i];
+        if (!x) continue;
+        int j = n - 1 - i;
+        if (j <= i) {
+            j = i + 1;
+            acc[2 * i] += x * x;
+            if (!lateCarries) {
+                // The diagonal's carry, at once.
+                for (int c = 2 * i; acc[c] >= B; ++c) {
+                    acc[c + 1] += acc[c] / B;
+                    acc[c] %= B;
+                }
+            }
+        }
+        const std::uint64_t twice = 2 * x;
+        if (lateCarries) {
+            for (; j <= top; ++j) acc[i + j] += twice * a[j];
+            continue;
+        }
+        std::uint64_t carry = 0;
+        for (; j <= top; ++j) {
+            const std::uint64_t t = acc[i + j] + twice * a[j] + carry;
+            carry = t / B;
+            acc[i + j] = t - carry * B;
+        }
+        for (int c = i + top + 1; carry; ++c) {
+            const std::uint64_t t = acc[c] + carry;
+            carry = t / B;
+            acc[c] = t - carry * B;
+        }
+    }
+    if (lateCarries) {
+        std::uint64_t carry = 0;
+        for (int c = n - 1; c <= highest; ++c) {
+            const std::uint64_t v = acc[c] + carry;
+            carry = v / B;
+            acc[c] = v - carry * B;
+        }
+    }
+    for (int i = 0; i <= n; ++i)
+        a[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
+}
+
+// The WideFloat of a fixed-point value of n fraction limbs, inexact.
+WideFloat fromFixed(const FixedLimbs& f, int n) {
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && f[last] == 0) --last;
+    int first = 0;
+    while (first <= last && f[first] == 0) ++first;
+    for (int i = first; i <= last; ++i) r.limb[i - first] = f[i];
+    r.size = last >= first ? last - first + 1 : 0;
+    r.exponent = first - n;
+    r.inexact = true;
+    return r;
+}
+
 }  // namespace
 
 const WideFloat& pi() {
@@ -680,16 +773,29 @@ const WideFloat& ln10() {
     return value;
 }
 
+WideFloat ln10(int limbs) {
+    return leading(ln10(), limbs);
+}
+
 WideFloat exp(const WideFloat& x, int p) {
     if (x.isZero()) return one();
     const int q = p + 1;
     const long long n = std::llround(x.approximate() / 2.302585092994046);
-    const WideFloat r = subtract(x, multiply(ln10(), WideFloat::fromInt(n), q + 1), q + 1);
-    const WideFloat s = divideSmall(r, 256, q);
-    WideFloat sum = fixedSeries(
-        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q);
-    for (int i = 0; i < 8; ++i) sum = multiply(sum, sum, q);
-    WideFloat result = sum.timesPowerOfTen(static_cast<int>(n));
+    const WideFloat r =
+        subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
+    const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
+    // The series and the squarings in fixed point with q fraction limbs,
+    // no guard limb of their own: the series' sum is kept to q limbs (q - 1
+    // fraction limbs) anyway, and each cut is a few units of the last
+    // fraction limb, doubled by every later squaring: 2^12 times a unit of
+    // Base^-(q - 1) at most, far inside the bound Base^-(p - 1) = Base^-(q - 2).
+    const WideFloat series = fixedSeries(
+        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
+    const int fraction = q;
+    FixedLimbs f;
+    toFixed(series, f, fraction);
+    for (int i = 0; i < ExpHalvings; ++i) fixedSquare(f, fraction);
+    WideFloat result = fromFixed(f, fraction).timesPowerOfTen(static_cast<int>(n));
     result.keep(p);
     result.inexact = true;
     return result;
@@ -732,9 +838,15 @@ WideFloat ln(const WideFloat& x, int p) {
         }
     }
     WideFloat result = multiplySmall(sum, 2, q);
-    result = add(result, lnEighths(k, q), q);
-    if (j) result = add(result, multiply(constant(Ln2Index), WideFloat::fromInt(j), q), q);
-    if (e) result = add(result, multiply(ln10(), WideFloat::fromInt(e), q), q);
+    // ln(k / 8) with all the limbs the constants hold, worked out once.
+    static const WideFloat eighths[] = {lnEighths(6, Full),  lnEighths(7, Full),
+                                        lnEighths(8, Full),  lnEighths(9, Full),
+                                        lnEighths(10, Full), lnEighths(11, Full)};
+    result = add(result, leading(eighths[k - 6], q + 1), q);
+    if (j)
+        result =
+            add(result, multiply(leading(constant(Ln2Index), q + 1), WideFloat::fromInt(j), q), q);
+    if (e) result = add(result, multiply(leading(ln10(), q + 1), WideFloat::fromInt(e), q), q);
     result.keep(p);
     result.inexact = true;
     return result;

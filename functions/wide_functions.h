@@ -11,6 +11,8 @@ namespace quillet::wide {
 // Pi, ln 2 and ln 10 to the full width.
 const WideFloat& pi();
 const WideFloat& ln10();
+// ln 10 to its leading `limbs` limbs, for an operation that keeps few.
+WideFloat ln10(int limbs);
 
 WideFloat exp(const WideFloat& x, int p);
 // x > 0.
