@@ -94,6 +94,84 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
+// A bound on the relative error of x^n by squaring from the top bit of n,
+// at q limbs, each product (and the quotient of an inverse) cut toward zero,
+// so each off by less than u = Base^-(q - 1) of itself: a square doubles the
+// error it is given. Worked on doubles of the errors themselves (never
+// 1 + error), with a margin for their own rounding.
+double powerError(int bits, bool invert, double u) {
+    double e = 0;
+    for (int i = 0; i < bits; ++i) {
+        e = (2 + e) * e * (1 + u) + u;  // the square
+        e = e * (1 + u) + u;            // the product by x, where the bit is set
+    }
+    if (invert) e = e / (1 - e) * (1 + u) + u;
+    return e * (1 + 1e-9);
+}
+
+double unitOfLimbs(int q) {
+    return std::pow(1e-9, q - 1);
+}
+
+// x^n on fewer limbs than the held value's own (`limbs`, with the guard
+// limbs wide::wholePower adds for the bits of n), with a bound on its error:
+// where every value within that bound and the held computation's own bound
+// cuts after the same decimals, that cut is the held value, given in out.
+// False where they might not (the caller then works it out in full).
+bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int keep, double size,
+                 int limbs, DecimalNumber& out) {
+    if (exponent.top() > 2) return false;
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(exponent.limbAt(1)) * WideFloat::Base + exponent.limbAt(0);
+    int bits = 0;
+    while (bits < 64 && (n >> bits) != 0) ++bits;
+    // The held value: wholePower at these limbs, then kept to `limbs`.
+    const int held = limbs + 3 + (bits + 29) / 30;
+    if (held > 30) return false;
+    // Digits from the value's first down to the cut, a margin for the
+    // estimate of its size, and those the error's growth takes.
+    const double top = size > 0 ? size : 0;
+    double digits =
+        (top + keep < CellCount + 1 ? top + keep : CellCount + 1) + (size < 0 ? size : 0);
+    if (digits < 1) digits = 1;
+    digits += 8 + 0.302 * bits;
+    const int q = static_cast<int>(digits / 9) + 2;
+    if (q + 2 >= held || q > limbs) return false;
+    const WideFloat one = WideFloat::fromInt(1);
+    WideFloat r = x;
+    for (int i = bits - 2; i >= 0; --i) {
+        r = multiply(r, r, q);
+        if ((n >> i) & 1) r = multiply(r, x, q);
+    }
+    if (invert) r = divide(one, r, q);
+    if (!r.inexact) {
+        // Exact here, and so at more limbs as well.
+        out = cutToCells(r, keep);
+        return true;
+    }
+    const double uHeld = unitOfLimbs(held), uKept = unitOfLimbs(limbs);
+    const double heldError = powerError(bits, invert, uHeld) * (1 + uKept) + uKept;
+    const double narrowError = powerError(bits, invert, unitOfLimbs(q));
+    const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
+    const WideFloat m = r.magnitude();
+    const int ints = integerDigits(m);
+    if (ints > CellCount) return false;
+    const int k = keep < CellCount - ints ? keep : CellCount - ints;
+    const WideFloat scaled = m.timesPowerOfTen(k);
+    WideFloat whole = wholePart(scaled);
+    // The dropped part f in [0, 1) and the error, both in units of the cut.
+    const double f = subtract(scaled, whole, WideFloat::Capacity).approximate();
+    const double reach = scaled.approximate() * (1 + 1e-12) * error;
+    if (!(f * (1 - 1e-12) > reach && 1 - f * (1 + 1e-12) > reach)) return false;
+    if (whole.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    whole.negative = r.negative;
+    out = toDecimal(whole, k).trimTrailingZeros(k);
+    return true;
+}
+
 }  // namespace
 
 DecimalNumber sqrt(DecimalNumber x) {
@@ -181,6 +259,8 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (size > CellCount + 2) return DecimalNumber::overflow(sign);
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
     const int limbs = (CellCount + keep + 18) / 9 + 2;
+    DecimalNumber quick;
+    if (narrowPower(base, exponent, invert, keep, size, limbs, quick)) return quick;
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
     return cutToCells(r, keep);
