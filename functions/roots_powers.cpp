@@ -6,6 +6,7 @@
 #include "decimal_number.h"
 #include "functions.h"
 #include "settings.h"
+#include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 #include "working_number.h"
@@ -94,25 +95,6 @@ DecimalNumber newtonRoot(const DecimalNumber& y) {
     return g.toDecimal();
 }
 
-// A bound on the relative error of x^n by squaring from the top bit of n,
-// at q limbs, each product (and the quotient of an inverse) cut toward zero,
-// so each off by less than u = Base^-(q - 1) of itself: a square doubles the
-// error it is given. Worked on doubles of the errors themselves (never
-// 1 + error), with a margin for their own rounding.
-double powerError(int bits, bool invert, double u) {
-    double e = 0;
-    for (int i = 0; i < bits; ++i) {
-        e = (2 + e) * e * (1 + u) + u;  // the square
-        e = e * (1 + u) + u;            // the product by x, where the bit is set
-    }
-    if (invert) e = e / (1 - e) * (1 + u) + u;
-    return e * (1 + 1e-9);
-}
-
-double unitOfLimbs(int q) {
-    return std::pow(1e-9, q - 1);
-}
-
 // x^n on fewer limbs than the held value's own (`limbs`, with the guard
 // limbs wide::wholePower adds for the bits of n), with a bound on its error:
 // where every value within that bound and the held computation's own bound
@@ -123,8 +105,7 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     if (exponent.top() > 2) return false;
     const std::uint64_t n =
         static_cast<std::uint64_t>(exponent.limbAt(1)) * WideFloat::Base + exponent.limbAt(0);
-    int bits = 0;
-    while (bits < 64 && (n >> bits) != 0) ++bits;
+    const int bits = wide::bitsOf(n);
     // The held value: wholePower at these limbs, then kept to `limbs`.
     const int held = limbs + 3 + (bits + 29) / 30;
     if (held > 30) return false;
@@ -137,21 +118,19 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     digits += 8 + 0.302 * bits;
     const int q = static_cast<int>(digits / 9) + 2;
     if (q + 2 >= held || q > limbs) return false;
-    const WideFloat one = WideFloat::fromInt(1);
-    WideFloat r = x;
-    for (int i = bits - 2; i >= 0; --i) {
-        r = multiply(r, r, q);
-        if ((n >> i) & 1) r = multiply(r, x, q);
-    }
-    if (invert) r = divide(one, r, q);
-    if (!r.inexact) {
-        // Exact here, and so at more limbs as well.
+    const WideFloat r = wide::powerOnLimbs(x, n, invert, q);
+    // Exact here, and so in the full width as well: there x^n is exact
+    // where its digits (at most n times those of x) fit the limbs, and
+    // then so is its inverse, which fits here.
+    if (!r.inexact &&
+        (!invert || wide::significantDigits(x) * static_cast<double>(n) + 9 <= 9.0 * held)) {
         out = cutToCells(r, keep);
         return true;
     }
-    const double uHeld = unitOfLimbs(held), uKept = unitOfLimbs(limbs);
-    const double heldError = powerError(bits, invert, uHeld) * (1 + uKept) + uKept;
-    const double narrowError = powerError(bits, invert, unitOfLimbs(q));
+    const double uHeld = wide::unitOfLimbs(held), uKept = wide::unitOfLimbs(limbs),
+                 u = wide::unitOfLimbs(q);
+    const double heldError = wide::powerError(bits, 0, invert, uHeld) * (1 + uKept) + uKept;
+    const double narrowError = wide::powerError(bits, invert ? u : 0, false, u);
     const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
     const WideFloat m = r.magnitude();
     const int ints = integerDigits(m);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 
@@ -76,8 +77,8 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
                 const double log10 = b.negative ? -digits : digits;
                 if (log10 > 70) return Outcome::Overflow;
                 if (log10 < -70) return Outcome::Zero;
-                return wide::wholePower(a, b.magnitude(), b.negative, p, y) ? Outcome::Value
-                                                                            : Outcome::Skip;
+                return wide::boundedWholePower(a, b.magnitude(), b.negative, p, y) ? Outcome::Value
+                                                                                   : Outcome::Skip;
             }
             if (a.negative) return Outcome::Skip;
             const WideFloat t = multiply(b, wide::ln(a, p + 1), p + 1);
