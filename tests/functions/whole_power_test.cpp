@@ -3,6 +3,8 @@
 // power is kept here as it was, and both are compared cell for cell on
 // seeded bases (short, long, near 1, exact powers) at every Display
 // setting, for n in -60..60 and a few large n.
+#include "whole_power.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -156,6 +158,33 @@ TEST(WholePower, GivesTheFullWidthHeldValueAtRaisedDecimals) {
             const int n = static_cast<int>(rng() % 121) - 60;
             expectSameAsFullWidth(base(rng, 1 + static_cast<int>(rng() % 60)), n,
                                   std::to_string(decimals).c_str());
+        }
+    }
+}
+
+// The last step's x^n promises the value within one unit of its limb
+// Base^(top - (p - 1)): checked against the power on 60 limbs, whose own
+// error is far below that unit, at every p the tries take.
+TEST(WholePower, BoundedPowerKeepsWithinOneUnitOfItsLastLimbButOne) {
+    std::mt19937 rng(2263);
+    for (int k = 0; k < 6000; ++k) {
+        const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 60));
+        const int n = 2 + static_cast<int>(rng() % (k % 10 == 0 ? 5000 : 70));
+        const bool invert = rng() % 2 == 0;
+        const int p = 2 + static_cast<int>(rng() % 19);
+        const WideFloat wx = WideFloat::fromDecimal(x);
+        const WideFloat wn = WideFloat::fromInt(n);
+        WideFloat got, reference;
+        ASSERT_TRUE(wide::boundedWholePower(wx, wn, invert, p, got));
+        ASSERT_TRUE(wide::wholePower(wx, wn, invert, 60, reference));
+        ASSERT_LE(got.size, p);
+        WideFloat unit = WideFloat::fromInt(1);
+        unit.exponent = got.top() - (p - 1);
+        const WideFloat gap = subtract(got, reference, WideFloat::Capacity);
+        EXPECT_LT(compareMagnitudes(gap, unit), 0)
+            << cells(x) << " ^ " << (invert ? -n : n) << " on " << p << " limbs";
+        if (!got.inexact) {
+            EXPECT_TRUE(gap.isZero()) << cells(x) << " ^ " << n;
         }
     }
 }
