@@ -22,26 +22,6 @@ constexpr int MaxRootDecimals = 62;
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
 
-// The integer part of a whole exponent halved, cut toward zero; `odd` tells
-// whether a remainder was dropped. Exact for any length: long division of
-// the cells by 2.
-DecimalNumber halveWhole(const DecimalNumber& n, bool& odd) {
-    DecimalNumber half;
-    half.sign = n.sign;
-    const int units = CellCount - 1 - n.decimals;
-    int carry = 0;
-    for (int i = 0; i <= units; ++i) {
-        int v = carry * 10 + n.digits[i];
-        half.digits[i + n.decimals] = static_cast<std::uint8_t>(v / 2);
-        carry = v % 2;
-    }
-    odd = carry != 0;
-    int first = 0;
-    while (first < CellCount - 1 && half.digits[first] == 0) ++first;
-    half.digitCount = CellCount - first;
-    return half;
-}
-
 // True when the integer part of n is exactly 1 (its decimals are ignored).
 bool wholeIsOne(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
@@ -115,7 +95,7 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     double digits =
         (top + keep < CellCount + 1 ? top + keep : CellCount + 1) + (size < 0 ? size : 0);
     if (digits < 1) digits = 1;
-    digits += 8 + 0.302 * bits;
+    digits += 4 + 0.302 * bits;
     const int q = static_cast<int>(digits / 9) + 2;
     if (q + 2 >= held || q > limbs) return false;
     const WideFloat r = wide::powerOnLimbs(x, n, invert, q);
@@ -137,11 +117,14 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     if (ints > CellCount) return false;
     const int k = keep < CellCount - ints ? keep : CellCount - ints;
     const WideFloat scaled = m.timesPowerOfTen(k);
-    WideFloat whole = wholePart(scaled);
-    // The dropped part f in [0, 1) and the error, both in units of the cut.
-    const double f = subtract(scaled, whole, WideFloat::Capacity).approximate();
+    // The dropped part in [0, 1) and the error, both in units of the cut:
+    // the dropped part's first three limbs give f, below it by less than
+    // 10^-26.
+    const double B = WideFloat::Base;
+    const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
     const double reach = scaled.approximate() * (1 + 1e-12) * error;
-    if (!(f * (1 - 1e-12) > reach && 1 - f * (1 + 1e-12) > reach)) return false;
+    if (!(f * (1 - 1e-12) > reach && 1 - f * (1 + 1e-12) - 1e-26 > reach)) return false;
+    WideFloat whole = wholePart(scaled);
     if (whole.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
@@ -228,8 +211,7 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (!invert && wholeIsOne(n)) return x;
     const WideFloat base = WideFloat::fromDecimal(x);
     const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
-    bool odd = false;
-    halveWhole(n, odd);
+    const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
     const int keep = settings.displayDecimals + 1;
     // The size of the result, roughly: log10 |x| times n.
