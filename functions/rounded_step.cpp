@@ -337,6 +337,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         out = roundedQuotient(step.a, step.b, decimals);
         return true;
     }
+    // Exact on limbs as well.
+    if (step.kind == StepKind::Remainder && roundedRemainder(step.a, step.b, decimals, out))
+        return true;
     if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
         roundedSquareRoot(step.a, decimals, out))
         return true;

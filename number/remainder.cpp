@@ -80,4 +80,53 @@ DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
     return a - detail::toCells(whole) * b;
 }
 
+bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                      DecimalNumber& out) {
+    if (a.isFailure() || b.isFailure() || b.isZero() || decimals < 0) return false;
+    // Both as whole numbers of d decimals: the remainder is x - floor(x / y) y,
+    // exact, with d decimals and the dividend's sign.
+    const int d = a.decimals > b.decimals ? a.decimals : b.decimals;
+    Limbs x = detail::cellsToLimbs(a), y = detail::cellsToLimbs(b);
+    x.shiftUp(d - a.decimals);
+    y.shiftUp(d - b.decimals);
+    Limbs whole;
+    detail::divide(x, y, whole);
+    const Limbs product = detail::exactProduct(whole, y);
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < x.size; ++i) {
+        const std::uint32_t subtrahend = (i < product.size ? product.limb[i] : 0) + borrow;
+        borrow = x.limb[i] < subtrahend;
+        x.limb[i] = borrow ? x.limb[i] + detail::LimbBase - subtrahend : x.limb[i] - subtrahend;
+    }
+    x.trim();
+    if (x.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    // Half up at k decimals, k = decimals or fewer where its integer digits
+    // leave less room, as the rounded steps round.
+    const int digits = x.digitCount();
+    const int ints = digits > d ? digits - d : 0;
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    if (k >= d) {
+        x.shiftUp(k - d);
+    } else {
+        x.shiftDown(d - k - 1);
+        const std::uint32_t first = x.size ? x.limb[0] % 10 : 0;
+        x.shiftDown(1);
+        if (first >= 5) {
+            if (x.size == 0) x.limb[x.size++] = 0;
+            x.multiplyAdd(1, 1);
+        }
+    }
+    // Rounded up to 10^65: left to the rounded steps' own way.
+    if (x.digitCount() > CellCount) return false;
+    WideFloat n;
+    n.size = x.size;
+    for (int i = 0; i < x.size; ++i) n.limb[i] = x.limb[i];
+    n.negative = a.isNegative() && !n.isZero();
+    out = toDecimal(n, k).trimTrailingZeros(k);
+    return true;
+}
+
 }  // namespace quillet
