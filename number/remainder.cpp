@@ -107,9 +107,11 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     // leave less room, as the rounded steps round.
     const int digits = x.digitCount();
     const int ints = digits > d ? digits - d : 0;
-    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    int k = decimals < CellCount - ints ? decimals : CellCount - ints;
     if (k >= d) {
-        x.shiftUp(k - d);
+        // Exact at d decimals already: its trailing zeros are dropped all
+        // the same.
+        k = d;
     } else {
         x.shiftDown(d - k - 1);
         const std::uint32_t first = x.size ? x.limb[0] % 10 : 0;
