@@ -110,8 +110,9 @@ struct DecimalNumber {
     // or a rounding that reaches 10^65.
     friend bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decimals,
                                  DecimalNumber& out);
-    // Numeric comparisons through the difference; no zero is greater or less
-    // than another.
+    // Numeric comparisons, as the sign of the difference gives them (read
+    // from the cells where that difference is exact); no zero is greater or
+    // less than another.
     friend bool operator>(const DecimalNumber& a, const DecimalNumber& b);
     friend bool operator<(const DecimalNumber& a, const DecimalNumber& b);
     // Representation equality: sign, decimals, digitCount and every cell.
