@@ -233,8 +233,7 @@ int main(int argc, char** argv) {
     const int passes = argc > 3 ? std::atoi(argv[3]) : 1;
     const char* only = argc > 4 ? argv[4] : nullptr;
     if (argc < 3 || !precision || passes < 1) {
-        std::fprintf(stderr,
-                     "usage: peer_cases ARGUMENTS 50|20|@SETTING [PASSES [FUNCTION]]\n");
+        std::fprintf(stderr, "usage: peer_cases ARGUMENTS 50|20|@SETTING [PASSES [FUNCTION]]\n");
         return 2;
     }
     applyPrecision(*precision);
