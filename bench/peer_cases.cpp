@@ -2,7 +2,8 @@
 // the language on the arguments of the file bench/peer_arguments.py writes,
 // each row timed over its arguments (PASSES times) on values made
 // beforehand, at the Display setting DECIMALS (50, All Decimals: accuracy 54;
-// 20: accuracy 21, as the Display menu sets them). Angles are in degrees.
+// 20: accuracy 21, as the Display menu sets them; or any setting by its
+// name after an @, @0 to @50 and @all). Angles are in degrees.
 // The functions are called as the evaluator calls them (the power level's
 // ^, hyp and atwo included); the product, quotient and sum are typed lines
 // taken through the command line's path (cleaned, joined, recalculated,
@@ -11,7 +12,7 @@
 // the next operator takes, `sqrt2*3`) and as the last step of a line (`sqrt2`
 // alone: the evaluator's last-step path, which gives the correctly rounded
 // value at the shown decimals instead). The second has the kind "KIND/shown".
-//   peer_cases ARGUMENTS DECIMALS [PASSES [FUNCTION]]
+//   peer_cases ARGUMENTS DECIMALS|@SETTING [PASSES [FUNCTION]]
 // (one FUNCTION alone, by name, for a profiler). Prints one line a row:
 // function, kind, microseconds per call, then the results of every tenth
 // argument as the result box shows them.
@@ -220,14 +221,20 @@ using Clock = std::chrono::steady_clock;
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int decimals = argc > 2 ? std::atoi(argv[2]) : -1;
+    // 50 and 20 as the peers' tables name them (50: All Decimals), or any
+    // Display setting by its name after an @ (@0 ... @50, @all).
+    const char* setting = argc > 2 ? argv[2] : "";
+    const DisplayPrecision* precision = nullptr;
+    if (std::strcmp(setting, "50") == 0) precision = displayPrecisionNamed("all");
+    if (std::strcmp(setting, "20") == 0) precision = displayPrecisionNamed("20");
+    if (setting[0] == '@') precision = displayPrecisionNamed(setting + 1);
     const int passes = argc > 3 ? std::atoi(argv[3]) : 1;
     const char* only = argc > 4 ? argv[4] : nullptr;
-    if (argc < 3 || (decimals != 50 && decimals != 20) || passes < 1) {
-        std::fprintf(stderr, "usage: peer_cases ARGUMENTS 50|20 [PASSES [FUNCTION]]\n");
+    if (argc < 3 || !precision || passes < 1) {
+        std::fprintf(stderr, "usage: peer_cases ARGUMENTS 50|20|@SETTING [PASSES [FUNCTION]]\n");
         return 2;
     }
-    applyPrecision(*displayPrecisionNamed(decimals == 50 ? "all" : "20"));
+    applyPrecision(*precision);
     std::vector<Row> rows;
     if (!readRows(argv[1], only, rows)) return 1;
 

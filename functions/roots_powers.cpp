@@ -8,6 +8,7 @@
 #include "integer_root.h"
 #include "limbs.h"
 #include "settings.h"
+#include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 #include "working_number.h"
@@ -22,26 +23,6 @@ constexpr int MaxRootDecimals = 62;
 // The decimals a factorial's products keep when its factors have decimals:
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
-
-// The integer part of a whole exponent halved, cut toward zero; `odd` tells
-// whether a remainder was dropped. Exact for any length: long division of
-// the cells by 2.
-DecimalNumber halveWhole(const DecimalNumber& n, bool& odd) {
-    DecimalNumber half;
-    half.sign = n.sign;
-    const int units = CellCount - 1 - n.decimals;
-    int carry = 0;
-    for (int i = 0; i <= units; ++i) {
-        int v = carry * 10 + n.digits[i];
-        half.digits[i + n.decimals] = static_cast<std::uint8_t>(v / 2);
-        carry = v % 2;
-    }
-    odd = carry != 0;
-    int first = 0;
-    while (first < CellCount - 1 && half.digits[first] == 0) ++first;
-    half.digitCount = CellCount - first;
-    return half;
-}
 
 // True when the integer part of n is exactly 1 (its decimals are ignored).
 bool wholeIsOne(const DecimalNumber& n) {
@@ -159,6 +140,65 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
     return true;
 }
 
+// x^n on fewer limbs than the held value's own (`limbs`, with the guard
+// limbs wide::wholePower adds for the bits of n), with a bound on its error:
+// where every value within that bound and the held computation's own bound
+// cuts after the same decimals, that cut is the held value, given in out.
+// False where they might not (the caller then works it out in full).
+bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int keep, double size,
+                 int limbs, DecimalNumber& out) {
+    if (exponent.top() > 2) return false;
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(exponent.limbAt(1)) * WideFloat::Base + exponent.limbAt(0);
+    const int bits = wide::bitsOf(n);
+    // The held value: wholePower at these limbs, then kept to `limbs`.
+    const int held = limbs + 3 + (bits + 29) / 30;
+    if (held > 30) return false;
+    // Digits from the value's first down to the cut, a margin for the
+    // estimate of its size, and those the error's growth takes.
+    const double top = size > 0 ? size : 0;
+    double digits =
+        (top + keep < CellCount + 1 ? top + keep : CellCount + 1) + (size < 0 ? size : 0);
+    if (digits < 1) digits = 1;
+    digits += 4 + 0.302 * bits;
+    const int q = static_cast<int>(digits / 9) + 2;
+    if (q + 2 >= held || q > limbs) return false;
+    const WideFloat r = wide::powerOnLimbs(x, n, invert, q);
+    // Exact here, and so in the full width as well: there x^n is exact
+    // where its digits (at most n times those of x) fit the limbs, and
+    // then so is its inverse, which fits here.
+    if (!r.inexact &&
+        (!invert || wide::significantDigits(x) * static_cast<double>(n) + 9 <= 9.0 * held)) {
+        out = cutToCells(r, keep);
+        return true;
+    }
+    const double uHeld = wide::unitOfLimbs(held), uKept = wide::unitOfLimbs(limbs),
+                 u = wide::unitOfLimbs(q);
+    const double heldError = wide::powerError(bits, 0, invert, uHeld) * (1 + uKept) + uKept;
+    const double narrowError = wide::powerError(bits, invert ? u : 0, false, u);
+    const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
+    const WideFloat m = r.magnitude();
+    const int ints = integerDigits(m);
+    if (ints > CellCount) return false;
+    const int k = keep < CellCount - ints ? keep : CellCount - ints;
+    const WideFloat scaled = m.timesPowerOfTen(k);
+    // The dropped part in [0, 1) and the error, both in units of the cut:
+    // the dropped part's first three limbs give f, below it by less than
+    // 10^-26.
+    const double B = WideFloat::Base;
+    const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
+    const double reach = scaled.approximate() * (1 + 1e-12) * error;
+    if (!(f * (1 - 1e-12) > reach && 1 - f * (1 + 1e-12) - 1e-26 > reach)) return false;
+    WideFloat whole = wholePart(scaled);
+    if (whole.isZero()) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    whole.negative = r.negative;
+    out = toDecimal(whole, k).trimTrailingZeros(k);
+    return true;
+}
+
 }  // namespace
 
 DecimalNumber sqrt(DecimalNumber x) {
@@ -254,8 +294,7 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (!invert && wholeIsOne(n)) return x;
     const WideFloat base = WideFloat::fromDecimal(x);
     const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
-    bool odd = false;
-    halveWhole(n, odd);
+    const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
     const int keep = settings.displayDecimals + 1;
     // The size of the result, roughly: log10 |x| times n.
@@ -264,6 +303,8 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (size > CellCount + 2) return DecimalNumber::overflow(sign);
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
     const int limbs = (CellCount + keep + 18) / 9 + 2;
+    DecimalNumber quick;
+    if (narrowPower(base, exponent, invert, keep, size, limbs, quick)) return quick;
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
     return cutToCells(r, keep);

@@ -8,6 +8,7 @@
 
 #include "integer_root.h"
 #include "limbs.h"
+#include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
 
@@ -78,8 +79,8 @@ Outcome evaluate(const Step& s, int p, WideFloat& y) {
                 const double log10 = b.negative ? -digits : digits;
                 if (log10 > 70) return Outcome::Overflow;
                 if (log10 < -70) return Outcome::Zero;
-                return wide::wholePower(a, b.magnitude(), b.negative, p, y) ? Outcome::Value
-                                                                            : Outcome::Skip;
+                return wide::boundedWholePower(a, b.magnitude(), b.negative, p, y) ? Outcome::Value
+                                                                                   : Outcome::Skip;
             }
             if (a.negative) return Outcome::Skip;
             const WideFloat t = multiply(b, wide::ln(a, p + 1), p + 1);
@@ -383,6 +384,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         out = roundedQuotient(step.a, step.b, decimals);
         return true;
     }
+    // Exact on limbs as well.
+    if (step.kind == StepKind::Remainder && roundedRemainder(step.a, step.b, decimals, out))
+        return true;
     if (step.kind == StepKind::SquareRoot && !step.a.isNegative() &&
         roundedSquareRoot(step.a, decimals, out))
         return true;

@@ -104,8 +104,15 @@ struct DecimalNumber {
     // it needs more than 65 integer digits. b must not be zero.
     friend DecimalNumber roundedQuotient(const DecimalNumber& a, const DecimalNumber& b,
                                          int decimals);
-    // Numeric comparisons through the difference; no zero is greater or less
-    // than another.
+    // The exact remainder a % b (the dividend's sign) rounded half up at
+    // min(decimals, 65 - its integer digits) decimals, trailing zero
+    // decimals dropped, into out; false for a zero divisor, a failed operand,
+    // or a rounding that reaches 10^65.
+    friend bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                                 DecimalNumber& out);
+    // Numeric comparisons, as the sign of the difference gives them (read
+    // from the cells where that difference is exact); no zero is greater or
+    // less than another.
     friend bool operator>(const DecimalNumber& a, const DecimalNumber& b);
     friend bool operator<(const DecimalNumber& a, const DecimalNumber& b);
     // Representation equality: sign, decimals, digitCount and every cell.

@@ -134,6 +134,10 @@ DecimalNumber wholeQuotient(const DecimalNumber& a, const DecimalNumber& b) {
     return toCells(r);
 }
 
+bool wholeQuotientOnLimbs(const LimbValue& a, const LimbValue& b, LimbValue& r) {
+    return cutQuotient(a, b, true, r);
+}
+
 }  // namespace detail
 
 DecimalNumber roundedQuotient(const DecimalNumber& a, const DecimalNumber& b, int decimals) {

@@ -96,14 +96,55 @@ DecimalNumber operator-(DecimalNumber a, const DecimalNumber& b) {
     return r;
 }
 
-bool operator>(const DecimalNumber& a, const DecimalNumber& b) {
+namespace {
+
+// Whether a - b > 0 on the cells, by its own sign and cells.
+bool differenceAboveZero(const DecimalNumber& a, const DecimalNumber& b) {
     DecimalNumber d = a - b;
     return !d.isNegative() && !d.isZero();
 }
 
+// -1, 0 or 1 as a is below, equal to or above b, read from the cells where
+// their difference would be exact: 2 where it might not be (a failed
+// operand, operands whose integer and decimal cells do not fit side by
+// side with a cell to spare, where the difference cuts decimals or carries
+// out of the cells), which the difference itself then decides.
+int compareWhereExact(const DecimalNumber& a, const DecimalNumber& b) {
+    if (a.isFailure() || b.isFailure()) return 2;
+    const int intA = a.digitCount - a.decimals, intB = b.digitCount - b.decimals;
+    const int ints = intA > intB ? intA : intB;
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    if (ints + decimals > CellCount - 1) return 2;
+    const int signA = a.isZero() ? 0 : (a.sign == '-' ? -1 : 1);
+    const int signB = b.isZero() ? 0 : (b.sign == '-' ? -1 : 1);
+    if (signA != signB) return signA < signB ? -1 : 1;
+    if (signA == 0) return 0;
+    int magnitude = 0;
+    if (a.decimals == b.decimals) {
+        // The same places in the same cells, most significant first.
+        const int c = std::memcmp(a.digits, b.digits, sizeof a.digits);
+        magnitude = (c > 0) - (c < 0);
+    } else {
+        // Place by place from the highest either holds.
+        const int unitsA = LastCell - a.decimals, unitsB = LastCell - b.decimals;
+        for (int place = ints - 1; place >= -decimals && magnitude == 0; --place) {
+            const int x = a.cell(unitsA - place), y = b.cell(unitsB - place);
+            magnitude = (x > y) - (x < y);
+        }
+    }
+    return signA > 0 ? magnitude : -magnitude;
+}
+
+}  // namespace
+
+bool operator>(const DecimalNumber& a, const DecimalNumber& b) {
+    const int c = compareWhereExact(a, b);
+    return c == 2 ? differenceAboveZero(a, b) : c > 0;
+}
+
 bool operator<(const DecimalNumber& a, const DecimalNumber& b) {
-    DecimalNumber d = b - a;
-    return !d.isNegative() && !d.isZero();
+    const int c = compareWhereExact(a, b);
+    return c == 2 ? differenceAboveZero(b, a) : c < 0;
 }
 
 bool operator==(const DecimalNumber& a, const DecimalNumber& b) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "decimal_number.h"
+#include "limbs.h"
 
 namespace quillet::detail {
 
@@ -10,5 +11,8 @@ namespace quillet::detail {
 // quotient's sign and no decimals; a failed operand or an overflowing
 // quotient as operator/ gives them.
 DecimalNumber wholeQuotient(const DecimalNumber& a, const DecimalNumber& b);
+// The same whole part on limbs, from operands already on limbs (neither
+// failed); false where the quotient overflows.
+bool wholeQuotientOnLimbs(const LimbValue& a, const LimbValue& b, LimbValue& r);
 
 }  // namespace quillet::detail

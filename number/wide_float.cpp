@@ -247,12 +247,33 @@ WideFloat WideFloat::fromText(const char* text, int p) {
     return r;
 }
 
+namespace {
+
+// std::pow(1e9, k) for the k a value within a double's range mostly takes,
+// worked out once: the same doubles, without a pow on every call.
+constexpr int PowerTableReach = 34;
+struct PowersOfBase {
+    double value[2 * PowerTableReach + 1];
+    PowersOfBase() {
+        for (int k = -PowerTableReach; k <= PowerTableReach; ++k)
+            value[k + PowerTableReach] = std::pow(1e9, k);
+    }
+};
+
+double powerOfBase(int k) {
+    static const PowersOfBase powers;
+    if (k < -PowerTableReach || k > PowerTableReach) return std::pow(1e9, k);
+    return powers.value[k + PowerTableReach];
+}
+
+}  // namespace
+
 double WideFloat::approximate() const {
     if (size == 0) return 0.0;
     double v = 0.0;
     for (int i = size - 1; i >= 0 && i >= size - 3; --i) v = v * B + limb[i];
     const int lowest = size >= 3 ? size - 3 : 0;
-    v *= std::pow(1e9, exponent + lowest);
+    v *= powerOfBase(exponent + lowest);
     return negative ? -v : v;
 }
 

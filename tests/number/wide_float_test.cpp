@@ -1,7 +1,8 @@
 // WideFloat's product, square and quotient against GMP's exact integers: the
 // limbs each keeps, its exponent and its inexact mark, for seeded operands of
 // every length up to the widest precision, short and long, with zero limbs
-// inside and at both ends.
+// inside and at both ends. And the remainder a % b rounded at shown decimals
+// against GMP's exact remainder.
 #include "wide_float.h"
 
 #include <gmp.h>
@@ -10,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "decimal_number.h"
 
 namespace quillet::test {
 namespace {
@@ -240,6 +243,98 @@ TEST(WideFloatArithmetic, TheWholeQuotientIsTheFloor) {
         }
     }
     EXPECT_EQ(differences, 0);
+}
+
+// The digits of a decimal text as a whole number, and its decimals.
+int textAsInteger(mpz_t out, const std::string& text) {
+    std::string digits;
+    int decimals = -1;
+    for (char c : text) {
+        if (c == '.') decimals = 0;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            if (decimals >= 0) ++decimals;
+        }
+    }
+    mpz_set_str(out, digits.empty() ? "0" : digits.c_str(), 10);
+    if (!text.empty() && text[0] == '-') mpz_neg(out, out);
+    return decimals < 0 ? 0 : decimals;
+}
+
+// A seeded operand: 1 to 65 digits, the point anywhere among them.
+std::string operandText(std::mt19937& rng) {
+    const int length = 1 + static_cast<int>(rng() % (rng() % 3 ? 12 : 65));
+    std::string d;
+    for (int i = 0; i < length; ++i) d += static_cast<char>('0' + rng() % 10);
+    const int point = static_cast<int>(rng() % static_cast<unsigned>(length + 1));
+    std::string t = rng() % 2 ? "-" : "";
+    t += d.substr(0, static_cast<std::size_t>(point));
+    t += '.';
+    t += d.substr(static_cast<std::size_t>(point));
+    return t;
+}
+
+TEST(RoundedRemainder, IsTheExactRemainderRoundedHalfUp) {
+    std::mt19937 rng(2264);
+    mpz_t x, y, r, n, unit, half, got, scaledGot, scaledWant;
+    for (mpz_t* v : {&x, &y, &r, &n, &unit, &half, &got, &scaledGot, &scaledWant}) mpz_init(*v);
+    for (int k = 0; k < 40000; ++k) {
+        const std::string ta = operandText(rng), tb = operandText(rng);
+        const DecimalNumber a = DecimalNumber::fromText(ta.c_str());
+        const DecimalNumber b = DecimalNumber::fromText(tb.c_str());
+        const int decimals = static_cast<int>(rng() % 64);
+        DecimalNumber out;
+        if (b.isZero()) {
+            EXPECT_FALSE(roundedRemainder(a, b, decimals, out));
+            continue;
+        }
+        const int da = textAsInteger(x, ta), db = textAsInteger(y, tb);
+        const int d = da > db ? da : db;
+        mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(d - da));
+        mpz_mul(x, x, unit);
+        mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(d - db));
+        mpz_mul(y, y, unit);
+        mpz_tdiv_r(r, x, y);  // the sign of the dividend
+        const bool negative = mpz_sgn(r) < 0;
+        mpz_abs(r, r);
+        const int digits = mpz_sgn(r) == 0 ? 0 : static_cast<int>(mpz_sizeinbase(r, 10));
+        // mpz_sizeinbase may be one too many: the exact count from the text.
+        std::string rText(static_cast<std::size_t>(digits + 2), '\0');
+        mpz_get_str(rText.data(), 10, r);
+        const int exact = mpz_sgn(r) == 0 ? 0 : static_cast<int>(std::string(rText.c_str()).size());
+        const int ints = exact > d ? exact - d : 0;
+        const int keep = decimals < 65 - ints ? decimals : 65 - ints;
+        if (keep >= d) {
+            mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(keep - d));
+            mpz_mul(n, r, unit);
+        } else {
+            mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(d - keep));
+            mpz_tdiv_q_ui(half, unit, 2);
+            mpz_add(n, r, half);
+            mpz_tdiv_q(n, n, unit);
+        }
+        const bool fits = mpz_sizeinbase(n, 10) <= 65 || mpz_cmp_ui(n, 0) == 0;
+        const bool given = roundedRemainder(a, b, decimals, out);
+        if (!fits) continue;  // left to the rounded steps' own way
+        ASSERT_TRUE(given) << ta << " % " << tb;
+        char text[TextCapacity];
+        out.toText(text, GroupNone);
+        const int outDecimals = textAsInteger(got, text);
+        // got / 10^outDecimals == n / 10^keep, trimmed, with the sign.
+        mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(keep));
+        mpz_mul(scaledGot, got, unit);
+        mpz_ui_pow_ui(unit, 10, static_cast<unsigned long>(outDecimals));
+        mpz_mul(scaledWant, n, unit);
+        if (negative && mpz_sgn(n) != 0) mpz_neg(scaledWant, scaledWant);
+        EXPECT_EQ(mpz_cmp(scaledGot, scaledWant), 0)
+            << ta << " % " << tb << " at " << decimals << " gave " << text;
+        EXPECT_LE(outDecimals, keep) << text;
+        EXPECT_EQ(out.decimals, outDecimals) << text;
+        if (outDecimals > 0) {
+            EXPECT_NE(text[std::string(text).size() - 1], '0') << text;
+        }
+    }
+    for (mpz_t* v : {&x, &y, &r, &n, &unit, &half, &got, &scaledGot, &scaledWant}) mpz_clear(*v);
 }
 
 }  // namespace

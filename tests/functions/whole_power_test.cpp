@@ -1,0 +1,193 @@
+// x^n with a whole n first tries fewer limbs with a bound on its error; the
+// held value must be the one the full-width power gives. The full-width
+// power is kept here as it was, and both are compared cell for cell on
+// seeded bases (short, long, near 1, exact powers) at every Display
+// setting, for n in -60..60 and a few large n.
+#include "whole_power.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "functions.h"
+#include "settings.h"
+#include "wide_float.h"
+#include "wide_functions.h"
+
+namespace quillet {
+namespace {
+
+// x^n always on the held value's full limbs, then cut once.
+DecimalNumber fullWidthPower(DecimalNumber x, DecimalNumber n) {
+    if (x.isError()) return x;
+    if (n.isFailure()) return n;
+    const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
+    if (exponent.isZero()) return DecimalNumber::fromInt(1);
+    const bool invert = n.isNegative();
+    if (x.isOverflow()) return invert ? DecimalNumber::fromInt(0) : x;
+    if (x.isZero()) return invert ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
+    if (!invert && compareMagnitudes(exponent, WideFloat::fromInt(1)) == 0) return x;
+    const WideFloat base = WideFloat::fromDecimal(x);
+    const bool odd = exponent.limbAt(0) % 2 != 0;
+    const char sign = x.isNegative() && odd ? '-' : '+';
+    const int keep = settings.displayDecimals + 1;
+    const double digits = log10Magnitude(base) * exponent.approximate();
+    const double size = invert ? -digits : digits;
+    if (size > CellCount + 2) return DecimalNumber::overflow(sign);
+    if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
+    const int limbs = (CellCount + keep + 18) / 9 + 2;
+    WideFloat r;
+    if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
+    return cutToCells(r, keep);
+}
+
+std::string cells(const DecimalNumber& v) {
+    char text[TextCapacity];
+    v.toText(text, GroupNone);
+    return std::string(text) + " d" + std::to_string(v.decimals) + " n" +
+           std::to_string(v.digitCount) + " s" + v.sign;
+}
+
+std::string digits(std::mt19937& rng, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + rng() % 10);
+    return s;
+}
+
+// A base of `length` digits, the point anywhere among them or before
+// leading zeros, either sign.
+DecimalNumber base(std::mt19937& rng, int length) {
+    std::string d = digits(rng, length);
+    d[0] = static_cast<char>('1' + rng() % 9);
+    std::string t = rng() % 3 == 0 ? "-" : "";
+    switch (rng() % 4) {
+        case 0:  // below 1, with zeros after the point
+            t += '.';
+            t.append(rng() % 4, '0');
+            t += d;
+            break;
+        case 1:  // near 1
+            if (rng() % 2) {
+                t += "1.";
+                t.append(rng() % 12, '0');
+            } else {
+                t += '.';
+                t.append(1 + rng() % 12, '9');
+            }
+            t += d;
+            break;
+        default: {
+            const std::size_t point = rng() % (d.size() + 1);
+            t += d.substr(0, point) + "." + d.substr(point);
+        }
+    }
+    if (t.size() > 66) t.resize(66);
+    if (t.back() == '.') t += "5";
+    return DecimalNumber::fromText(t.c_str());
+}
+
+// Powers that are exact and often end on a cut: few digits, ending in 5 or
+// a power of 2.
+const char* const ExactBases[] = {"2",    "-2", ".5",  "-.5", "1.5", ".25",  "1.25",
+                                  ".125", "10", ".1",  "5",   ".2",  "4",    "1.1",
+                                  ".99",  "3",  ".75", "-.8", "20",  ".0625"};
+
+// b + 10^-j or b - 10^-j: the powers of these lie just beside the exact
+// powers of b, so just beside a cut.
+DecimalNumber besideExact(const char* b, int j, bool above) {
+    const WideFloat x = WideFloat::fromDecimal(DecimalNumber::fromText(b));
+    WideFloat tiny = WideFloat::fromInt(1).timesPowerOfTen(-j);
+    if (x.negative) tiny = tiny.negated();
+    const WideFloat v =
+        above ? add(x, tiny, WideFloat::Capacity) : subtract(x, tiny, WideFloat::Capacity);
+    WideFloat whole = wholePart(v.magnitude().timesPowerOfTen(j));
+    whole.negative = v.negative;
+    return toDecimal(whole, j);
+}
+
+void expectSameAsFullWidth(const DecimalNumber& x, int n, const char* setting) {
+    const DecimalNumber e = DecimalNumber::fromInt(n);
+    const DecimalNumber expected = fullWidthPower(x, e);
+    const DecimalNumber got = intPower(x, e);
+    ASSERT_EQ(cells(got), cells(expected)) << cells(x) << " ^ " << n << " at " << setting;
+}
+
+TEST(WholePower, GivesTheFullWidthHeldValueAtEverySetting) {
+    std::mt19937 rng(2260);
+    for (const DisplayPrecision& precision : DisplayPrecisions) {
+        PrecisionScope scope(precision);
+        for (int n = -60; n <= 60; ++n) {
+            for (const char* b : ExactBases) {
+                expectSameAsFullWidth(DecimalNumber::fromText(b), n, precision.name);
+                const int j = 10 + static_cast<int>(rng() % 52);
+                expectSameAsFullWidth(besideExact(b, j, true), n, precision.name);
+                expectSameAsFullWidth(besideExact(b, j, false), n, precision.name);
+            }
+            for (int k = 0; k < 200; ++k) {
+                const int length =
+                    k < 100 ? 1 + static_cast<int>(rng() % 6) : 20 + static_cast<int>(rng() % 46);
+                expectSameAsFullWidth(base(rng, length), n, precision.name);
+            }
+        }
+    }
+}
+
+TEST(WholePower, GivesTheFullWidthHeldValueForLargeExponents) {
+    std::mt19937 rng(2261);
+    const int exponents[] = {61, 99, 128, 255, 1000, 4097, 65535, 1000001, 123456789};
+    for (const DisplayPrecision& precision : DisplayPrecisions) {
+        PrecisionScope scope(precision);
+        for (int n : exponents) {
+            for (int k = 0; k < 60; ++k) {
+                const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 50));
+                expectSameAsFullWidth(x, n, precision.name);
+                expectSameAsFullWidth(x, -n, precision.name);
+            }
+        }
+    }
+}
+
+// Between the Display settings the functions raise the decimals: every
+// count from 0 to 63.
+TEST(WholePower, GivesTheFullWidthHeldValueAtRaisedDecimals) {
+    std::mt19937 rng(2262);
+    for (int decimals = 0; decimals <= 63; ++decimals) {
+        PrecisionScope scope(decimals);
+        for (int k = 0; k < 300; ++k) {
+            const int n = static_cast<int>(rng() % 121) - 60;
+            expectSameAsFullWidth(base(rng, 1 + static_cast<int>(rng() % 60)), n,
+                                  std::to_string(decimals).c_str());
+        }
+    }
+}
+
+// The last step's x^n promises the value within one unit of its limb
+// Base^(top - (p - 1)): checked against the power on 60 limbs, whose own
+// error is far below that unit, at every p the tries take.
+TEST(WholePower, BoundedPowerKeepsWithinOneUnitOfItsLastLimbButOne) {
+    std::mt19937 rng(2263);
+    for (int k = 0; k < 6000; ++k) {
+        const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 60));
+        const int n = 2 + static_cast<int>(rng() % (k % 10 == 0 ? 5000 : 70));
+        const bool invert = rng() % 2 == 0;
+        const int p = 2 + static_cast<int>(rng() % 19);
+        const WideFloat wx = WideFloat::fromDecimal(x);
+        const WideFloat wn = WideFloat::fromInt(n);
+        WideFloat got, reference;
+        ASSERT_TRUE(wide::boundedWholePower(wx, wn, invert, p, got));
+        ASSERT_TRUE(wide::wholePower(wx, wn, invert, 60, reference));
+        ASSERT_LE(got.size, p);
+        WideFloat unit = WideFloat::fromInt(1);
+        unit.exponent = got.top() - (p - 1);
+        const WideFloat gap = subtract(got, reference, WideFloat::Capacity);
+        EXPECT_LT(compareMagnitudes(gap, unit), 0)
+            << cells(x) << " ^ " << (invert ? -n : n) << " on " << p << " limbs";
+        if (!got.inexact) {
+            EXPECT_TRUE(gap.isZero()) << cells(x) << " ^ " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillet
