@@ -19,9 +19,32 @@ namespace {
 enum class Outcome { Value, Overflow, Zero, Skip };
 
 constexpr int Full = WideFloat::MaxPrecision;
-// The limbs of the tries after the first, which takes what the shown digits
-// of a value below 10^6 need, with two guard limbs.
+// The limbs of the tries after one that came close to a rounding midpoint:
+// one that missed only for the size of its value takes the limbs that size
+// needs instead (limbsFor).
 constexpr int LaterTries[] = {12, 20, 36, 64};
+
+// The limbs a try needs for a value below Base^top to keep its error bound
+// at least `guard` digits beyond the shown decimals: the bound of p limbs
+// is Base^(top - (p - 1)).
+int limbsFor(int top, int decimals, int guard) {
+    return top + 1 + (decimals + guard + 8) / 9;
+}
+
+// The try after one of p limbs whose value y did not settle: the limbs its
+// size needs with a limb of guard digits when p fell short of them (most
+// often a first try that met more integer digits than it took), otherwise
+// the next of LaterTries. 0 after the last.
+int nextTry(const WideFloat& y, int p, int decimals) {
+    const int needed = limbsFor(y.top(), decimals > 0 ? decimals : 0, 9);
+    if (needed > p)
+        return needed < LaterTries[std::size(LaterTries) - 1]
+                   ? needed
+                   : LaterTries[std::size(LaterTries) - 1];
+    for (int later : LaterTries)
+        if (later > p) return later;
+    return 0;
+}
 
 bool isWhole(const WideFloat& v) {
     return v.exponent >= 0 || v.isZero();
@@ -355,16 +378,17 @@ bool roundedHypotenuse(const DecimalNumber& a, const DecimalNumber& b, int decim
     return roundedRoot(n, k, out);
 }
 
-// The integer digits an exponential or a general power is about to have
+// The integer digits an exponential or a power is about to have
 // (0 below 1): its first try takes them beside the shown decimals, where a
 // value below 10^6 would have to try again.
 int expectedIntegerDigits(const Step& s) {
     double log10 = 0;
     if (s.kind == StepKind::Exponential) {
         log10 = WideFloat::fromDecimal(s.a).approximate() * 0.4342944819032518;
-    } else if (s.kind == StepKind::Power && !s.a.isZero() && !s.a.isNegative()) {
+    } else if (s.kind == StepKind::Power && !s.a.isZero()) {
+        // A negative base has a power to a whole exponent only.
         const WideFloat b = WideFloat::fromDecimal(s.b);
-        if (isWhole(b)) return 0;
+        if (s.a.isNegative() && !isWhole(b)) return 0;
         log10 = log10Magnitude(WideFloat::fromDecimal(s.a)) * b.approximate();
     }
     if (!(log10 > 6)) return 0;
@@ -396,13 +420,11 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
     if (const int ints = expectedIntegerDigits(step))
         digits = (ints + decimals < CellCount ? ints + decimals : CellCount) + 6;
-    int tries[1 + std::size(LaterTries)] = {(digits + 11) / 9 + 1};
-    int count = 1;
-    for (int later : LaterTries)
-        if (later > tries[count - 1]) tries[count++] = later;
-    int p = tries[0];
-    for (int i = 0; i < count; ++i) {
-        p = tries[i];
+    // The first try keeps at least two guard digits beyond the shown
+    // decimals of a value of those digits (below 10^6, or with the integer
+    // digits it is about to have).
+    int p = (digits + 13) / 9 + 1;
+    while (p) {
         const Outcome o = evaluate(step, p, y);
         if (o == Outcome::Skip) return false;
         if (o == Outcome::Overflow) {
@@ -415,6 +437,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         }
         if (settle(y, p, decimals, false, out)) return true;
         if (!y.inexact) break;
+        const int next = nextTry(y, p, decimals);
+        if (!next) break;
+        p = next;
     }
     return settle(y, p, decimals, true, out);
 }
