@@ -232,9 +232,11 @@ void checkDrawnCases(const char* seed) {
     tally.finish(cases.size());
 }
 
-// QUILLET_DIFFERENTIAL_SEED draws other cases than the kept ones.
+// QUILLET_DIFFERENTIAL_SEED draws other cases than the kept ones (set but
+// empty, as `VAR= command` leaves it, it is no seed).
 TEST(Differential, EveryShownDigitAgreesWithMpmath) {
-    if (const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED"))
+    const char* seed = std::getenv("QUILLET_DIFFERENTIAL_SEED");
+    if (seed && *seed)
         checkDrawnCases(seed);
     else
         checkKeptCases();
