@@ -201,12 +201,13 @@ inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     while (cell >= 0) n.digits[cell--] = 0;
 }
 
-// a * b for factors of at most eight limbs each (65 digits), column by
-// column: a column's limb products (at most eight, each below 10^18) and the
-// carry into it stay below 2^64, so each column needs one division only.
-// p must be neither a nor b.
+// a * b for factors whose limbs together fit a Limbs, column by column: a
+// column's limb products (at most min(a.size, b.size) <= 16 of them, each
+// below 10^18) and the carry into it stay below 2^64 (which 18 such products
+// would reach), so each column needs one division only. p must be neither a
+// nor b.
 inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
-    QUILLET_EXPECTS(a.wellFormed() && b.wellFormed() && a.size <= 8 && b.size <= 8);
+    QUILLET_EXPECTS(a.wellFormed() && b.wellFormed() && a.size + b.size <= Limbs::Capacity);
     p.size = 0;
     if (a.isZero() || b.isZero()) return;
     if (a.size == 1 || b.size == 1) {

@@ -43,8 +43,10 @@ DecimalNumber partner(OperandSource& source, const DecimalNumber& a) {
             }
             return b;
         case 3: {  // one digit changed
-            if (b.digitCount > 0) {
-                const int i = CellCount - 1 - source.below(b.digitCount);
+            // (A failed operand's count of cells may say more than the cells.)
+            const int used = b.digitCount < CellCount ? b.digitCount : CellCount;
+            if (used > 0) {
+                const int i = CellCount - 1 - source.below(used);
                 b.digits[i] = static_cast<std::uint8_t>(source.below(10));
             }
             return b;
