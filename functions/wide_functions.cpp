@@ -285,6 +285,41 @@ void toFixed(const WideFloat& w, FixedLimbs& out, int n) {
     }
 }
 
+// sum += term, or sum -= term when `subtract` (the sum stays the larger),
+// over the n + 1 limbs; term's limbs above `top` are zero.
+void addTerm(FixedLimbs& sum, const FixedLimbs& term, int n, int top, bool subtract) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    if (subtract) {
+        std::int64_t borrow = 0;
+        for (int i = 0; i <= n && (i <= top || borrow); ++i) {
+            std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
+            borrow = v < 0;
+            sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
+        }
+    } else {
+        std::uint64_t carry = 0;
+        for (int i = 0; i <= n && (i <= top || carry); ++i) {
+            const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
+            carry = v >= B;
+            sum[i] = static_cast<std::uint32_t>(v - carry * B);
+        }
+    }
+}
+
+// A fixed-point sum of n fraction limbs as a WideFloat kept to q limbs,
+// marked inexact (its last limbs carry the series' cuts).
+WideFloat wideOfFixed(const FixedLimbs& sum, int n, int q) {
+    WideFloat r;
+    int last = n;
+    while (last >= 0 && sum[last] == 0) --last;
+    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
+    r.size = last + 1;
+    r.exponent = -n;
+    r.keep(q);
+    r.inexact = true;
+    return r;
+}
+
 template <typename Divisor>
 WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alternate,
                       Divisor divisor, int q, int guard = 1) {
@@ -362,31 +397,9 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
         }
         if (zero) break;
         while (top >= 0 && term[top] == 0) --top;
-        if (alternate && (j % 2 == 1)) {
-            std::int64_t borrow = 0;
-            for (int i = 0; i <= n && (i <= top || borrow); ++i) {
-                std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
-                borrow = v < 0;
-                sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
-            }
-        } else {
-            std::uint64_t carry = 0;
-            for (int i = 0; i <= n && (i <= top || carry); ++i) {
-                const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
-                carry = v >= B;
-                sum[i] = static_cast<std::uint32_t>(v - carry * B);
-            }
-        }
+        addTerm(sum, term, n, top, alternate && j % 2 == 1);
     }
-    WideFloat r;
-    int last = n;
-    while (last >= 0 && sum[last] == 0) --last;
-    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
-    r.size = last + 1;
-    r.exponent = -n;
-    r.keep(q);
-    r.inexact = true;
-    return r;
+    return wideOfFixed(sum, n, q);
 }
 
 // sin r (or cos r) for |r| <= pi/4 by its Taylor series: in fixed point
@@ -523,30 +536,9 @@ WideFloat gregoryFixed(const WideFloat& y, int q) {
             if (term[i]) zero = false;
         }
         if (zero) break;
-        if (j % 2 == 1) {
-            std::int64_t borrow = 0;
-            for (int i = 0; i <= n && (i <= top || borrow); ++i) {
-                std::int64_t v = static_cast<std::int64_t>(sum[i]) - term[i] - borrow;
-                borrow = v < 0;
-                sum[i] = static_cast<std::uint32_t>(v < 0 ? v + static_cast<std::int64_t>(B) : v);
-            }
-        } else {
-            std::uint64_t carry = 0;
-            for (int i = 0; i <= n && (i <= top || carry); ++i) {
-                const std::uint64_t v = static_cast<std::uint64_t>(sum[i]) + term[i] + carry;
-                carry = v >= B;
-                sum[i] = static_cast<std::uint32_t>(v - carry * B);
-            }
-        }
+        addTerm(sum, term, n, top, j % 2 == 1);
     }
-    WideFloat r;
-    int last = n;
-    while (last >= 0 && sum[last] == 0) --last;
-    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
-    r.size = last + 1;
-    r.exponent = -n;
-    r.keep(q);
-    r.inexact = true;
+    const WideFloat r = wideOfFixed(sum, n, q);
     return y.negative ? r.negated() : r;
 }
 
