@@ -38,24 +38,33 @@ int compare(const Limbs& a, const Limbs& b) {
 }
 
 void addInto(Limbs& a, const Limbs& b) {
+    for (; a.size < b.size; ++a.size) a.limb[a.size] = 0;
     std::uint32_t carry = 0;
     int i = 0;
-    for (; i < b.size || (carry && i < a.size); ++i) {
-        const std::uint32_t s = (i < a.size ? a.limb[i] : 0) + (i < b.size ? b.limb[i] : 0) + carry;
+    for (; i < b.size; ++i) {
+        const std::uint32_t s = a.limb[i] + b.limb[i] + carry;
         carry = s >= LimbBase;
         a.limb[i] = carry ? s - LimbBase : s;
     }
-    if (i > a.size) a.size = i;
+    for (; carry && i < a.size; ++i) {
+        carry = a.limb[i] == LimbBase - 1;
+        a.limb[i] = carry ? 0 : a.limb[i] + 1;
+    }
     if (carry) a.limb[a.size++] = 1;
 }
 
-// a = a - b for a >= b.
-void subtractFrom(Limbs& a, const Limbs& b) {
-    std::uint32_t borrow = 0;
-    for (int i = 0; i < a.size && (i < b.size || borrow); ++i) {
-        const std::uint32_t take = (i < b.size ? b.limb[i] : 0) + borrow;
+// a = a - b - borrowIn for a >= b + borrowIn.
+void subtractFrom(Limbs& a, const Limbs& b, std::uint32_t borrowIn = 0) {
+    std::uint32_t borrow = borrowIn;
+    int i = 0;
+    for (; i < b.size; ++i) {
+        const std::uint32_t take = b.limb[i] + borrow;
         borrow = a.limb[i] < take;
-        a.limb[i] = borrow ? a.limb[i] + LimbBase - take : a.limb[i] - take;
+        a.limb[i] = a.limb[i] - take + (borrow ? LimbBase : 0);
+    }
+    for (; borrow && i < a.size; ++i) {
+        borrow = a.limb[i] == 0;
+        a.limb[i] = borrow ? LimbBase - 1 : a.limb[i] - 1;
     }
     a.trim();
 }
@@ -67,12 +76,32 @@ void subtractFromOther(Limbs& a, const Limbs& b) {
     a = r;
 }
 
-// a = floor(a / d) for 0 < d < 2^32; the remainder.
+// a = a - 1 for a > 0.
+void subtractOne(Limbs& a) {
+    int i = 0;
+    while (a.limb[i] == 0) a.limb[i++] = LimbBase - 1;
+    --a.limb[i];
+    a.trim();
+}
+
+// a = floor(a / d) for 0 < d < 2^32; the remainder. Each step divides
+// rest * 10^9 + limb (below 2^62) through the reciprocal floor((2^64 - 1) /
+// d): the estimate falls short of the quotient by at most one, and that one
+// step is taken without a branch, as it goes either way at random.
 std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
-    const SmallDivisor divisor(d);
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / d;
     std::uint64_t rest = 0;
-    for (int i = a.size - 1; i >= 0; --i)
-        a.limb[i] = static_cast<std::uint32_t>(divisor.divide(rest * LimbBase + a.limb[i], rest));
+    for (int i = a.size - 1; i >= 0; --i) {
+        const std::uint64_t n = rest * LimbBase + a.limb[i];
+        std::uint64_t q =
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal) >> 64);
+        std::uint64_t r = n - q * d;
+        const std::uint64_t over = r >= d;
+        q += over;
+        r -= over * d;
+        a.limb[i] = static_cast<std::uint32_t>(q);
+        rest = r;
+    }
     a.trim();
     return static_cast<std::uint32_t>(rest);
 }
@@ -155,18 +184,10 @@ DecimalNumber sumCells(Limbs v, bool negative, int d, int F) {
     return detail::toCells(r);
 }
 
-// floor(a * R / 10^F) with R = floor((i - 1) 10^F / i), the ratio the
-// quotient (i - 1) / i gives, for a < 10^F, without the long product:
-// with a (i - 1) = i q + r0 and (i - 1) 10^F = i R + rem it is q, less one
-// where a rem exceeds r0 10^F.
-Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
-    Limbs q = a;
-    q.multiplyAdd(i - 1, 0);
-    const std::uint32_t r0 = divideBySmall(q, i);
-    const std::uint32_t rem = ratioRemainder(i, F);
-    if (rem == 0 || a.isZero()) return q;
-    // a rem against r0 10^F: a rem < i 10^F, so its limbs from 10^(9w) up
-    // (w = F / 9) hold below 2^32 10^9 and fit in 64 bits.
+// Whether a rem > r0 10^F for a < 10^F, rem < i and 0 < r0 < i, exactly:
+// the limbs of a rem from 10^(9w) up (w = F / 9) hold below 2^32 10^9 and
+// fit in 64 bits.
+bool productExceeds(const Limbs& a, std::uint32_t rem, std::uint32_t r0, int F) {
     Limbs m = a;
     m.multiplyAdd(rem, 0);
     const int w = F / LimbDigits;
@@ -176,12 +197,54 @@ Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
     const std::uint64_t top = high / scale;
     bool below = high % scale != 0;
     for (int j = 0; j < w && j < m.size && !below; ++j) below = m.limb[j] != 0;
-    if (top > r0 || (top == r0 && below)) {
-        Limbs one;
-        one.limb[0] = 1;
-        one.size = 1;
-        subtractFrom(q, one);
+    return top > r0 || (top == r0 && below);
+}
+
+// 10^-k as a double for 0 <= k <= 80, the nearest one.
+double tenToMinus(int k) {
+    static const auto table = [] {
+        struct Table {
+            double v[81];
+        } t{};
+        long double x = 1;
+        for (int j = 0; j <= 80; ++j, x /= 10) t.v[j] = static_cast<double>(x);
+        return t;
+    }();
+    return table.v[k];
+}
+
+// floor(a * R / 10^F) with R = floor((i - 1) 10^F / i), the ratio the
+// quotient (i - 1) / i gives, for a < 10^F, without the long product:
+// with a (i - 1) = i q + r0 and (i - 1) 10^F = i R + rem it is q, less one
+// where a rem exceeds r0 10^F. q comes from a = i c + r: a (i - 1) is
+// i (a - c) - r. The comparison is first made on the leading limbs in
+// floating point, its error far below the margin taken; only a value
+// within the margin is compared on all the limbs.
+Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
+    Limbs c = a;
+    const std::uint32_t r = divideBySmall(c, i);
+    Limbs q = a;
+    subtractFrom(q, c, r != 0);
+    const std::uint32_t r0 = r ? i - r : 0;
+    const std::uint32_t rem = ratioRemainder(i, F);
+    if (rem == 0 || a.isZero()) return q;
+    bool exceeds = r0 == 0;  // a rem > 0
+    if (!exceeds) {
+        // a / 10^F from its three leading limbs (relative error below
+        // 10^-15 with the roundings), times rem < i: within i 10^-15 of
+        // a rem / 10^F, inside the margin while i < 10^9.
+        const int top = a.size - 1;
+        double lead = a.limb[top];
+        int low = top;
+        for (int k = 0; k < 2 && low > 0; ++k) lead = lead * LimbBase + a.limb[--low];
+        const double ratio = lead * tenToMinus(F - LimbDigits * low) * rem;
+        const double margin = 1e-6;
+        if (ratio > r0 + margin)
+            exceeds = true;
+        else if (ratio >= r0 - margin)
+            exceeds = productExceeds(a, rem, r0, F);
     }
+    if (exceeds) subtractOne(q);
     return q;
 }
 
