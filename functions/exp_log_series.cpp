@@ -147,11 +147,35 @@ Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
     return p;
 }
 
-// floor(a * b / Base^k).
+// floor(a * b / Base^k). From column k - 2 up only: the columns below add
+// L < (k - 1) Base^(k - 1) to the product, so with S the columns from k - 2
+// (exact, their carries included) and s its limb k - 1, S + L stays below
+// the next multiple of Base^k while s + k <= Base, and the floor is S's.
+// Otherwise (about one product in 10^8) every column is worked out.
 Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    Limbs r;
+    const int n = a.size + b.size;
+    if (k >= 3 && a.size > 0 && b.size > 0 && n - 1 > k) {
+        std::uint64_t carry = 0;
+        std::uint32_t below = 0;  // the limb k - 1
+        for (int col = k - 2; col < n - 1; ++col) {
+            std::uint64_t column = carry;
+            const int first = col < b.size ? 0 : col - b.size + 1;
+            const int last = col < a.size ? col : a.size - 1;
+            for (int i = first; i <= last; ++i)
+                column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[col - i];
+            carry = column / LimbBase;
+            const std::uint32_t limb = static_cast<std::uint32_t>(column - carry * LimbBase);
+            if (col == k - 1) below = limb;
+            if (col >= k) r.limb[col - k] = limb;
+        }
+        r.limb[n - 1 - k] = static_cast<std::uint32_t>(carry);
+        r.size = n - k;
+        r.trim();
+        if (below + static_cast<std::uint32_t>(k) <= LimbBase) return r;
+    }
     Limbs p;
     detail::exactProduct(a, b, p);
-    Limbs r;
     r.size = p.size > k ? p.size - k : 0;
     for (int j = 0; j < r.size; ++j) r.limb[j] = p.limb[j + k];
     return r;
