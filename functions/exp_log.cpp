@@ -7,6 +7,7 @@
 #include "decimal_number.h"
 #include "exp_log_series.h"
 #include "functions.h"
+#include "ln_reduction.h"
 #include "log_trace.h"
 #include "settings.h"
 #include "working_number.h"
@@ -180,12 +181,6 @@ const WorkingNumber& mercatorRatio(int i) {
 
 DecimalNumber lnOfReduced(const DecimalNumber& x);
 
-// a > b as the cells tell it: through the difference.
-bool above(const WorkingNumber& a, const WorkingNumber& b) {
-    const WorkingNumber d = a - b;
-    return !d.isNegative() && !d.isZero();
-}
-
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 // `ranSeries` tells whether the series ran (the reduction may end on 1).
 DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
@@ -197,35 +192,10 @@ DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
     // cells hold, whatever the settings.
     static const DecimalNumber e1 = expAt(one, MaxExpDecimals);
     static const DecimalNumber e02 = expAt(fifth, MaxExpDecimals);
-    // The reduction runs on limbs (each operation the cells' own, value and
-    // form), the constants taken onto them once.
-    static const WorkingNumber we1(e1), we02(e02);
-    static const WorkingNumber upperE(DecimalNumber::fromText("1.5"));
-    static const WorkingNumber lowerE(DecimalNumber::fromText(".5"));
-    static const WorkingNumber upperFifth(DecimalNumber::fromText("1.1"));
-    static const WorkingNumber lowerFifth(DecimalNumber::fromText(".9"));
-
-    // Into [0.9, 1.1] by whole powers of e and then of e^0.2; each loop ends
-    // because the value is positive and every step moves it toward 1.
-    WorkingNumber reduced(x);
-    int N = 0, n = 0;
-    while (above(reduced, upperE)) {
-        reduced = reduced / we1;
-        ++N;
-    }
-    while (above(lowerE, reduced)) {
-        reduced = reduced * we1;
-        --N;
-    }
-    while (above(reduced, upperFifth)) {
-        reduced = reduced / we02;
-        ++n;
-    }
-    while (above(lowerFifth, reduced)) {
-        reduced = reduced * we02;
-        --n;
-    }
-    const DecimalNumber L = reduced.toDecimal();
+    // Into [0.9, 1.1] by whole powers of e and then of e^0.2, on limbs.
+    const LnReduction reduction = reduceForLn(x, e1, e02);
+    const int N = reduction.N, n = reduction.n;
+    const DecimalNumber& L = reduction.reduced;
     ranSeries = L != one;
     if (!ranSeries) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 
