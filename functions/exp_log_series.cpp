@@ -139,14 +139,6 @@ int dropZeroLimbs(Limbs& v) {
     return z;
 }
 
-// floor(a * b / 10^shift).
-Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
-    Limbs p;
-    detail::exactProduct(a, b, p);
-    p.shiftDown(shift);
-    return p;
-}
-
 // floor(a * b / Base^k). From column k - 2 up only: the columns below add
 // L < (k - 1) Base^(k - 1) to the product, so with S the columns from k - 2
 // (exact, their carries included) and s its limb k - 1, S + L stays below
@@ -360,19 +352,16 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     int d = 0;
     // floor(floor(t w / 10^G) / i) = floor(t w / (10^G i)): the whole limbs
     // of 10^G dropped, then one short division by 10^(G mod 9) i while that
-    // stays below 2^32.
+    // stays below 2^32 (past it, a digit shift and a division by i).
     const int wholeLimbs = G / LimbDigits - zeroLimbs;
     const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
     for (int i = 1; i < terms; ++i) {
         const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
+        t = productWithoutLowLimbs(t, w, wholeLimbs);
         if (divisor < (std::uint64_t{1} << 32)) {
-            Limbs p;
-            detail::exactProduct(t, w, p);
-            t.size = p.size > wholeLimbs ? p.size - wholeLimbs : 0;
-            for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
             divideBySmall(t, static_cast<std::uint32_t>(divisor));
         } else {
-            t = cutProduct(t, w, G - LimbDigits * zeroLimbs);
+            t.shiftDown(G % LimbDigits);
             divideBySmall(t, static_cast<std::uint32_t>(i));
         }
         if (t.isZero()) break;
