@@ -680,7 +680,9 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
 
 // The halvings of exp's reduced argument: with squarings in fixed point
 // cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
+// Summed four terms to a block, a term costs less: 8 (|s| <= 4.5e-3).
 constexpr int ExpHalvings = 12;
+constexpr int ExpBlockHalvings = 8;
 
 // a = a * a in fixed point (n fraction limbs and a whole limb, a below 4),
 // the columns below n - 1 left out: short of the square by at most a few
@@ -754,7 +756,7 @@ WideFloat fromFixed(const FixedLimbs& f, int n) {
     return r;
 }
 
-// e^s for |s| < 10^-3 in fixed point with n <= 15 fraction limbs (f[n] the
+// e^s for |s| < 10^-2 in fixed point with n <= 15 fraction limbs (f[n] the
 // whole limb), four terms to a block: with X = s^4, P_b = (4b + 1) ...
 // (4b + 4) and N_bi = (4b + i + 1) ... (4b + 4), the sum of s^j / j! is G_0,
 // G_b = (P_b + s N_b1 + s^2 N_b2 + s^3 N_b3 + X G_(b+1)) / P_b: three short
@@ -867,22 +869,24 @@ WideFloat exp(const WideFloat& x, int p) {
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
-    const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
-    // The series and the squarings in fixed point with q fraction limbs,
-    // no guard limb of their own: the series' sum is kept to q limbs (q - 1
-    // fraction limbs) anyway, and each cut is a few units of the last
-    // fraction limb, doubled by every later squaring: 2^12 times a unit of
-    // Base^-(q - 1) at most, far inside the bound Base^-(p - 1) = Base^-(q - 2).
     const int fraction = q;
+    const bool blocks = fraction <= 15;
+    const int halvings = blocks ? ExpBlockHalvings : ExpHalvings;
+    const WideFloat s = divideSmall(r, 1u << halvings, q);
+    // The series and the squarings in fixed point with q fraction limbs,
+    // no guard limb of their own: each cut is a few units (some tens in the
+    // blocks) of the last fraction limb, doubled by every later squaring:
+    // 2^12 times a few units of Base^-(q - 1) at most, far inside the bound
+    // Base^-(p - 1) = Base^-(q - 2).
     FixedLimbs f;
-    if (fraction <= 15) {
+    if (blocks) {
         expBlocks(s, f, fraction);
     } else {
         const WideFloat series = fixedSeries(
             one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
         toFixed(series, f, fraction);
     }
-    for (int i = 0; i < ExpHalvings; ++i) fixedSquare(f, fraction);
+    for (int i = 0; i < halvings; ++i) fixedSquare(f, fraction);
     WideFloat result = fromFixed(f, fraction).timesPowerOfTen(static_cast<int>(n));
     result.keep(p);
     result.inexact = true;
