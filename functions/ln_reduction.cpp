@@ -9,6 +9,8 @@
 // operations on limbs.
 #include "ln_reduction.h"
 
+#include <cmath>
+
 #include "limbs.h"
 #include "settings.h"
 
@@ -43,18 +45,28 @@ const KeptDivisor& kept(KeptDivisor& slot, const DecimalNumber& c) {
 
 // floor(A 10^s / C) for s >= 0, A and C not zero: through the reciprocal, or
 // the long division where the product's digits under the cut leave it open.
-void quotientThroughReciprocal(const Limbs& A, int s, const KeptDivisor& c, Limbs& q) {
+// A quotient of fewer digits takes the reciprocal without its low limbs,
+// floor(10^(P - 9j) / C) (a floor of a floor), as long as 10^(P - 9j) stays
+// 10^85 above T: the bound stays below 10^-20.
+void quotientThroughReciprocal(const Limbs& A, int s, int quotientDigits, const KeptDivisor& c,
+                               Limbs& q) {
     constexpr int Check = 13;
-    const int cut = ReciprocalDigits - s;
-    if (cut >= Check + 1 && A.size + c.reciprocal.size <= Limbs::Capacity) {
+    const int spare = ReciprocalDigits - (quotientDigits + 85);
+    int dropped = spare > 0 ? spare / detail::LimbDigits : 0;
+    if (dropped > c.reciprocal.size - 1) dropped = c.reciprocal.size - 1;
+    const int cut = ReciprocalDigits - detail::LimbDigits * dropped - s;
+    if (cut >= Check + 1 && A.size + c.reciprocal.size - dropped <= Limbs::Capacity) {
+        Limbs r;
+        r.size = c.reciprocal.size - dropped;
+        for (int j = 0; j < r.size; ++j) r.limb[j] = c.reciprocal.limb[j + dropped];
         Limbs x;
-        detail::exactProduct(A, c.reciprocal, x);
+        detail::exactProduct(A, r, x);
         x.shiftDown(cut - Check);
         // x mod 10^13 from its two low limbs.
         const std::uint64_t low =
             (x.size > 0 ? x.limb[0] : 0) +
             (x.size > 1 ? std::uint64_t{x.limb[1] % 10000u} * detail::LimbBase : 0);
-        if (low != 9999999999999ull && x.digitCount() - Check <= CellCount + 1) {
+        if (low != 9999999999999ull && x.digitCount() - Check <= quotientDigits) {
             x.shiftDown(Check);
             q = x;
             return;
@@ -86,13 +98,45 @@ bool quotientByKept(const LimbValue& a, const KeptDivisor& c, LimbValue& r) {
     const int s = keep - a.decimals + b.decimals;
     if (s < 0) return detail::quotientValue(a, b, r);
     r.sign = '+';
-    quotientThroughReciprocal(a.mag, s, c, r.mag);
+    // The quotient's digits: its integer positions (one more for a first
+    // digit the positions leave out) and the decimals kept.
+    quotientThroughReciprocal(a.mag, s, quotientIntegers + 1 + keep, c, r.mag);
     detail::finishCut(r, keep, keep);
     return true;
 }
 
-// The value of a against that of b, both positive: -1, 0 or 1.
-int compareValues(const LimbValue& a, const LimbValue& b) {
+// 10^k as a double for -100 <= k <= 100, the nearest one.
+double tenTo(int k) {
+    static const auto table = [] {
+        struct Table {
+            double v[201];
+        } t{};
+        for (int j = -100; j <= 100; ++j)
+            t.v[j + 100] = static_cast<double>(std::pow(10.0L, static_cast<long double>(j)));
+        return t;
+    }();
+    return table.v[k + 100];
+}
+
+// A positive value from its two leading limbs, within 10^-8 of itself
+// relative (the limbs below dropped, a few roundings).
+double approximately(const LimbValue& a) {
+    const Limbs& m = a.mag;
+    const int top = m.size - 1;
+    double lead = m.limb[top];
+    int low = top;
+    if (low > 0) lead = lead * detail::LimbBase + m.limb[--low];
+    return lead * tenTo(detail::LimbDigits * low - a.decimals);
+}
+
+// The value of a against that of b, both positive: -1, 0 or 1; b's value
+// `bApprox`. Apart by more than 10^-6 relative, the leading limbs decide.
+int compareValues(const LimbValue& a, const LimbValue& b, double bApprox) {
+    if (!a.mag.isZero() && a.mag.size <= 8) {
+        const double v = approximately(a);
+        if (v > bApprox * (1 + 1e-6)) return 1;
+        if (v < bApprox * (1 - 1e-6)) return -1;
+    }
     Limbs x = a.mag, y = b.mag;
     if (a.decimals > b.decimals)
         y.shiftUp(a.decimals - b.decimals);
@@ -120,19 +164,19 @@ LnReduction reduceForLn(const DecimalNumber& x, const DecimalNumber& e1, const D
     LimbValue v = detail::toLimbValue(x), next;
     // Each loop ends because the value is positive and every step moves it
     // toward 1; none of these quotients or products leaves the cells.
-    while (compareValues(v, upperE) > 0 && quotientByKept(v, e, next)) {
+    while (compareValues(v, upperE, 1.5) > 0 && quotientByKept(v, e, next)) {
         v = next;
         ++out.N;
     }
-    while (compareValues(v, lowerE) < 0 && detail::productValue(v, e.value, next)) {
+    while (compareValues(v, lowerE, 0.5) < 0 && detail::productValue(v, e.value, next)) {
         v = next;
         --out.N;
     }
-    while (compareValues(v, upperFifth) > 0 && quotientByKept(v, fifth, next)) {
+    while (compareValues(v, upperFifth, 1.1) > 0 && quotientByKept(v, fifth, next)) {
         v = next;
         ++out.n;
     }
-    while (compareValues(v, lowerFifth) < 0 && detail::productValue(v, fifth.value, next)) {
+    while (compareValues(v, lowerFifth, 0.9) < 0 && detail::productValue(v, fifth.value, next)) {
         v = next;
         --out.n;
     }
