@@ -84,26 +84,32 @@ void subtractOne(Limbs& a) {
     a.trim();
 }
 
-// a = floor(a / d) for 0 < d < 2^32; the remainder. Each step divides
+// out = floor(a / d) over n limbs (out may be a) for 0 < d < 2^32; the
+// remainder. divideBySmall: the same in place. Each step divides
 // rest * 10^9 + limb (below 2^62) through the reciprocal floor((2^64 - 1) /
 // d): the estimate falls short of the quotient by at most one, and that one
 // step is taken without a branch, as it goes either way at random.
-std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
+std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::uint32_t* out) {
     const std::uint64_t reciprocal = ~std::uint64_t{0} / d;
     std::uint64_t rest = 0;
-    for (int i = a.size - 1; i >= 0; --i) {
-        const std::uint64_t n = rest * LimbBase + a.limb[i];
+    for (int i = n - 1; i >= 0; --i) {
+        const std::uint64_t v = rest * LimbBase + a[i];
         std::uint64_t q =
-            static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal) >> 64);
-        std::uint64_t r = n - q * d;
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
+        std::uint64_t r = v - q * d;
         const std::uint64_t over = r >= d;
         q += over;
         r -= over * d;
-        a.limb[i] = static_cast<std::uint32_t>(q);
+        out[i] = static_cast<std::uint32_t>(q);
         rest = r;
     }
-    a.trim();
     return static_cast<std::uint32_t>(rest);
+}
+
+std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
+    const std::uint32_t rest = divideLimbs(a.limb, a.size, d, a.limb);
+    a.trim();
+    return rest;
 }
 
 // (i - 1) 10^F mod i for the ratio (i - 1)/i, kept for every F met (a row
@@ -237,10 +243,18 @@ double tenToMinus(int k) {
 // floating point, its error far below the margin taken; only a value
 // within the margin is compared on all the limbs.
 Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
-    Limbs c = a;
-    const std::uint32_t r = divideBySmall(c, i);
-    Limbs q = a;
-    subtractFrom(q, c, r != 0);
+    std::uint32_t c[Limbs::Capacity];
+    const std::uint32_t r = divideLimbs(a.limb, a.size, i, c);
+    // q = a - c - (r != 0), never below zero: c < a for i >= 2.
+    Limbs q;
+    std::uint32_t borrow = r != 0;
+    for (int j = 0; j < a.size; ++j) {
+        const std::uint32_t take = c[j] + borrow;
+        borrow = a.limb[j] < take;
+        q.limb[j] = a.limb[j] - take + (borrow ? LimbBase : 0);
+    }
+    q.size = a.size;
+    q.trim();
     const std::uint32_t r0 = r ? i - r : 0;
     const std::uint32_t rem = ratioRemainder(i, F);
     if (rem == 0 || a.isZero()) return q;
