@@ -65,38 +65,45 @@ class LogTrace {
 // value again (a window of repeated texts, the logarithm of a power's base)
 // takes the kept value, the one the function worked out then. A kept value
 // carries a flag for what else the call did (the logarithm: whether its
-// series ran).
+// series ran). A new value takes the place of the one used longest ago: a
+// power raises its logarithm's decimals with its exponent's size, so the
+// base's logarithm at the common sizes stays while rarer ones come and go.
 class RecentValues {
   public:
-    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) const {
-        for (const Slot& slot : slots_)
+    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) {
+        for (Slot& slot : slots_)
             if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy &&
                 slot.argument == x) {
                 value = slot.value;
                 flag = slot.flag;
+                slot.used = ++clock_;
                 return true;
             }
         return false;
     }
     void keep(const DecimalNumber& x, const DecimalNumber& value, bool flag) {
-        Slot& slot = slots_[next_];
-        next_ = (next_ + 1) % Slots;
+        Slot* oldest = &slots_[0];
+        for (Slot& slot : slots_)
+            if (slot.used < oldest->used) oldest = &slot;
+        Slot& slot = *oldest;
         slot.decimals = settings.displayDecimals;
         slot.accuracy = settings.accuracy;
         slot.argument = x;
         slot.value = value;
         slot.flag = flag;
+        slot.used = ++clock_;
     }
 
   private:
-    static constexpr int Slots = 8;
+    static constexpr int Slots = 16;
     struct Slot {
         int decimals = -1, accuracy = -1;
         DecimalNumber argument, value;
         bool flag = false;
+        unsigned long long used = 0;
     };
     Slot slots_[Slots];
-    int next_ = 0;
+    unsigned long long clock_ = 0;
 };
 
 constexpr int ExpAccuracy = 50;
