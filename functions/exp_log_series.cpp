@@ -327,8 +327,11 @@ bool mercatorOnFixedDecimals(const DecimalNumber& yCells, int terms, DecimalNumb
             sNegative = tNegative;
         }
         if (s.isZero()) return false;  // the cells' sign of a zero sum: left to them
-        const int td = decimalsOf(t, F);
-        if (td > d) d = td;
+        // (Once a term has all F decimals, no later one has more.)
+        if (d < F) {
+            const int td = decimalsOf(t, F);
+            if (td > d) d = td;
+        }
         p = t;
         pNegative = tNegative;
     }
@@ -380,8 +383,10 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
         }
         if (t.isZero()) break;
         addInto(s, t);
-        const int td = decimalsOf(t, F);
-        if (td > d) d = td;
+        if (d < F) {
+            const int td = decimalsOf(t, F);
+            if (td > d) d = td;
+        }
     }
     sum = sumCells(s, false, d, F);
     return true;
