@@ -280,6 +280,18 @@ Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
 
 }  // namespace
 
+namespace seriessteps {
+
+Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    return quillet::productWithoutLowLimbs(a, b, k);
+}
+
+Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
+    return quillet::timesRatio(a, i, F);
+}
+
+}  // namespace seriessteps
+
 DecimalNumber mercatorOnWorkingNumbers(const DecimalNumber& yCells, int terms) {
     const WorkingNumber y(yCells);
     WorkingNumber s = y;
