@@ -1,5 +1,6 @@
 // The exponential, the logarithms and the general power. exp and ln raise the
 // precision for the length of a computation; ln writes a trace of its series.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -71,9 +72,10 @@ class LogTrace {
 class RecentValues {
   public:
     bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) {
+        const std::uint64_t tail = lastCells(x);
         for (Slot& slot : slots_)
-            if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy &&
-                slot.argument == x) {
+            if (slot.tail == tail && slot.decimals == settings.displayDecimals &&
+                slot.accuracy == settings.accuracy && slot.argument == x) {
                 value = slot.value;
                 flag = slot.flag;
                 slot.used = ++clock_;
@@ -89,15 +91,24 @@ class RecentValues {
         slot.decimals = settings.displayDecimals;
         slot.accuracy = settings.accuracy;
         slot.argument = x;
+        slot.tail = lastCells(x);
         slot.value = value;
         slot.flag = flag;
         slot.used = ++clock_;
     }
 
   private:
+    // The last eight cells as one word: most arguments that differ differ
+    // there, so a slot is passed over without the whole comparison.
+    static std::uint64_t lastCells(const DecimalNumber& x) {
+        std::uint64_t w;
+        std::memcpy(&w, x.digits + CellCount - 8, sizeof w);
+        return w;
+    }
     static constexpr int Slots = 16;
     struct Slot {
         int decimals = -1, accuracy = -1;
+        std::uint64_t tail = 0;
         DecimalNumber argument, value;
         bool flag = false;
         unsigned long long used = 0;

@@ -97,9 +97,9 @@ std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::u
         std::uint64_t q =
             static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
         std::uint64_t r = v - q * d;
-        const std::uint64_t over = r >= d;
+        const bool over = r >= d;
         q += over;
-        r -= over * d;
+        r = over ? r - d : r;
         out[i] = static_cast<std::uint32_t>(q);
         rest = r;
     }
@@ -386,7 +386,15 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
     for (int i = 1; i < terms; ++i) {
         const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
-        t = productWithoutLowLimbs(t, w, wholeLimbs);
+        if (wholeLimbs >= 3) {
+            t = productWithoutLowLimbs(t, w, wholeLimbs);
+        } else {
+            // Few limbs cut: the whole product, its low limbs dropped.
+            Limbs p;
+            detail::exactProduct(t, w, p);
+            t.size = p.size > wholeLimbs ? p.size - wholeLimbs : 0;
+            for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
+        }
         if (divisor < (std::uint64_t{1} << 32)) {
             divideBySmall(t, static_cast<std::uint32_t>(divisor));
         } else {

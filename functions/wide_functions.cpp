@@ -838,9 +838,9 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
             std::uint64_t q =
                 static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
             std::uint64_t r = v - q * pb;
-            const std::uint64_t over = r >= pb;
+            const bool over = r >= pb;
             q += over;
-            r -= over * pb;
+            r = over ? r - pb : r;
             g[i] = static_cast<std::uint32_t>(q);
             rest = r;
         }
