@@ -773,7 +773,8 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
     if (s.isZero()) return;
     // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
     auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
-        std::uint64_t acc[2 * 16 + 2] = {};
+        std::uint64_t acc[2 * 16 + 2];
+        for (int c = n - 1; c <= 2 * n + 1; ++c) acc[c] = 0;
         for (int i = 0; i <= n; ++i) {
             if (!a[i]) continue;
             for (int j = n - 1 - i < 0 ? 0 : n - 1 - i; j <= n; ++j)
