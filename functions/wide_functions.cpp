@@ -628,11 +628,19 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
         std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
         const int highest = top + high + 1;
         for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+        // Up to 16 products of limbs below 10^9 add up within 64 bits: the
+        // carries then wait for one pass over the columns (the same sum of
+        // the same products, so the same limbs).
+        const bool lateCarries = n + 1 <= 16;
         for (int i = 0; i <= top; ++i) {
             const std::uint64_t x = power[i];
             if (!x) continue;
             int l = n - 1 - i;
             if (l < low) l = low;
+            if (lateCarries) {
+                for (; l <= high; ++l) acc[i + l] += x * factor[l];
+                continue;
+            }
             std::uint64_t carry = 0;
             for (; l <= high; ++l) {
                 const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
@@ -643,6 +651,14 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
                 const std::uint64_t v = acc[c] + carry;
                 carry = v / B;
                 acc[c] = v % B;
+            }
+        }
+        if (lateCarries) {
+            std::uint64_t carry = 0;
+            for (int c = n - 1; c <= highest; ++c) {
+                const std::uint64_t v = acc[c] + carry;
+                carry = v / B;
+                acc[c] = v - carry * B;
             }
         }
         for (int i = 0; i <= n; ++i)
