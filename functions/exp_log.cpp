@@ -1,5 +1,6 @@
 // The exponential, the logarithms and the general power. exp and ln raise the
 // precision for the length of a computation; ln writes a trace of its series.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "decimal_number.h"
 #include "exp_log_series.h"
 #include "functions.h"
+#include "ln_reduction.h"
 #include "log_trace.h"
 #include "settings.h"
 #include "working_number.h"
@@ -64,38 +66,55 @@ class LogTrace {
 // value again (a window of repeated texts, the logarithm of a power's base)
 // takes the kept value, the one the function worked out then. A kept value
 // carries a flag for what else the call did (the logarithm: whether its
-// series ran).
+// series ran). A new value takes the place of the one used longest ago: a
+// power raises its logarithm's decimals with its exponent's size, so the
+// base's logarithm at the common sizes stays while rarer ones come and go.
 class RecentValues {
   public:
-    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) const {
-        for (const Slot& slot : slots_)
-            if (slot.decimals == settings.displayDecimals && slot.accuracy == settings.accuracy &&
-                slot.argument == x) {
+    bool find(const DecimalNumber& x, DecimalNumber& value, bool& flag) {
+        const std::uint64_t tail = lastCells(x);
+        for (Slot& slot : slots_)
+            if (slot.tail == tail && slot.decimals == settings.displayDecimals &&
+                slot.accuracy == settings.accuracy && slot.argument == x) {
                 value = slot.value;
                 flag = slot.flag;
+                slot.used = ++clock_;
                 return true;
             }
         return false;
     }
     void keep(const DecimalNumber& x, const DecimalNumber& value, bool flag) {
-        Slot& slot = slots_[next_];
-        next_ = (next_ + 1) % Slots;
+        Slot* oldest = &slots_[0];
+        for (Slot& slot : slots_)
+            if (slot.used < oldest->used) oldest = &slot;
+        Slot& slot = *oldest;
         slot.decimals = settings.displayDecimals;
         slot.accuracy = settings.accuracy;
         slot.argument = x;
+        slot.tail = lastCells(x);
         slot.value = value;
         slot.flag = flag;
+        slot.used = ++clock_;
     }
 
   private:
-    static constexpr int Slots = 8;
+    // The last eight cells as one word: most arguments that differ differ
+    // there, so a slot is passed over without the whole comparison.
+    static std::uint64_t lastCells(const DecimalNumber& x) {
+        std::uint64_t w;
+        std::memcpy(&w, x.digits + CellCount - 8, sizeof w);
+        return w;
+    }
+    static constexpr int Slots = 16;
     struct Slot {
         int decimals = -1, accuracy = -1;
+        std::uint64_t tail = 0;
         DecimalNumber argument, value;
         bool flag = false;
+        unsigned long long used = 0;
     };
     Slot slots_[Slots];
-    int next_ = 0;
+    unsigned long long clock_ = 0;
 };
 
 constexpr int ExpAccuracy = 50;
@@ -180,12 +199,6 @@ const WorkingNumber& mercatorRatio(int i) {
 
 DecimalNumber lnOfReduced(const DecimalNumber& x);
 
-// a > b as the cells tell it: through the difference.
-bool above(const WorkingNumber& a, const WorkingNumber& b) {
-    const WorkingNumber d = a - b;
-    return !d.isNegative() && !d.isZero();
-}
-
 // ln of a value of 0.001 or more, as the reduction and series are laid out.
 // `ranSeries` tells whether the series ran (the reduction may end on 1).
 DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
@@ -197,35 +210,10 @@ DecimalNumber reducedLn(const DecimalNumber& x, bool& ranSeries) {
     // cells hold, whatever the settings.
     static const DecimalNumber e1 = expAt(one, MaxExpDecimals);
     static const DecimalNumber e02 = expAt(fifth, MaxExpDecimals);
-    // The reduction runs on limbs (each operation the cells' own, value and
-    // form), the constants taken onto them once.
-    static const WorkingNumber we1(e1), we02(e02);
-    static const WorkingNumber upperE(DecimalNumber::fromText("1.5"));
-    static const WorkingNumber lowerE(DecimalNumber::fromText(".5"));
-    static const WorkingNumber upperFifth(DecimalNumber::fromText("1.1"));
-    static const WorkingNumber lowerFifth(DecimalNumber::fromText(".9"));
-
-    // Into [0.9, 1.1] by whole powers of e and then of e^0.2; each loop ends
-    // because the value is positive and every step moves it toward 1.
-    WorkingNumber reduced(x);
-    int N = 0, n = 0;
-    while (above(reduced, upperE)) {
-        reduced = reduced / we1;
-        ++N;
-    }
-    while (above(lowerE, reduced)) {
-        reduced = reduced * we1;
-        --N;
-    }
-    while (above(reduced, upperFifth)) {
-        reduced = reduced / we02;
-        ++n;
-    }
-    while (above(lowerFifth, reduced)) {
-        reduced = reduced * we02;
-        --n;
-    }
-    const DecimalNumber L = reduced.toDecimal();
+    // Into [0.9, 1.1] by whole powers of e and then of e^0.2, on limbs.
+    const LnReduction reduction = reduceForLn(x, e1, e02);
+    const int N = reduction.N, n = reduction.n;
+    const DecimalNumber& L = reduction.reduced;
     ranSeries = L != one;
     if (!ranSeries) return DecimalNumber::fromInt(N) + DecimalNumber::fromInt(n) * fifth;
 

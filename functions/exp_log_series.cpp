@@ -38,24 +38,33 @@ int compare(const Limbs& a, const Limbs& b) {
 }
 
 void addInto(Limbs& a, const Limbs& b) {
+    for (; a.size < b.size; ++a.size) a.limb[a.size] = 0;
     std::uint32_t carry = 0;
     int i = 0;
-    for (; i < b.size || (carry && i < a.size); ++i) {
-        const std::uint32_t s = (i < a.size ? a.limb[i] : 0) + (i < b.size ? b.limb[i] : 0) + carry;
+    for (; i < b.size; ++i) {
+        const std::uint32_t s = a.limb[i] + b.limb[i] + carry;
         carry = s >= LimbBase;
         a.limb[i] = carry ? s - LimbBase : s;
     }
-    if (i > a.size) a.size = i;
+    for (; carry && i < a.size; ++i) {
+        carry = a.limb[i] == LimbBase - 1;
+        a.limb[i] = carry ? 0 : a.limb[i] + 1;
+    }
     if (carry) a.limb[a.size++] = 1;
 }
 
-// a = a - b for a >= b.
-void subtractFrom(Limbs& a, const Limbs& b) {
-    std::uint32_t borrow = 0;
-    for (int i = 0; i < a.size && (i < b.size || borrow); ++i) {
-        const std::uint32_t take = (i < b.size ? b.limb[i] : 0) + borrow;
+// a = a - b - borrowIn for a >= b + borrowIn.
+void subtractFrom(Limbs& a, const Limbs& b, std::uint32_t borrowIn = 0) {
+    std::uint32_t borrow = borrowIn;
+    int i = 0;
+    for (; i < b.size; ++i) {
+        const std::uint32_t take = b.limb[i] + borrow;
         borrow = a.limb[i] < take;
-        a.limb[i] = borrow ? a.limb[i] + LimbBase - take : a.limb[i] - take;
+        a.limb[i] = a.limb[i] - take + (borrow ? LimbBase : 0);
+    }
+    for (; borrow && i < a.size; ++i) {
+        borrow = a.limb[i] == 0;
+        a.limb[i] = borrow ? LimbBase - 1 : a.limb[i] - 1;
     }
     a.trim();
 }
@@ -67,14 +76,40 @@ void subtractFromOther(Limbs& a, const Limbs& b) {
     a = r;
 }
 
-// a = floor(a / d) for 0 < d < 2^32; the remainder.
-std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
-    const SmallDivisor divisor(d);
-    std::uint64_t rest = 0;
-    for (int i = a.size - 1; i >= 0; --i)
-        a.limb[i] = static_cast<std::uint32_t>(divisor.divide(rest * LimbBase + a.limb[i], rest));
+// a = a - 1 for a > 0.
+void subtractOne(Limbs& a) {
+    int i = 0;
+    while (a.limb[i] == 0) a.limb[i++] = LimbBase - 1;
+    --a.limb[i];
     a.trim();
+}
+
+// out = floor(a / d) over n limbs (out may be a) for 0 < d < 2^32; the
+// remainder. divideBySmall: the same in place. Each step divides
+// rest * 10^9 + limb (below 2^62) through the reciprocal floor((2^64 - 1) /
+// d): the estimate falls short of the quotient by at most one, and that one
+// step is taken without a branch, as it goes either way at random.
+std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::uint32_t* out) {
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / d;
+    std::uint64_t rest = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const std::uint64_t v = rest * LimbBase + a[i];
+        std::uint64_t q =
+            static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
+        std::uint64_t r = v - q * d;
+        const bool over = r >= d;
+        q += over;
+        r = over ? r - d : r;
+        out[i] = static_cast<std::uint32_t>(q);
+        rest = r;
+    }
     return static_cast<std::uint32_t>(rest);
+}
+
+std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
+    const std::uint32_t rest = divideLimbs(a.limb, a.size, d, a.limb);
+    a.trim();
+    return rest;
 }
 
 // (i - 1) 10^F mod i for the ratio (i - 1)/i, kept for every F met (a row
@@ -110,19 +145,35 @@ int dropZeroLimbs(Limbs& v) {
     return z;
 }
 
-// floor(a * b / 10^shift).
-Limbs cutProduct(const Limbs& a, const Limbs& b, int shift) {
-    Limbs p;
-    detail::exactProduct(a, b, p);
-    p.shiftDown(shift);
-    return p;
-}
-
-// floor(a * b / Base^k).
+// floor(a * b / Base^k). From column k - 2 up only: the columns below add
+// L < (k - 1) Base^(k - 1) to the product, so with S the columns from k - 2
+// (exact, their carries included) and s its limb k - 1, S + L stays below
+// the next multiple of Base^k while s + k <= Base, and the floor is S's.
+// Otherwise (about one product in 10^8) every column is worked out.
 Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    Limbs r;
+    const int n = a.size + b.size;
+    if (k >= 3 && a.size > 0 && b.size > 0 && n - 1 > k) {
+        std::uint64_t carry = 0;
+        std::uint32_t below = 0;  // the limb k - 1
+        for (int col = k - 2; col < n - 1; ++col) {
+            std::uint64_t column = carry;
+            const int first = col < b.size ? 0 : col - b.size + 1;
+            const int last = col < a.size ? col : a.size - 1;
+            for (int i = first; i <= last; ++i)
+                column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[col - i];
+            carry = column / LimbBase;
+            const std::uint32_t limb = static_cast<std::uint32_t>(column - carry * LimbBase);
+            if (col == k - 1) below = limb;
+            if (col >= k) r.limb[col - k] = limb;
+        }
+        r.limb[n - 1 - k] = static_cast<std::uint32_t>(carry);
+        r.size = n - k;
+        r.trim();
+        if (below + static_cast<std::uint32_t>(k) <= LimbBase) return r;
+    }
     Limbs p;
     detail::exactProduct(a, b, p);
-    Limbs r;
     r.size = p.size > k ? p.size - k : 0;
     for (int j = 0; j < r.size; ++j) r.limb[j] = p.limb[j + k];
     return r;
@@ -155,18 +206,10 @@ DecimalNumber sumCells(Limbs v, bool negative, int d, int F) {
     return detail::toCells(r);
 }
 
-// floor(a * R / 10^F) with R = floor((i - 1) 10^F / i), the ratio the
-// quotient (i - 1) / i gives, for a < 10^F, without the long product:
-// with a (i - 1) = i q + r0 and (i - 1) 10^F = i R + rem it is q, less one
-// where a rem exceeds r0 10^F.
-Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
-    Limbs q = a;
-    q.multiplyAdd(i - 1, 0);
-    const std::uint32_t r0 = divideBySmall(q, i);
-    const std::uint32_t rem = ratioRemainder(i, F);
-    if (rem == 0 || a.isZero()) return q;
-    // a rem against r0 10^F: a rem < i 10^F, so its limbs from 10^(9w) up
-    // (w = F / 9) hold below 2^32 10^9 and fit in 64 bits.
+// Whether a rem > r0 10^F for a < 10^F, rem < i and 0 < r0 < i, exactly:
+// the limbs of a rem from 10^(9w) up (w = F / 9) hold below 2^32 10^9 and
+// fit in 64 bits.
+bool productExceeds(const Limbs& a, std::uint32_t rem, std::uint32_t r0, int F) {
     Limbs m = a;
     m.multiplyAdd(rem, 0);
     const int w = F / LimbDigits;
@@ -176,16 +219,78 @@ Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
     const std::uint64_t top = high / scale;
     bool below = high % scale != 0;
     for (int j = 0; j < w && j < m.size && !below; ++j) below = m.limb[j] != 0;
-    if (top > r0 || (top == r0 && below)) {
-        Limbs one;
-        one.limb[0] = 1;
-        one.size = 1;
-        subtractFrom(q, one);
+    return top > r0 || (top == r0 && below);
+}
+
+// 10^-k as a double for 0 <= k <= 80, the nearest one.
+double tenToMinus(int k) {
+    static const auto table = [] {
+        struct Table {
+            double v[81];
+        } t{};
+        long double x = 1;
+        for (int j = 0; j <= 80; ++j, x /= 10) t.v[j] = static_cast<double>(x);
+        return t;
+    }();
+    return table.v[k];
+}
+
+// floor(a * R / 10^F) with R = floor((i - 1) 10^F / i), the ratio the
+// quotient (i - 1) / i gives, for a < 10^F, without the long product:
+// with a (i - 1) = i q + r0 and (i - 1) 10^F = i R + rem it is q, less one
+// where a rem exceeds r0 10^F. q comes from a = i c + r: a (i - 1) is
+// i (a - c) - r. The comparison is first made on the leading limbs in
+// floating point, its error far below the margin taken; only a value
+// within the margin is compared on all the limbs.
+Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
+    std::uint32_t c[Limbs::Capacity];
+    const std::uint32_t r = divideLimbs(a.limb, a.size, i, c);
+    // q = a - c - (r != 0), never below zero: c < a for i >= 2.
+    Limbs q;
+    std::uint32_t borrow = r != 0;
+    for (int j = 0; j < a.size; ++j) {
+        const std::uint32_t take = c[j] + borrow;
+        borrow = a.limb[j] < take;
+        q.limb[j] = a.limb[j] - take + (borrow ? LimbBase : 0);
     }
+    q.size = a.size;
+    q.trim();
+    const std::uint32_t r0 = r ? i - r : 0;
+    const std::uint32_t rem = ratioRemainder(i, F);
+    if (rem == 0 || a.isZero()) return q;
+    bool exceeds = r0 == 0;  // a rem > 0
+    if (!exceeds) {
+        // a / 10^F from its three leading limbs (relative error below
+        // 10^-15 with the roundings), times rem < i: within i 10^-15 of
+        // a rem / 10^F, inside the margin while i < 10^9.
+        const int top = a.size - 1;
+        double lead = a.limb[top];
+        int low = top;
+        for (int k = 0; k < 2 && low > 0; ++k) lead = lead * LimbBase + a.limb[--low];
+        const double ratio = lead * tenToMinus(F - LimbDigits * low) * rem;
+        const double margin = 1e-6;
+        if (ratio > r0 + margin)
+            exceeds = true;
+        else if (ratio >= r0 - margin)
+            exceeds = productExceeds(a, rem, r0, F);
+    }
+    if (exceeds) subtractOne(q);
     return q;
 }
 
 }  // namespace
+
+namespace seriessteps {
+
+Limbs productWithoutLowLimbs(const Limbs& a, const Limbs& b, int k) {
+    return quillet::productWithoutLowLimbs(a, b, k);
+}
+
+Limbs timesRatio(const Limbs& a, std::uint32_t i, int F) {
+    return quillet::timesRatio(a, i, F);
+}
+
+}  // namespace seriessteps
 
 DecimalNumber mercatorOnWorkingNumbers(const DecimalNumber& yCells, int terms) {
     const WorkingNumber y(yCells);
@@ -234,8 +339,11 @@ bool mercatorOnFixedDecimals(const DecimalNumber& yCells, int terms, DecimalNumb
             sNegative = tNegative;
         }
         if (s.isZero()) return false;  // the cells' sign of a zero sum: left to them
-        const int td = decimalsOf(t, F);
-        if (td > d) d = td;
+        // (Once a term has all F decimals, no later one has more.)
+        if (d < F) {
+            const int td = decimalsOf(t, F);
+            if (td > d) d = td;
+        }
         p = t;
         pNegative = tNegative;
     }
@@ -273,25 +381,32 @@ bool taylorOnFixedDecimals(const DecimalNumber& wCells, int terms, DecimalNumber
     int d = 0;
     // floor(floor(t w / 10^G) / i) = floor(t w / (10^G i)): the whole limbs
     // of 10^G dropped, then one short division by 10^(G mod 9) i while that
-    // stays below 2^32.
+    // stays below 2^32 (past it, a digit shift and a division by i).
     const int wholeLimbs = G / LimbDigits - zeroLimbs;
     const std::uint64_t partLimb = detail::PowersOfTen[G % LimbDigits];
     for (int i = 1; i < terms; ++i) {
         const std::uint64_t divisor = partLimb * static_cast<std::uint64_t>(i);
-        if (divisor < (std::uint64_t{1} << 32)) {
+        if (wholeLimbs >= 3) {
+            t = productWithoutLowLimbs(t, w, wholeLimbs);
+        } else {
+            // Few limbs cut: the whole product, its low limbs dropped.
             Limbs p;
             detail::exactProduct(t, w, p);
             t.size = p.size > wholeLimbs ? p.size - wholeLimbs : 0;
             for (int j = 0; j < t.size; ++j) t.limb[j] = p.limb[j + wholeLimbs];
+        }
+        if (divisor < (std::uint64_t{1} << 32)) {
             divideBySmall(t, static_cast<std::uint32_t>(divisor));
         } else {
-            t = cutProduct(t, w, G - LimbDigits * zeroLimbs);
+            t.shiftDown(G % LimbDigits);
             divideBySmall(t, static_cast<std::uint32_t>(i));
         }
         if (t.isZero()) break;
         addInto(s, t);
-        const int td = decimalsOf(t, F);
-        if (td > d) d = td;
+        if (d < F) {
+            const int td = decimalsOf(t, F);
+            if (td > d) d = td;
+        }
     }
     sum = sumCells(s, false, d, F);
     return true;

@@ -6,7 +6,10 @@
 // fixed one must match.
 #pragma once
 
+#include <cstdint>
+
 #include "decimal_number.h"
+#include "limbs.h"
 
 namespace quillet {
 
@@ -27,5 +30,13 @@ DecimalNumber taylorOnWorkingNumbers(const DecimalNumber& w, int terms);
 // The same; false where the fixed form does not hold the values (D + 1
 // above 64).
 bool taylorOnFixedDecimals(const DecimalNumber& w, int terms, DecimalNumber& sum);
+
+// Two steps of the fixed forms, open to their tests. floor(a * b / Base^k)
+// (a and b of at most 16 limbs); and for a < 10^F, 2 <= i < 2^20 and
+// F <= 64, floor(a * R / 10^F) with R = floor((i - 1) 10^F / i).
+namespace seriessteps {
+detail::Limbs productWithoutLowLimbs(const detail::Limbs& a, const detail::Limbs& b, int k);
+detail::Limbs timesRatio(const detail::Limbs& a, std::uint32_t i, int F);
+}  // namespace seriessteps
 
 }  // namespace quillet

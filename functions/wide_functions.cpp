@@ -628,11 +628,19 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
         std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
         const int highest = top + high + 1;
         for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+        // Up to 16 products of limbs below 10^9 add up within 64 bits: the
+        // carries then wait for one pass over the columns (the same sum of
+        // the same products, so the same limbs).
+        const bool lateCarries = n + 1 <= 16;
         for (int i = 0; i <= top; ++i) {
             const std::uint64_t x = power[i];
             if (!x) continue;
             int l = n - 1 - i;
             if (l < low) l = low;
+            if (lateCarries) {
+                for (; l <= high; ++l) acc[i + l] += x * factor[l];
+                continue;
+            }
             std::uint64_t carry = 0;
             for (; l <= high; ++l) {
                 const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
@@ -643,6 +651,14 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
                 const std::uint64_t v = acc[c] + carry;
                 carry = v / B;
                 acc[c] = v % B;
+            }
+        }
+        if (lateCarries) {
+            std::uint64_t carry = 0;
+            for (int c = n - 1; c <= highest; ++c) {
+                const std::uint64_t v = acc[c] + carry;
+                carry = v / B;
+                acc[c] = v - carry * B;
             }
         }
         for (int i = 0; i <= n; ++i)
@@ -680,7 +696,9 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
 
 // The halvings of exp's reduced argument: with squarings in fixed point
 // cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
+// Summed four terms to a block, a term costs less: 8 (|s| <= 4.5e-3).
 constexpr int ExpHalvings = 12;
+constexpr int ExpBlockHalvings = 8;
 
 // a = a * a in fixed point (n fraction limbs and a whole limb, a below 4),
 // the columns below n - 1 left out: short of the square by at most a few
@@ -754,6 +772,99 @@ WideFloat fromFixed(const FixedLimbs& f, int n) {
     return r;
 }
 
+// e^s for |s| < 10^-2 in fixed point with n <= 15 fraction limbs (f[n] the
+// whole limb), four terms to a block: with X = s^4, P_b = (4b + 1) ...
+// (4b + 4) and N_bi = (4b + i + 1) ... (4b + 4), the sum of s^j / j! is G_0,
+// G_b = (P_b + s N_b1 + s^2 N_b2 + s^3 N_b3 + X G_(b+1)) / P_b: three short
+// products make the powers and one a block the rest, with one short
+// division a block, where the series term by term takes a product and a
+// division a term. The powers and X G fall short by a few units of the last
+// limb each; over P_b (N_bi <= P_b) those stay a few units, and each
+// block's division cuts one more: some tens of units of Base^-n in all.
+// The blocks run until a term falls below Base^-(n + 1).
+void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    for (int i = 0; i <= n; ++i) out[i] = 0;
+    out[n] = 1;
+    if (s.isZero()) return;
+    // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
+    auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
+        std::uint64_t acc[2 * 16 + 2];
+        for (int c = n - 1; c <= 2 * n + 1; ++c) acc[c] = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (!a[i]) continue;
+            for (int j = n - 1 - i < 0 ? 0 : n - 1 - i; j <= n; ++j)
+                acc[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+        }
+        std::uint64_t carry = 0;
+        for (int c = n - 1; c <= 2 * n + 1; ++c) {
+            const std::uint64_t v = acc[c] + carry;
+            // v below 1.7 * 10^19: its quotient by the base through a
+            // constant, exact.
+            carry = v / B;
+            acc[c] = v - carry * B;
+        }
+        for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+    };
+    FixedLimbs power[5];
+    toFixed(s.magnitude(), power[1], n);
+    product(power[1], power[1], power[2]);
+    product(power[2], power[1], power[3]);
+    product(power[2], power[2], power[4]);
+    // The terms to take: the first j with |s|^j / j! below Base^-(n + 1).
+    static const auto logs = [] {
+        struct Table {
+            double v[128];
+        } t{};
+        for (int j = 1; j < 128; ++j) t.v[j] = std::log10(static_cast<double>(j));
+        return t;
+    }();
+    const double digits = std::log10(std::fabs(s.approximate()));
+    int terms = 1;
+    for (double size = digits; size > -9.0 * (n + 1) - 1 && terms < 126; ++terms)
+        size += digits - logs.v[terms + 1];
+    const int blocks = terms / 4 + 1;
+    FixedLimbs g, xg;
+    for (int i = 0; i <= n; ++i) g[i] = 0;
+    for (int b = blocks - 1; b >= 0; --b) {
+        const std::uint64_t k = 4 * static_cast<std::uint64_t>(b);
+        const std::uint64_t n3 = k + 4, n2 = n3 * (k + 3), n1 = n2 * (k + 2), pb = n1 * (k + 1);
+        product(power[4], g, xg);
+        std::int64_t acc[16 + 1];
+        const std::int64_t sign = s.negative ? -1 : 1;
+        for (int i = 0; i <= n; ++i)
+            acc[i] = static_cast<std::int64_t>(xg[i]) +
+                     sign * static_cast<std::int64_t>(power[1][i] * n1) +
+                     static_cast<std::int64_t>(power[2][i] * n2) +
+                     sign * static_cast<std::int64_t>(power[3][i] * n3);
+        acc[n] += static_cast<std::int64_t>(pb);
+        // Into limbs, the borrows carried as floors; the sum is positive.
+        std::int64_t carry = 0;
+        for (int i = 0; i <= n; ++i) {
+            const std::int64_t v = acc[i] + carry;
+            std::int64_t c = v / static_cast<std::int64_t>(B);
+            if (v - c * static_cast<std::int64_t>(B) < 0) --c;
+            carry = c;
+            g[i] = static_cast<std::uint32_t>(v - c * static_cast<std::int64_t>(B));
+        }
+        // Over P_b, from the whole limb down.
+        const std::uint64_t reciprocal = ~std::uint64_t{0} / pb;
+        std::uint64_t rest = static_cast<std::uint64_t>(carry);
+        for (int i = n; i >= 0; --i) {
+            const std::uint64_t v = rest * B + g[i];
+            std::uint64_t q =
+                static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
+            std::uint64_t r = v - q * pb;
+            const bool over = r >= pb;
+            q += over;
+            r = over ? r - pb : r;
+            g[i] = static_cast<std::uint32_t>(q);
+            rest = r;
+        }
+    }
+    for (int i = 0; i <= n; ++i) out[i] = g[i];
+}
+
 }  // namespace
 
 const WideFloat& pi() {
@@ -775,18 +886,24 @@ WideFloat exp(const WideFloat& x, int p) {
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
-    const WideFloat s = divideSmall(r, 1u << ExpHalvings, q);
-    // The series and the squarings in fixed point with q fraction limbs,
-    // no guard limb of their own: the series' sum is kept to q limbs (q - 1
-    // fraction limbs) anyway, and each cut is a few units of the last
-    // fraction limb, doubled by every later squaring: 2^12 times a unit of
-    // Base^-(q - 1) at most, far inside the bound Base^-(p - 1) = Base^-(q - 2).
-    const WideFloat series = fixedSeries(
-        one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
     const int fraction = q;
+    const bool blocks = fraction <= 15;
+    const int halvings = blocks ? ExpBlockHalvings : ExpHalvings;
+    const WideFloat s = divideSmall(r, 1u << halvings, q);
+    // The series and the squarings in fixed point with q fraction limbs,
+    // no guard limb of their own: each cut is a few units (some tens in the
+    // blocks) of the last fraction limb, doubled by every later squaring:
+    // 2^12 times a few units of Base^-(q - 1) at most, far inside the bound
+    // Base^-(p - 1) = Base^-(q - 2).
     FixedLimbs f;
-    toFixed(series, f, fraction);
-    for (int i = 0; i < ExpHalvings; ++i) fixedSquare(f, fraction);
+    if (blocks) {
+        expBlocks(s, f, fraction);
+    } else {
+        const WideFloat series = fixedSeries(
+            one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
+        toFixed(series, f, fraction);
+    }
+    for (int i = 0; i < halvings; ++i) fixedSquare(f, fraction);
     WideFloat result = fromFixed(f, fraction).timesPowerOfTen(static_cast<int>(n));
     result.keep(p);
     result.inexact = true;
