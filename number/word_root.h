@@ -1,0 +1,49 @@
+// Internal to the arithmetic: the exact integer square root of a number of
+// at most 57 digits on three 64-bit words, read from the cells and written
+// back to them without limbs: the short form of floorRoot for the roots of
+// twenty-odd digits that the usual settings take.
+#pragma once
+
+#include <cstdint>
+
+#include "decimal_number.h"
+
+namespace quillet::detail {
+
+using WordWide = unsigned __int128;
+
+// The most digits a number on three words may have here (10^57 < 2^192).
+inline constexpr int WordRootDigits = 57;
+
+// A number below 2^192, w[0] the least significant word.
+struct ThreeWords {
+    std::uint64_t w[3] = {};
+};
+
+// The first cell in use of n (at the first nonzero one; 65 for a zero).
+int firstCellInUse(const DecimalNumber& n);
+
+// m = floor(X * 10^scale), X the cells from `first` to the last as one
+// integer; false (m untouched) where that has more than WordRootDigits
+// digits.
+bool scaledCells(const DecimalNumber& n, int first, int scale, ThreeWords& m);
+
+// root = floor(sqrt(m)) and rest = m - root^2, exact (root < 2^96, rest <=
+// 2 root).
+void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest);
+
+// The two above at once: root and rest of floor(X * 10^scale), false where
+// that has more than WordRootDigits digits (floorRoot on limbs takes it).
+bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, WordWide& rest);
+
+// The digits of v < 10^32, one a byte, right-aligned in out[0..31] (leading
+// zeros included); returns how many v has (0 for zero).
+int wordDigits(WordWide v, std::uint8_t* out);
+
+// out = u / 10^decimals for u = v (or floor(v / 10) with dropLast), v <
+// 10^32, as a cut of limbs leaves it in the cells: its trailing zero
+// decimals dropped, as many cells in use as its digits or its decimals,
+// whichever is more; a zero has neither cells in use nor decimals.
+void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out);
+
+}  // namespace quillet::detail
