@@ -76,8 +76,12 @@ std::uint64_t splitSixteen(WordWide v, std::uint64_t& r) {
     constexpr std::uint64_t Sixteen = 10000000000000000ull;
     const double estimate =
         static_cast<double>(static_cast<std::int64_t>(v >> 33)) * (8589934592.0 / 1e16);
-    std::uint64_t q = static_cast<std::uint64_t>(estimate);
+    std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
     __int128 rest = static_cast<__int128>(v - static_cast<WordWide>(q) * Sixteen);
+    // The cut bits and the rounding leave it a unit below, seldom more.
+    const std::uint64_t up = rest >= static_cast<__int128>(Sixteen);
+    q += up;
+    rest -= static_cast<__int128>(Sixteen & (0 - up));
     while (rest < 0) {
         --q;
         rest += Sixteen;
@@ -142,14 +146,14 @@ void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest) {
         return;
     }
     // s = the double's root, within a few units in its 53rd bit of
-    // sqrt(m), at most 2^95.
-    std::uint64_t sh = 0, sl;
-    if (r >= TwoTo64) {
-        sh = static_cast<std::uint64_t>(r / TwoTo64);
-        sl = static_cast<std::uint64_t>(r - static_cast<double>(sh) * TwoTo64);
-    } else {
-        sl = static_cast<std::uint64_t>(r);
-    }
+    // sqrt(m), below 2^95: two parts of at most 62 bits, each a signed
+    // conversion.
+    const std::int64_t top = static_cast<std::int64_t>(r * (1.0 / 4611686018427387904.0));
+    const std::int64_t bottom =
+        static_cast<std::int64_t>(r - static_cast<double>(top) * 4611686018427387904.0);
+    const WordWide start = (static_cast<WordWide>(top) << 62) + static_cast<WordWide>(bottom);
+    const std::uint64_t sh = static_cast<std::uint64_t>(start >> 64),
+                        sl = static_cast<std::uint64_t>(start);
     // e = m - s^2 on the three words, wrapping: its true value is far
     // below 2^191 either way.
     const WordWide ll = static_cast<WordWide>(sl) * sl, hl = static_cast<WordWide>(sh) * sl;
@@ -172,10 +176,15 @@ void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest) {
     // unit; the double's quotient, cut, leaves it within one of it.
     const double step = toDouble(e2, e1, e0) * half;
     const std::int64_t move = static_cast<std::int64_t>(negative ? -step : step);
-    WordWide s = ((static_cast<WordWide>(sh) << 64) | sl) + static_cast<WordWide>(move);
-    // The rest, below 2^98 in size, exact in 128 bits whatever the wrap.
+    WordWide s = start + static_cast<WordWide>(move);
+    // The rest, below 2^98 in size, exact in 128 bits whatever the wrap. The
+    // step lands at most a unit above the root's floor, seldom below it:
+    // one unit down without a branch, then whatever is left.
     const WordWide low = (static_cast<WordWide>(m.w[1]) << 64) | m.w[0];
     __int128 t = static_cast<__int128>(low - s * s);
+    const __int128 below = t >> 127;
+    s += static_cast<WordWide>(below);
+    t += static_cast<__int128>(2 * s + 1) & below;
     while (t < 0) {
         t += static_cast<__int128>(2 * s - 1);
         --s;
@@ -195,44 +204,44 @@ bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, Wor
     return true;
 }
 
-int wordDigits(WordWide v, std::uint8_t* out) {
+void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
+    out = DecimalNumber{};
     std::uint64_t low;
     const std::uint64_t high = splitSixteen(v, low);
-    writeEight(static_cast<std::uint32_t>(high / 100000000u), out);
-    writeEight(static_cast<std::uint32_t>(high % 100000000u), out + 8);
-    writeEight(static_cast<std::uint32_t>(low / 100000000u), out + 16);
-    writeEight(static_cast<std::uint32_t>(low % 100000000u), out + 24);
-    for (int i = 0; i < 32; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, out + i, sizeof w);
-        if (w) return 32 - i - __builtin_ctzll(w) / 8;
+    std::uint8_t* cells = out.digits;
+    if (dropLast) {
+        // high * 10^15 + floor(low / 10) in cells 34 to 64; the seven
+        // digits' leading zero at cell 49 is written over by high's.
+        const std::uint64_t rest = low / 10;
+        writeEight(static_cast<std::uint32_t>(rest / 100000000u), cells + 49);
+        writeEight(static_cast<std::uint32_t>(rest % 100000000u), cells + 57);
+        writeEight(static_cast<std::uint32_t>(high % 100000000u), cells + 42);
+        writeEight(static_cast<std::uint32_t>(high / 100000000u), cells + 34);
+    } else {
+        // high * 10^16 + low in cells 33 to 64.
+        writeEight(static_cast<std::uint32_t>(high / 100000000u), cells + 33);
+        writeEight(static_cast<std::uint32_t>(high % 100000000u), cells + 41);
+        writeEight(static_cast<std::uint32_t>(low / 100000000u), cells + 49);
+        writeEight(static_cast<std::uint32_t>(low % 100000000u), cells + 57);
     }
-    return 0;
-}
-
-void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
-    // v's digits end at digits[39], eight zeros before them.
-    std::uint8_t digits[40];
-    std::memset(digits, 0, 8);
-    int count = wordDigits(v, digits + 8);
-    const std::uint8_t* end = digits + 40 - (dropLast ? 1 : 0);
-    if (dropLast) count = count > 0 ? count - 1 : 0;
-    out = DecimalNumber{};
+    int count = 0;
+    for (int i = 33; i < CellCount; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cells + i, sizeof w);
+        if (w) {
+            count = CellCount - i - __builtin_ctzll(w) / 8;
+            break;
+        }
+    }
     if (count == 0) {
         out.digitCount = 0;
         return;
     }
     int zeros = 0;
-    while (zeros < decimals && end[-1 - zeros] == 0) ++zeros;
+    while (zeros < decimals && cells[LastCell - zeros] == 0) ++zeros;
     out.decimals = decimals - zeros;
     out.digitCount = (count > decimals ? count : decimals) - zeros;
-    if (zeros == 0) {
-        // The common case in one move of a fixed length.
-        std::memcpy(out.digits + CellCount - 32, end - 32, 32);
-        return;
-    }
-    const int kept = count - zeros;
-    std::memcpy(out.digits + CellCount - kept, end - zeros - kept, kept);
+    if (zeros) out.shiftDigitsRight(zeros);
 }
 
 }  // namespace quillet::detail

@@ -36,10 +36,6 @@ void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest);
 // that has more than WordRootDigits digits (floorRoot on limbs takes it).
 bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, WordWide& rest);
 
-// The digits of v < 10^32, one a byte, right-aligned in out[0..31] (leading
-// zeros included); returns how many v has (0 for zero).
-int wordDigits(WordWide v, std::uint8_t* out);
-
 // out = u / 10^decimals for u = v (or floor(v / 10) with dropLast), v <
 // 10^32, as a cut of limbs leaves it in the cells: its trailing zero
 // decimals dropped, as many cells in use as its digits or its decimals,

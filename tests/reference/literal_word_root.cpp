@@ -35,16 +35,6 @@ bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, Wor
     return true;
 }
 
-int wordDigits(WordWide v, std::uint8_t* out) {
-    int count = 0;
-    for (int i = 31; i >= 0; --i) {
-        out[i] = static_cast<std::uint8_t>(v % 10);
-        v /= 10;
-        if (out[i] != 0) count = 32 - i;
-    }
-    return count;
-}
-
 void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     if (dropLast) v /= 10;
     out = DecimalNumber{};
