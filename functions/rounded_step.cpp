@@ -317,6 +317,13 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 // last digit decides, as no root of a non-square lies on a boundary. False
 // where the rounding reaches one more digit than the cells hold.
 bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
+    detail::WordWide wordRoot, wordRest;
+    if (detail::shortRoot(m, wordRoot, wordRest)) {
+        // floor((root + 5) / 10) is the root one decimal shorter, rounded
+        // half up by its last digit.
+        detail::wordToCells(wordRoot + 5, true, k, out);
+        return true;
+    }
     detail::LimbValue w;
     detail::Limbs rest;
     detail::floorRoot(m, w.mag, rest);

@@ -197,6 +197,14 @@ void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest) {
     rest = static_cast<WordWide>(t);
 }
 
+bool shortRoot(const Limbs& m, WordWide& root, WordWide& rest) {
+    if (m.digitCount() > WordRootDigits) return false;
+    ThreeWords w;
+    for (int i = m.size - 1; i >= 0; --i) multiplyAdd(w, LimbBase, m.limb[i]);
+    wordRoot(w, root, rest);
+    return true;
+}
+
 bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, WordWide& rest) {
     ThreeWords m;
     if (!scaledCells(n, first, scale, m)) return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "decimal_number.h"
+#include "limbs.h"
 
 namespace quillet::detail {
 
@@ -31,6 +32,10 @@ bool scaledCells(const DecimalNumber& n, int first, int scale, ThreeWords& m);
 // root = floor(sqrt(m)) and rest = m - root^2, exact (root < 2^96, rest <=
 // 2 root).
 void wordRoot(const ThreeWords& m, WordWide& root, WordWide& rest);
+
+// The root and rest of m on limbs, false where m has more than
+// WordRootDigits digits.
+bool shortRoot(const Limbs& m, WordWide& root, WordWide& rest);
 
 // The two above at once: root and rest of floor(X * 10^scale), false where
 // that has more than WordRootDigits digits (floorRoot on limbs takes it).

@@ -224,6 +224,24 @@ TEST(HeldRoots, SqrtGivesTheNewtonStepsValueWhereTheyAlternate) {
     }
 }
 
+// At the decimals where the scaled argument grows past 57 digits and the
+// root past 64 bits, where the root's short form on words ends: seeded
+// arguments and exact squares, whose roots end in zeros that the cut drops.
+TEST(HeldRoots, SqrtGivesTheNewtonStepsValueWhereTheShortRootEnds) {
+    std::mt19937_64 rng(57);
+    for (int decimals = 15; decimals <= 31; ++decimals)
+        for (int i = 0; i < 3000; ++i) {
+            DecimalNumber x = seeded(rng);
+            if (i % 3 == 0) {
+                PrecisionScope wide(64);
+                const DecimalNumber r = seeded(rng).trimTrailingZeros(static_cast<int>(rng() % 12));
+                x = r * r;
+                if (x.isFailure() || x.isZero()) continue;
+            }
+            expectSameRoot(x, decimals, 15 + static_cast<int>(rng() % 40));
+        }
+}
+
 TEST(HeldRoots, SqrtGivesTheNewtonStepsValueAtTheEdges) {
     const char* edges[] = {"1",
                            "100",

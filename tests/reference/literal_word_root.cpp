@@ -12,6 +12,17 @@ int firstCellInUse(const DecimalNumber& n) {
     return first;
 }
 
+bool shortRoot(const Limbs& m, WordWide& root, WordWide& rest) {
+    if (m.digitCount() > WordRootDigits) return false;
+    Limbs r, t;
+    floorRoot(m, r, t);
+    root = 0;
+    rest = 0;
+    for (int i = r.size - 1; i >= 0; --i) root = root * LimbBase + r.limb[i];
+    for (int i = t.size - 1; i >= 0; --i) rest = rest * LimbBase + t.limb[i];
+    return true;
+}
+
 bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, WordWide& rest) {
     if (CellCount - first + scale > WordRootDigits) return false;
     Limbs m;
