@@ -77,49 +77,6 @@ void dropLimbs(const Limbs& v, int k, Limbs& r) {
     for (int i = 0; i < r.size; ++i) r.limb[i] = v.limb[i + k];
 }
 
-// A word as a double, rounded: one signed conversion, and 2^64 more for a
-// word read as negative.
-double wordToDouble(std::uint64_t w) {
-    const std::int64_t v = static_cast<std::int64_t>(w);
-    return static_cast<double>(v) + (v < 0 ? 18446744073709551616.0 : 0.0);
-}
-
-// v as a double within a unit or two of its last bit, without the library
-// call that a conversion of 128 bits is.
-double approximate(Wide v) {
-    return wordToDouble(static_cast<std::uint64_t>(v >> 64)) * 18446744073709551616.0 +
-           wordToDouble(static_cast<std::uint64_t>(v));
-}
-
-double approximate(__int128 v) {
-    return v < 0 ? -approximate(static_cast<Wide>(-v)) : approximate(static_cast<Wide>(v));
-}
-
-// q = floor(a / b) with its remainder r, for a quotient below 2^62 and a
-// below 2^126: a double's quotient, a second one from the remainder where
-// the first is off by more than a unit, then the remainder's sign; the
-// library's division of 128 bits costs more.
-std::uint64_t quotientOf(Wide a, Wide b, Wide& r) {
-    const double divisor = approximate(b);
-    std::uint64_t q = static_cast<std::uint64_t>(approximate(a) / divisor);
-    __int128 rest = static_cast<__int128>(a - Wide{q} * b);
-    const __int128 sb = static_cast<__int128>(b);
-    if (rest >= sb || rest < -sb) {
-        q += static_cast<std::uint64_t>(static_cast<std::int64_t>(approximate(rest) / divisor));
-        rest = static_cast<__int128>(a - Wide{q} * b);
-    }
-    while (rest < 0) {
-        --q;
-        rest += sb;
-    }
-    while (rest >= sb) {
-        ++q;
-        rest -= sb;
-    }
-    r = static_cast<Wide>(rest);
-    return q;
-}
-
 // v as limbs: through 18-digit parts, so that a 128-bit division is needed
 // only above 2^64, and a second one only above 2^64 * 10^18.
 void setLimbs(Wide v, Limbs& r) {
@@ -130,9 +87,8 @@ void setLimbs(Wide v, Limbs& r) {
         part[0] = w % Eighteen;
         part[1] = w / Eighteen;
     } else {
-        Wide low;
-        const Wide high = quotientOf(v, Eighteen, low);
-        part[0] = static_cast<std::uint64_t>(low);
+        const Wide high = v / Eighteen;
+        part[0] = static_cast<std::uint64_t>(v - high * Eighteen);
         if (high >> 64 == 0) {
             part[1] = static_cast<std::uint64_t>(high) % Eighteen;
             part[2] = static_cast<std::uint64_t>(high) / Eighteen;
@@ -153,10 +109,10 @@ void setLimbs(Wide v, Limbs& r) {
 // hundred units, its residual over twice the root within one, and the
 // squares settle it.
 std::uint64_t rootOf(Wide v) {
-    std::uint64_t s = static_cast<std::uint64_t>(std::sqrt(approximate(v)));
+    std::uint64_t s = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
     if (s > 0) {
         const __int128 e = static_cast<__int128>(v) - static_cast<__int128>(Wide{s} * s);
-        const double step = approximate(e) / (2.0 * static_cast<double>(s));
+        const double step = static_cast<double>(e) / (2.0 * static_cast<double>(s));
         s = static_cast<std::uint64_t>(static_cast<long long>(s) + static_cast<long long>(step));
     }
     while (Wide{s} * s > v) --s;
@@ -189,9 +145,8 @@ void wideRoot(const Limbs& m, Wide& root, Wide& rest) {
     wideRoot(top, h, t);
     const Wide dividend = t * LimbBase + m.limb[1];
     const Wide twice = h * 2;
-    Wide part;
-    const Wide q = quotientOf(dividend, twice, part);
-    const Wide held = part * LimbBase + m.limb[0];
+    const Wide q = dividend / twice;
+    const Wide held = (dividend - q * twice) * LimbBase + m.limb[0];
     root = h * LimbBase + q;
     const Wide qq = q * q;
     if (held >= qq) {
@@ -210,11 +165,11 @@ void wideRoot(const Limbs& m, Wide& root, Wide& rest) {
 // the 128 bits hold exactly whatever the wrap of its terms.
 void quotientByTwice(const Limbs& m, int k, Wide h, Wide t, Limbs& q, Limbs& u) {
     const Wide v = h * 2;
-    const double divisor = approximate(v);
+    const double divisor = static_cast<double>(v);
     const Wide first = t >= v ? 1 : 0;
     Wide rest = t - first * v;
     for (int i = k - 1; i >= 0; --i) {
-        const double estimate = approximate(rest) / divisor * LimbBase;
+        const double estimate = static_cast<double>(rest) / divisor * LimbBase;
         Wide digit = static_cast<Wide>(static_cast<std::uint64_t>(estimate));
         __int128 r = static_cast<__int128>(rest * LimbBase + m.limb[k + i] - digit * v);
         while (r < 0) {
