@@ -159,12 +159,12 @@ TEST(RoundedRoots, HypotenuseIsTheExactRootRoundedHalfUp) {
     }
 }
 
-// At the decimals where the root's scaled argument grows past 57 digits
-// (the short root's end) and its root past 64 bits, for seeded arguments and
+// At the decimals where the root grows past 64 and 95 bits and its scaled
+// argument past 75 digits (the short root's end), for seeded arguments and
 // for exact squares, whose roots end in zeros that the rounding drops.
 TEST(RoundedRoots, SqrtIsTheExactRootRoundedHalfUpWhereTheShortRootEnds) {
     std::mt19937_64 rng(73);
-    for (int decimals = 15; decimals <= 31; ++decimals)
+    for (int decimals = 15; decimals <= 40; ++decimals)
         for (int i = 0; i < 1500; ++i) {
             std::string x = seeded(rng);
             if (i % 3 == 0) {

@@ -91,7 +91,7 @@ void expectGmpRoot(const std::string& digits) {
         // Trailing zeros given by the scale instead.
         std::size_t zeros = 0;
         while (zeros + 1 < length && digits[length - 1 - zeros] == '0') ++zeros;
-        if (zeros)
+        if (zeros && length - zeros <= 65)
             expectWordRoot(digits.substr(0, length - zeros), static_cast<int>(zeros), rootText,
                            restText, digits + " scaled");
     }
@@ -156,13 +156,13 @@ TEST(FloorRoot, SettlesTheLastUnitAroundSquares) {
 }
 
 // Around the squares of k near powers of two, where the short root's
-// double and its words change: its parts of 62 and 64 bits, a double's 53,
-// and the largest roots it takes.
+// double, its words and its steps change: a double's 53 bits, words of 64,
+// a second Newton step from 95 on, and the largest roots it takes.
 TEST(FloorRoot, SettlesTheLastUnitAroundSquaresNearPowersOfTwo) {
     mpz_t k, n;
     mpz_inits(k, n, nullptr);
-    for (unsigned long bits :
-         {11ul, 26ul, 31ul, 32ul, 33ul, 52ul, 53ul, 54ul, 62ul, 63ul, 64ul, 65ul, 90ul, 94ul}) {
+    for (unsigned long bits : {11ul, 26ul, 31ul, 32ul, 33ul, 52ul, 53ul,  54ul,  62ul,  63ul,
+                               64ul, 65ul, 90ul, 94ul, 95ul, 96ul, 106ul, 107ul, 120ul, 124ul}) {
         for (long delta : {-2l, -1l, 0l, 1l, 2l}) {
             mpz_ui_pow_ui(k, 2, bits);
             if (delta < 0) mpz_sub_ui(k, k, static_cast<unsigned long>(-delta));
