@@ -11,6 +11,7 @@
 #include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
+#include "word_root.h"
 #include "working_number.h"
 
 namespace quillet {
@@ -129,6 +130,13 @@ bool isTwice(const detail::Limbs& a, const detail::Limbs& b) {
 bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, DecimalNumber& g) {
     if (decimals > MaxRootDecimals || steps < 15) return false;
     const int d = decimals + 1;
+    detail::WordWide wordRoot, wordRest;
+    if (detail::shortRoot(x, detail::firstCellInUse(x), 2 * d - 2 * n - x.decimals, wordRoot,
+                          wordRest)) {
+        if (wordRest == 2 * wordRoot) return false;
+        detail::wordToCells(wordRoot, false, d, g);
+        return true;
+    }
     detail::Limbs m = detail::cellsToLimbs(x);
     detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);
     detail::LimbValue v;

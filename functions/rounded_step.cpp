@@ -11,6 +11,7 @@
 #include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
+#include "word_root.h"
 
 namespace quillet {
 
@@ -316,6 +317,13 @@ bool settle(const WideFloat& y, int p, int decimals, bool last, DecimalNumber& o
 // last digit decides, as no root of a non-square lies on a boundary. False
 // where the rounding reaches one more digit than the cells hold.
 bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
+    detail::WordWide wordRoot, wordRest;
+    if (detail::shortRoot(m, wordRoot, wordRest)) {
+        // floor((root + 5) / 10) is the root one decimal shorter, rounded
+        // half up by its last digit.
+        detail::wordToCells(wordRoot + 5, true, k, out);
+        return true;
+    }
     detail::LimbValue w;
     detail::Limbs rest;
     detail::floorRoot(m, w.mag, rest);
@@ -337,16 +345,24 @@ bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
 // decides it, as no root of a non-square lies on a boundary. False where the
 // rounding reaches one more digit than the cells hold (the tries see to it).
 bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out) {
-    // a = X / 10^d on limbs; the root of floor(a * 10^(2(k + 1))).
-    detail::Limbs m = detail::cellsToLimbs(a);
-    if (m.isZero()) {
+    // a = X / 10^d; the root of floor(a * 10^(2(k + 1))).
+    const int first = detail::firstCellInUse(a);
+    if (first == CellCount) {
         out = DecimalNumber::fromInt(0);
         return true;
     }
     // The root of a whole part of n digits has (n + 1) / 2 of its own.
-    const int whole = m.digitCount() - a.decimals;
+    const int whole = CellCount - first - a.decimals;
     const int ints = ((whole > 0 ? whole : 0) + 1) / 2;
     const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    detail::WordWide root, rest;
+    if (detail::shortRoot(a, first, 2 * (k + 1) - a.decimals, root, rest)) {
+        // floor((root + 5) / 10) is the root one decimal shorter, rounded
+        // half up by its last digit.
+        detail::wordToCells(root + 5, true, k, out);
+        return true;
+    }
+    detail::Limbs m = detail::cellsToLimbs(a);
     detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
     return roundedRoot(m, k, out);
 }

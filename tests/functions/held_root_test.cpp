@@ -224,6 +224,25 @@ TEST(HeldRoots, SqrtGivesTheNewtonStepsValueWhereTheyAlternate) {
     }
 }
 
+// At the decimals where the root grows past 64 and 95 bits (where its
+// short form on words takes a second Newton step) and the scaled argument
+// past 75 digits (where that short form ends): seeded arguments and exact
+// squares, whose roots end in zeros that the cut drops.
+TEST(HeldRoots, SqrtGivesTheNewtonStepsValueWhereTheShortRootEnds) {
+    std::mt19937_64 rng(57);
+    for (int decimals = 15; decimals <= 40; ++decimals)
+        for (int i = 0; i < 2000; ++i) {
+            DecimalNumber x = seeded(rng);
+            if (i % 3 == 0) {
+                PrecisionScope wide(64);
+                const DecimalNumber r = seeded(rng).trimTrailingZeros(static_cast<int>(rng() % 12));
+                x = r * r;
+                if (x.isFailure() || x.isZero()) continue;
+            }
+            expectSameRoot(x, decimals, 15 + static_cast<int>(rng() % 40));
+        }
+}
+
 TEST(HeldRoots, SqrtGivesTheNewtonStepsValueAtTheEdges) {
     const char* edges[] = {"1",
                            "100",

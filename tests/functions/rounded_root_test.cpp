@@ -159,6 +159,37 @@ TEST(RoundedRoots, HypotenuseIsTheExactRootRoundedHalfUp) {
     }
 }
 
+// At the decimals where the root grows past 64 and 95 bits and its scaled
+// argument past 75 digits (the short root's end), for seeded arguments and
+// for exact squares, whose roots end in zeros that the rounding drops.
+TEST(RoundedRoots, SqrtIsTheExactRootRoundedHalfUpWhereTheShortRootEnds) {
+    std::mt19937_64 rng(73);
+    for (int decimals = 15; decimals <= 40; ++decimals)
+        for (int i = 0; i < 1500; ++i) {
+            std::string x = seeded(rng);
+            if (i % 3 == 0) {
+                // The square of a short root, exact in the cells.
+                mpz_t r;
+                mpz_init(r);
+                mpz_set_str(r, digits(rng, 1 + static_cast<int>(rng() % 20)).c_str(), 10);
+                mpz_mul(r, r, r);
+                char* t = mpz_get_str(nullptr, 10, r);
+                const std::string square = t;
+                free(t);
+                mpz_clear(r);
+                const std::size_t point = 2 * (rng() % 12);
+                x.clear();
+                if (point < square.size())
+                    x.append(square, 0, square.size() - point)
+                        .append(".")
+                        .append(square, square.size() - point);
+                else
+                    x.append(".").append(point - square.size(), '0').append(square);
+            }
+            expectShown(StepKind::SquareRoot, x, "0", decimals);
+        }
+}
+
 // 3, 4, 5 and its kin scaled by powers of ten: the root is exact, and at
 // the decimals just below its last digit it lies on the boundary.
 TEST(RoundedRoots, HypotenuseOfPythagoreanSidesRoundsItsBoundaryUp) {

@@ -1,6 +1,8 @@
 // The integer square root against GMP's: the root and the rest of seeded
 // numbers of every length it takes, and of the squares, their neighbours and
-// the powers of ten where a Newton step's last unit is decided.
+// the powers of ten and of two where a Newton step's last unit is decided;
+// the short root on words besides, wherever it takes the number, from limbs
+// and from cells (the cells cut or followed by zeros).
 #include "integer_root.h"
 
 #include <gmp.h>
@@ -8,6 +10,8 @@
 
 #include <random>
 #include <string>
+
+#include "word_root.h"
 
 namespace quillet::detail {
 namespace {
@@ -38,7 +42,28 @@ Limbs limbsOf(const std::string& digits) {
     return v;
 }
 
-// floorRoot's root and rest against mpz_sqrtrem's, for the number of `digits`.
+std::string text(WordWide v) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return s;
+}
+
+// The short root of the cells of `cells` (an integer) times 10^scale,
+// against GMP's root and rest.
+void expectWordRoot(const std::string& cells, int scale, const char* rootText, const char* restText,
+                    const std::string& what) {
+    const DecimalNumber n = DecimalNumber::fromText(cells.c_str());
+    WordWide root = 1, rest = 1;
+    ASSERT_TRUE(shortRoot(n, firstCellInUse(n), scale, root, rest)) << what;
+    EXPECT_EQ(text(root), rootText) << "short root of " << what;
+    EXPECT_EQ(text(rest), restText) << "short rest of " << what;
+}
+
+// floorRoot's root and rest against mpz_sqrtrem's, for the number of
+// `digits`; and the short root's, where it takes the number.
 void expectGmpRoot(const std::string& digits) {
     const Limbs m = limbsOf(digits);
     Limbs root, rest;
@@ -52,6 +77,24 @@ void expectGmpRoot(const std::string& digits) {
     EXPECT_EQ(text(root), rootText) << "root of " << digits;
     EXPECT_EQ(text(rest), restText) << "rest of " << digits;
     EXPECT_TRUE(root.wellFormed() && rest.wellFormed()) << digits;
+    const std::size_t length = digits.size();
+    WordWide wordRoot = 1, wordRest = 1;
+    const bool taken = shortRoot(m, wordRoot, wordRest);
+    EXPECT_EQ(taken, m.digitCount() <= WordRootDigits) << digits;
+    if (taken) {
+        EXPECT_EQ(text(wordRoot), rootText) << "short root of limbs " << digits;
+        EXPECT_EQ(text(wordRest), restText) << "short rest of limbs " << digits;
+        if (length <= 65) expectWordRoot(digits, 0, rootText, restText, digits);
+        // Three more cells, cut off by the scale.
+        if (length + 3 <= 65)
+            expectWordRoot(digits + "987", -3, rootText, restText, digits + " cut by 3");
+        // Trailing zeros given by the scale instead.
+        std::size_t zeros = 0;
+        while (zeros + 1 < length && digits[length - 1 - zeros] == '0') ++zeros;
+        if (zeros && length - zeros <= 65)
+            expectWordRoot(digits.substr(0, length - zeros), static_cast<int>(zeros), rootText,
+                           restText, digits + " scaled");
+    }
     free(rootText);
     free(restText);
     mpz_clears(n, r, s, nullptr);
@@ -109,6 +152,36 @@ TEST(FloorRoot, SettlesTheLastUnitAroundSquares) {
             around();
         }
     }
+    mpz_clears(k, n, nullptr);
+}
+
+// Around the squares of k near powers of two, where the short root's
+// double, its words and its steps change: a double's 53 bits, words of 64,
+// a second Newton step from 95 on, and the largest roots it takes.
+TEST(FloorRoot, SettlesTheLastUnitAroundSquaresNearPowersOfTwo) {
+    mpz_t k, n;
+    mpz_inits(k, n, nullptr);
+    for (unsigned long bits : {11ul, 26ul, 31ul, 32ul, 33ul, 52ul, 53ul,  54ul,  62ul,  63ul,
+                               64ul, 65ul, 90ul, 94ul, 95ul, 96ul, 106ul, 107ul, 120ul, 124ul}) {
+        for (long delta : {-2l, -1l, 0l, 1l, 2l}) {
+            mpz_ui_pow_ui(k, 2, bits);
+            if (delta < 0) mpz_sub_ui(k, k, static_cast<unsigned long>(-delta));
+            if (delta > 0) mpz_add_ui(k, k, static_cast<unsigned long>(delta));
+            for (long offset : {-1l, 0l, 1l, 2l}) {
+                // k^2 - 1, k^2, k^2 + k, k^2 + 2k.
+                mpz_mul(n, k, k);
+                if (offset < 0) mpz_sub_ui(n, n, 1);
+                if (offset > 0) mpz_addmul_ui(n, k, static_cast<unsigned long>(offset));
+                char* t = mpz_get_str(nullptr, 10, n);
+                expectGmpRoot(t);
+                free(t);
+            }
+        }
+    }
+    // The largest numbers of the short root's length, and the smallest
+    // beyond it.
+    expectGmpRoot(std::string(WordRootDigits, '9'));
+    expectGmpRoot("1" + std::string(WordRootDigits, '0'));
     mpz_clears(k, n, nullptr);
 }
 

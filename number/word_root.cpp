@@ -1,0 +1,314 @@
+// The short integer square root: the cells read eight at a time into four
+// 64-bit words, a double's root made exact by Newton steps whose residuals
+// the words hold (one step up to a root of 95 bits, two beyond), and the
+// root's digits written eight at a time, each division by a power of ten a
+// multiplication.
+#include "word_root.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "limbs.h"
+
+namespace quillet::detail {
+
+namespace {
+
+constexpr std::uint64_t PowerOfTen[20] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+
+constexpr double TwoTo64 = 18446744073709551616.0;
+
+// m = m * f + a; the caller keeps the result below 2^256.
+void multiplyAdd(RootWords& m, std::uint64_t f, std::uint64_t a) {
+    std::uint64_t carry = a;
+    for (int i = 0; i < 3; ++i) {
+        const WordWide p = static_cast<WordWide>(m.w[i]) * f + carry;
+        m.w[i] = static_cast<std::uint64_t>(p);
+        carry = static_cast<std::uint64_t>(p >> 64);
+    }
+    m.w[3] = m.w[3] * f + carry;
+}
+
+// A word as a double, rounded: a signed conversion is one instruction (an
+// unsigned one a branch), and 2^64 more for a word read as negative.
+double approximate(std::uint64_t w) {
+    const std::int64_t v = static_cast<std::int64_t>(w);
+    return static_cast<double>(v) + (v < 0 ? TwoTo64 : 0.0);
+}
+
+// The four words as a double, within a few units of its last bit.
+double toDouble(const RootWords& m) {
+    return ((approximate(m.w[3]) * TwoTo64 + approximate(m.w[2])) * TwoTo64 + approximate(m.w[1])) *
+               TwoTo64 +
+           approximate(m.w[0]);
+}
+
+// The four words read as a signed number, as a double.
+double signedToDouble(RootWords e) {
+    if (!(e.w[3] >> 63)) return toDouble(e);
+    // Two's complement of the four words.
+    std::uint64_t carry = 1;
+    for (int i = 0; i < 4; ++i) {
+        e.w[i] = ~e.w[i] + carry;
+        carry = carry && e.w[i] == 0;
+    }
+    return -toDouble(e);
+}
+
+// v >= 0 below 2^127 as an integer, cut: the double's bits shifted into
+// place.
+WordWide toWide(double v) {
+    if (v < 1) return 0;
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int exponent = static_cast<int>(bits >> 52) - 1075;
+    const std::uint64_t mantissa = (bits & 0xFFFFFFFFFFFFFull) | 0x10000000000000ull;
+    return exponent >= 0 ? static_cast<WordWide>(mantissa) << exponent
+                         : static_cast<WordWide>(mantissa >> -exponent);
+}
+
+// m - s^2 on the four words, wrapping, for s below 2^127.
+RootWords residual(const RootWords& m, WordWide s) {
+    const std::uint64_t sl = static_cast<std::uint64_t>(s),
+                        sh = static_cast<std::uint64_t>(s >> 64);
+    const WordWide ll = static_cast<WordWide>(sl) * sl, hl = static_cast<WordWide>(sh) * sl,
+                   hh = static_cast<WordWide>(sh) * sh;
+    const WordWide mid = (ll >> 64) + (hl << 1);
+    const WordWide high = (mid >> 64) + hh;
+    const std::uint64_t q[4] = {static_cast<std::uint64_t>(ll), static_cast<std::uint64_t>(mid),
+                                static_cast<std::uint64_t>(high),
+                                static_cast<std::uint64_t>(high >> 64)};
+    RootWords e;
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t a = m.w[i], b = q[i];
+        e.w[i] = a - b - borrow;
+        borrow = (a < b) | ((a == b) & borrow);
+    }
+    return e;
+}
+
+// The eight digits of v < 10^8, the highest first: the halves, their
+// hundreds and their tens, each lane of the word at once, the divisions
+// multiplications by a reciprocal exact over the lane's range.
+void writeEight(std::uint32_t v, std::uint8_t* out) {
+    const std::uint64_t high = v / 10000, low = v - high * 10000;
+    const std::uint64_t x = high | (low << 32);
+    const std::uint64_t hundreds = ((x * 5243) >> 19) & 0x0000007F0000007Full;
+    const std::uint64_t y = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Full;
+    const std::uint64_t digits = tens | ((y - tens * 10) << 8);
+    std::memcpy(out, &digits, sizeof digits);
+}
+
+// v = q * 10^16 + r for v < 10^32: the quotient from a double, off by at
+// most one, set right by the remainder's sign.
+std::uint64_t splitSixteen(WordWide v, std::uint64_t& r) {
+    constexpr std::uint64_t Sixteen = 10000000000000000ull;
+    const double estimate =
+        static_cast<double>(static_cast<std::int64_t>(v >> 44)) * (17592186044416.0 / 1e16);
+    std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+    __int128 rest = static_cast<__int128>(v - static_cast<WordWide>(q) * Sixteen);
+    // The cut bits and the rounding leave it a unit or two off, mostly
+    // below.
+    const std::uint64_t up = rest >= static_cast<__int128>(Sixteen);
+    q += up;
+    rest -= static_cast<__int128>(Sixteen & (0 - up));
+    while (rest < 0) {
+        --q;
+        rest += Sixteen;
+    }
+    while (rest >= static_cast<__int128>(Sixteen)) {
+        ++q;
+        rest -= Sixteen;
+    }
+    r = static_cast<std::uint64_t>(rest);
+    return q;
+}
+
+// v = q * 10^32 + r for v < 2^127 (q below 10^7), the same way.
+std::uint64_t splitThirtyTwo(WordWide v, WordWide& r) {
+    const WordWide ThirtyTwo = static_cast<WordWide>(10000000000000000ull) * 10000000000000000ull;
+    if (v < ThirtyTwo) {
+        r = v;
+        return 0;
+    }
+    const double estimate =
+        static_cast<double>(static_cast<std::int64_t>(v >> 64)) * (TwoTo64 / 1e32);
+    std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+    __int128 rest = static_cast<__int128>(v - static_cast<WordWide>(q) * ThirtyTwo);
+    while (rest < 0) {
+        --q;
+        rest += static_cast<__int128>(ThirtyTwo);
+    }
+    while (rest >= static_cast<__int128>(ThirtyTwo)) {
+        ++q;
+        rest -= static_cast<__int128>(ThirtyTwo);
+    }
+    r = static_cast<WordWide>(rest);
+    return q;
+}
+
+}  // namespace
+
+int firstCellInUse(const DecimalNumber& n) {
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
+        std::memcpy(&w, n.digits + first, sizeof w);
+        if (w) break;
+    }
+    while (first < CellCount && n.digits[first] == 0) ++first;
+    return first;
+}
+
+bool scaledCells(const DecimalNumber& n, int first, int scale, RootWords& m) {
+    const int digits = CellCount - first;
+    if (digits + scale > WordRootDigits) return false;
+    m = RootWords{};
+    const int kept = digits + (scale < 0 ? scale : 0);
+    if (kept <= 0) return true;
+    // Eight cells at a time, in groups that end where the kept cells end:
+    // the first group may start before `first`, on cells that are zeros,
+    // while it starts within the cells; two groups make one word.
+    const int end = first + kept;
+    int start = end - (kept + 7) / 8 * 8;
+    std::uint64_t head = 0;
+    if (start < 0) {
+        for (int i = first; i < start + 8; ++i) head = head * 10 + n.digits[i];
+    } else {
+        head = eightCells(n.digits + start);
+    }
+    start += 8;
+    if (start < end) {
+        head = head * 100000000u + eightCells(n.digits + start);
+        start += 8;
+    }
+    m.w[0] = head;
+    for (; start < end; start += 8) multiplyAdd(m, 100000000u, eightCells(n.digits + start));
+    for (int s = scale; s > 0; s -= 19) multiplyAdd(m, PowerOfTen[s < 19 ? s : 19], 0);
+    return true;
+}
+
+void wordRoot(const RootWords& m, WordWide& root, WordWide& rest) {
+    const double r = std::sqrt(toDouble(m));
+    // Worked out beside the integer steps that follow.
+    const double half = 0.5 / r;
+    if (r < 1) {
+        // m is 0 (a double of a nonzero m is at least 1).
+        root = 0;
+        rest = 0;
+        return;
+    }
+    // From the double's root, within a few units in its 53rd bit of
+    // sqrt(m), each Newton step s + e / 2s (e = m - s^2, exact on the words
+    // whatever their wrap) lands above sqrt(m) by about the square of the
+    // last error over 2s, plus the double's rounding of the step: within a
+    // unit after one step from a root of 95 bits, after two from one of
+    // 125. A step below 1.5 is left to the units below; e is then at most
+    // 3s in size (below 2^127), exact in the lower two words.
+    WordWide s = toWide(r);
+    RootWords e = residual(m, s);
+    for (double step = signedToDouble(e) * half; !(step < 1.5 && step > -1.5);
+         step = signedToDouble(e) * half) {
+        s = step >= 0 ? s + toWide(step) : s - toWide(-step);
+        e = residual(m, s);
+    }
+    __int128 t = static_cast<__int128>((static_cast<WordWide>(e.w[1]) << 64) | e.w[0]);
+    // Within a few units of the root's floor: set right by the rest's sign
+    // and size, the usual unit down without a branch.
+    const __int128 below = t >> 127;
+    s += static_cast<WordWide>(below);
+    t += static_cast<__int128>(2 * s + 1) & below;
+    while (t < 0) {
+        t += static_cast<__int128>(2 * s - 1);
+        --s;
+    }
+    while (t > static_cast<__int128>(2 * s)) {
+        t -= static_cast<__int128>(2 * s + 1);
+        ++s;
+    }
+    root = s;
+    rest = static_cast<WordWide>(t);
+}
+
+bool shortRoot(const Limbs& m, WordWide& root, WordWide& rest) {
+    if (m.digitCount() > WordRootDigits) return false;
+    RootWords w;
+    for (int i = m.size - 1; i >= 0; --i) multiplyAdd(w, LimbBase, m.limb[i]);
+    wordRoot(w, root, rest);
+    return true;
+}
+
+bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, WordWide& rest) {
+    RootWords m;
+    if (!scaledCells(n, first, scale, m)) return false;
+    wordRoot(m, root, rest);
+    return true;
+}
+
+void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
+    out = DecimalNumber{};
+    WordWide below;
+    const std::uint64_t top = splitThirtyTwo(v, below);
+    std::uint64_t low;
+    const std::uint64_t high = splitSixteen(below, low);
+    std::uint8_t* cells = out.digits;
+    if (dropLast) {
+        // top * 10^31 + high * 10^15 + floor(low / 10) in cells 26 to 64;
+        // the seven digits' leading zero at cell 49 is written over by
+        // high's.
+        const std::uint64_t rest = low / 10;
+        writeEight(static_cast<std::uint32_t>(rest / 100000000u), cells + 49);
+        writeEight(static_cast<std::uint32_t>(rest % 100000000u), cells + 57);
+        writeEight(static_cast<std::uint32_t>(high % 100000000u), cells + 42);
+        writeEight(static_cast<std::uint32_t>(high / 100000000u), cells + 34);
+        writeEight(static_cast<std::uint32_t>(top), cells + 26);
+    } else {
+        // top * 10^32 + high * 10^16 + low in cells 25 to 64.
+        writeEight(static_cast<std::uint32_t>(top), cells + 25);
+        writeEight(static_cast<std::uint32_t>(high / 100000000u), cells + 33);
+        writeEight(static_cast<std::uint32_t>(high % 100000000u), cells + 41);
+        writeEight(static_cast<std::uint32_t>(low / 100000000u), cells + 49);
+        writeEight(static_cast<std::uint32_t>(low % 100000000u), cells + 57);
+    }
+    int count = 0;
+    for (int i = 25; i < CellCount; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cells + i, sizeof w);
+        if (w) {
+            count = CellCount - i - __builtin_ctzll(w) / 8;
+            break;
+        }
+    }
+    if (count == 0) {
+        out.digitCount = 0;
+        return;
+    }
+    int zeros = 0;
+    while (zeros < decimals && cells[LastCell - zeros] == 0) ++zeros;
+    out.decimals = decimals - zeros;
+    out.digitCount = (count > decimals ? count : decimals) - zeros;
+    if (zeros) out.shiftDigitsRight(zeros);
+}
+
+}  // namespace quillet::detail
