@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "degree_series.h"
+
 namespace quillet::wide {
 
 namespace {
@@ -977,11 +979,17 @@ bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
         s = WideFloat{};
         c = one();
     } else {
-        if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
-            sinCosFromTable(d, width, q, s, c);
-        } else {
-            const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
-            sinCosSeries(r, q, which, quadrant, s, c);
+        const bool odd = quadrant % 2 != 0;
+        const bool sine = which == Trig::Tangent || (which == Trig::Sine) != odd;
+        const bool cosine = which == Trig::Tangent || (which == Trig::Cosine) != odd;
+        // On fixed-point limbs for the tries of few limbs, else on WideFloat.
+        if (!sinCosOfDegrees(d, p, sine, cosine, s, c)) {
+            if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
+                sinCosFromTable(d, width, q, s, c);
+            } else {
+                const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
+                sinCosSeries(r, q, which, quadrant, s, c);
+            }
         }
         if (exactSine) s = half(d.negative);
     }
