@@ -22,8 +22,10 @@
 // its relative error for the smallest d.
 #include "degree_series.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "wide_functions.h"
 
@@ -101,7 +103,8 @@ const std::uint32_t* view(const Stored& v, int n) {
 // n + 1 units of the last limb). At most n + 1 <= 17 products of limbs below
 // 10^9 meet in a column: they add up within 64 bits, and the carries wait
 // for one pass. out may be a or b.
-void cutProduct(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int n) {
+template <int n>
+void cutProduct(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out) {
     int aHigh = n, bHigh = n, aLow = 0, bLow = 0;
     while (aHigh >= 0 && a[aHigh] == 0) --aHigh;
     while (bHigh >= 0 && b[bHigh] == 0) --bHigh;
@@ -111,9 +114,8 @@ void cutProduct(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* o
     }
     while (a[aLow] == 0) ++aLow;
     while (b[bLow] == 0) ++bLow;
-    std::uint64_t column[2 * MaxLimbs + 3];
-    const int highest = aHigh + bHigh + 1;
-    for (int c = n - 1; c <= highest; ++c) column[c] = 0;
+    std::uint64_t column[2 * n + 2];
+    for (int c = n - 1; c <= 2 * n + 1; ++c) column[c] = 0;
     for (int i = aLow; i <= aHigh; ++i) {
         const std::uint64_t x = a[i];
         int j = n - 1 - i;
@@ -121,18 +123,17 @@ void cutProduct(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* o
         for (; j <= bHigh; ++j) column[i + j] += x * b[j];
     }
     std::uint64_t carry = 0;
-    for (int c = n - 1; c <= highest; ++c) {
+    for (int c = n - 1; c <= 2 * n + 1; ++c) {
         const std::uint64_t v = column[c] + carry;
         carry = v / B;
         column[c] = v - carry * B;
     }
-    for (int i = 0; i <= n; ++i)
-        out[i] = n + i <= highest ? static_cast<std::uint32_t>(column[n + i]) : 0;
+    for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(column[n + i]);
 }
 
 // out = a + b, or a - b when `minus` (a >= b).
-void combine(const std::uint32_t* a, const std::uint32_t* b, bool minus, std::uint32_t* out,
-             int n) {
+template <int n>
+void combine(const std::uint32_t* a, const std::uint32_t* b, bool minus, std::uint32_t* out) {
     if (minus) {
         std::uint32_t borrow = 0;
         for (int i = 0; i <= n; ++i) {
@@ -152,15 +153,16 @@ void combine(const std::uint32_t* a, const std::uint32_t* b, bool minus, std::ui
 
 // a_first - a_(first+2) u + a_(first+4) u^2 - ... over `terms` terms, by
 // Horner's rule from the last.
+template <int n>
 void alternatingSum(const Tables& t, int first, int terms, const std::uint32_t* u,
-                    std::uint32_t* out, int n) {
+                    std::uint32_t* out) {
     int k = first + 2 * (terms - 1);
     const std::uint32_t* last = view(t.coefficient[k], n);
     for (int i = 0; i <= n; ++i) out[i] = last[i];
     Fixed product;
     for (k -= 2; k >= first; k -= 2) {
-        cutProduct(u, out, product, n);
-        combine(view(t.coefficient[k], n), product, true, out, n);
+        cutProduct<n>(u, out, product);
+        combine<n>(view(t.coefficient[k], n), product, true, out);
     }
 }
 
@@ -185,22 +187,14 @@ WideFloat wideOf(const std::uint32_t* v, int n) {
     return r;
 }
 
-}  // namespace
-
-bool sinCosOfDegrees(const WideFloat& d, int p, bool sine, bool cosine, WideFloat& s,
-                     WideFloat& c) {
-    if (p > MaxLimbs) return false;
-    const int n = p < 2 ? 2 : p;
-    const Tables& t = tables();
-    const WideFloat a = d.magnitude();
-    const WideFloat m = roundHalfUp(a, 0);
-    const int whole = static_cast<int>(m.limbAt(0));
-    const WideFloat f = subtract(a, m, WideFloat::Capacity);
+// The sums and the table's rule at n fraction limbs, for |d| = m + f.
+template <int n>
+bool sinCosAt(const Tables& t, const WideFloat& a, unsigned whole, const WideFloat& f,
+              bool negative, bool sine, bool cosine, WideFloat& s, WideFloat& c) {
     const bool fNegative = f.negative;
-
     Fixed fixedF, u, cosF = {}, sumO = {}, sinF;
     for (int i = 0; i <= n; ++i) fixedF[i] = f.limbAt(i - n);
-    cutProduct(fixedF, fixedF, u, n);
+    cutProduct<n>(fixedF, fixedF, u);
     const double log10f = f.isZero() ? -1000.0 : std::log10(std::fabs(f.approximate()));
     const int cosTerms = termsNeeded(t, 0, log10f, n);
     const int sinTerms = termsNeeded(t, 1, log10f, n);
@@ -208,8 +202,8 @@ bool sinCosOfDegrees(const WideFloat& d, int p, bool sine, bool cosine, WideFloa
     // The table's rule takes both sums; at m = 0 each result takes one.
     const bool needCos = whole > 0 || cosine;
     const bool needSin = whole > 0 || sine;
-    if (needCos) alternatingSum(t, 0, cosTerms, u, cosF, n);
-    if (needSin) alternatingSum(t, 1, sinTerms, u, sumO, n);
+    if (needCos) alternatingSum<n>(t, 0, cosTerms, u, cosF);
+    if (needSin) alternatingSum<n>(t, 1, sinTerms, u, sumO);
 
     if (whole == 0) {
         if (cosine) c = wideOf(cosF, n);
@@ -217,28 +211,52 @@ bool sinCosOfDegrees(const WideFloat& d, int p, bool sine, bool cosine, WideFloa
             s = multiply(a, wideOf(sumO, n), n + 1);
             s.keep(n);
             s.inexact = true;
-            if (d.negative) s = s.negated();
+            if (negative) s = s.negated();
         }
         return true;
     }
-    cutProduct(fixedF, sumO, sinF, n);
+    cutProduct<n>(fixedF, sumO, sinF);
     const std::uint32_t* sm = view(t.sine[whole], n);
     const std::uint32_t* cm = view(t.cosine[whole], n);
     Fixed first, second, result;
     if (sine) {
-        cutProduct(sm, cosF, first, n);
-        cutProduct(cm, sinF, second, n);
-        combine(first, second, fNegative, result, n);
+        cutProduct<n>(sm, cosF, first);
+        cutProduct<n>(cm, sinF, second);
+        combine<n>(first, second, fNegative, result);
         s = wideOf(result, n);
-        if (d.negative) s = s.negated();
+        if (negative) s = s.negated();
     }
     if (cosine) {
-        cutProduct(cm, cosF, first, n);
-        cutProduct(sm, sinF, second, n);
-        combine(first, second, !fNegative, result, n);
+        cutProduct<n>(cm, cosF, first);
+        cutProduct<n>(sm, sinF, second);
+        combine<n>(first, second, !fNegative, result);
         c = wideOf(result, n);
     }
     return true;
+}
+
+using SinCosAt = bool (*)(const Tables&, const WideFloat&, unsigned, const WideFloat&, bool, bool,
+                          bool, WideFloat&, WideFloat&);
+
+// sinCosAt<n> for n = 2 .. MaxLimbs, by n: each width's loops unrolled.
+template <int... n>
+constexpr std::array<SinCosAt, sizeof...(n)> widths(std::integer_sequence<int, n...>) {
+    return {&sinCosAt<n + 2>...};
+}
+constexpr auto ByWidth = widths(std::make_integer_sequence<int, MaxLimbs - 1>{});
+
+}  // namespace
+
+bool sinCosOfDegrees(const WideFloat& d, int p, bool sine, bool cosine, WideFloat& s,
+                     WideFloat& c) {
+    if (p > MaxLimbs) return false;
+    const int n = p < 2 ? 2 : p;
+    const WideFloat a = d.magnitude();
+    const WideFloat m = roundHalfUp(a, 0);
+    const unsigned whole = m.limbAt(0);
+    if (whole > 45 || m.top() > 1) return false;
+    const WideFloat f = subtract(a, m, WideFloat::Capacity);
+    return ByWidth[n - 2](tables(), a, whole, f, d.negative, sine, cosine, s, c);
 }
 
 }  // namespace quillet::wide
