@@ -530,12 +530,14 @@ void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int
 }
 
 // Gregory's series y - y^3/3 + y^5/5 ... for Base^-1 <= |y| < 1/16 in fixed
-// point with two guard limbs: each product and quotient is cut near the
-// last of them, so the sum, at least Base^-1, is off by a few units of
-// Base^-(q + 2) per term, far below its q-th limb.
+// point with q fraction limbs: each product is short by less than q + 1
+// units of the last limb and each quotient by one, and a power's error
+// shrinks by y^2 < 1/256 with each product, so the sum, at least Base^-1,
+// is off by less than 3q (q + 3) units of Base^-q: about 10^-6 of the last
+// limb of the q - 1 its caller keeps.
 WideFloat gregoryFixed(const WideFloat& y, int q) {
     constexpr std::uint64_t B = WideFloat::Base;
-    const int n = q + 2;
+    const int n = q;
     FixedLimbs power, square, term, sum;
     toFixed(y.magnitude(), power, n);
     fixedProduct(power, power, square, n);
