@@ -37,7 +37,8 @@ DecimalNumber atanInDegrees(const DecimalNumber& x) {
     // i < accuracy + 5, each a hundredth of the one before.
     const int end = settings.accuracy + 5;
     DecimalNumber sum;
-    if (!arcTangentSeriesSum(X, settings.displayDecimals + 1, end, sum)) {
+    const int keep = settings.displayDecimals + 1;
+    if (!arcTangentSeriesSum(X, keep, end, sum) && !arcTangentSeriesSumOfLong(X, keep, end, sum)) {
         WorkingNumber series(X);
         WorkingNumber p = series;
         const WorkingNumber q = p * p;

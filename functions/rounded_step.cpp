@@ -440,6 +440,9 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     // decimals of a value of those digits (below 10^6, or with the integer
     // digits it is about to have).
     int p = (digits + 13) / 9 + 1;
+    // A sine or cosine is at most 1: two guard digits beyond the shown
+    // decimals of a value below 1.
+    if (step.kind == StepKind::Sine || step.kind == StepKind::Cosine) p = limbsFor(0, decimals, 2);
     while (p) {
         const Outcome o = evaluate(step, p, y);
         if (o == Outcome::Skip) return false;

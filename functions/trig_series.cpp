@@ -345,6 +345,81 @@ bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& 
     return finish(sum, s, out);
 }
 
+// a - b for a >= b, or a + b, on limbs.
+void addTo(detail::Limbs& a, const detail::Limbs& b, bool subtract) {
+    std::uint32_t carry = 0;
+    const int width = a.size > b.size ? a.size : b.size;
+    for (int i = 0; i < width; ++i) {
+        const std::uint32_t x = i < a.size ? a.limb[i] : 0, y = i < b.size ? b.limb[i] : 0;
+        if (subtract) {
+            const std::uint32_t take = y + carry;
+            carry = x < take;
+            a.limb[i] = carry ? x + LimbBase - take : x - take;
+        } else {
+            const std::uint32_t v = x + y + carry;
+            carry = v >= LimbBase;
+            a.limb[i] = carry ? v - LimbBase : v;
+        }
+    }
+    a.size = width;
+    if (carry && !subtract) a.limb[a.size++] = carry;
+    a.trim();
+}
+
+// Gregory's series of an x below 1 with more decimals than keep: the square
+// x*x and the first term's product p*q take x whole (each cut after keep
+// decimals as the cells cut it), every later term is on the scale, and the
+// sum, x plus the terms, is exact on x's decimals: the alternating terms
+// add up to less than x, so it neither reaches zero nor 1.
+template <int N>
+bool arcTangentOfLongAt(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    const Scale<N> s(keep);
+    const int d = x.decimals;
+    if (end <= 3 || x.isFailure() || d <= keep || d >= CellCount) return false;
+    const Limbs a = detail::cellsToLimbs(x);  // |x| 10^d
+    if (a.isZero() || a.digitCount() > d) return false;
+    Limbs square = detail::exactProduct(a, a);
+    square.shiftDown(2 * d - keep);
+    Limbs first = detail::exactProduct(a, square);
+    first.shiftDown(d);
+    if (square.size > s.n || first.size > s.n) return false;
+    Fixed q, p;
+    for (int i = 0; i < square.size; ++i) q.limb[i] = square.limb[i];
+    for (int i = 0; i < first.size; ++i) p.limb[i] = first.limb[i];
+    const Fixed liftedQ = lifted(q, s);
+    Sum terms;
+    bool negative = x.isNegative();
+    for (int i = 3; i < end; i += 2) {
+        Fixed m = i == 3 ? p : cutProduct(p, liftedQ, s);
+        if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
+        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        terms.add(p, negative, decimalsOf(p, s), s);
+        if (zero) break;
+    }
+    Limbs t;
+    t.size = s.n + 1;
+    for (int i = 0; i < t.size; ++i) t.limb[i] = terms.mag.limb[i];
+    t.trim();
+    t.shiftUp(d - keep);
+    Limbs sum = a;
+    const bool against = !t.isZero() && terms.negative != x.isNegative();
+    if (against &&
+        (t.size > sum.size || (t.size == sum.size && t.digitCount() >= sum.digitCount())))
+        return false;
+    addTo(sum, t, against);
+    detail::LimbValue v;
+    v.mag = sum;
+    v.decimals = d;
+    const int digits = sum.digitCount();
+    v.digitCount = digits > d + 1 ? digits : d + 1;
+    v.sign = x.isNegative() ? '-' : '+';
+    if (sum.isZero() || digits > d || v.digitCount > CellCount) return false;
+    out = detail::toCells(v);
+    return true;
+}
+
 // The series at the width that keep decimals take.
 template <template <int> class F>
 bool atWidth(const Argument& x, int keep, int end, DecimalNumber& out) {
@@ -369,6 +444,12 @@ bool atWidth(const Argument& x, int keep, int end, DecimalNumber& out) {
     }
 }
 
+template <int N>
+struct ArcTangentOfLong {
+    static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
+        return arcTangentOfLongAt<N>(*x.radians, k, e, o);
+    }
+};
 template <int N>
 struct Sine {
     static bool run(const Argument& x, int k, int e, DecimalNumber& o) {
@@ -410,6 +491,10 @@ bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi
 
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
     return atWidth<ArcTangent>(Argument{&x}, keep, end, out);
+}
+
+bool arcTangentSeriesSumOfLong(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
+    return atWidth<ArcTangentOfLong>(Argument{&x}, keep, end, out);
 }
 
 }  // namespace quillet

@@ -33,5 +33,9 @@ bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi
 // x - x^3/3 + x^5/5 ...: per i = 3, 5, ... below `end` the term
 // -((p * q) * (i - 2)) / i, summed until a term is zero.
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out);
+// The same sum for an x below 1 with more decimals than `keep` (and fewer
+// than the cells' 65): the square and the first term's product take x
+// whole, and the sum keeps x's decimals. False otherwise.
+bool arcTangentSeriesSumOfLong(const DecimalNumber& x, int keep, int end, DecimalNumber& out);
 
 }  // namespace quillet

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "degree_series.h"
+
 namespace quillet::wide {
 
 namespace {
@@ -486,15 +488,24 @@ WideFloat halfPi(int q) {
 // a or b.
 void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int n) {
     constexpr std::uint64_t B = WideFloat::Base;
-    std::uint64_t acc[2 * (WideFloat::Capacity + 2)] = {};
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
     int topA = n - 1, topB = n - 1;
     while (topA >= 0 && a[topA] == 0) --topA;
     while (topB >= 0 && b[topB] == 0) --topB;
+    const int highest = 2 * n + 1;
+    for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+    // At most n products of limbs below 10^9 meet in a column: up to 16
+    // they add up within 64 bits, and the carries wait for one pass.
+    const bool lateCarries = n <= 16;
     for (int i = 0; i <= topA; ++i) {
         const std::uint64_t x = a[i];
         if (!x) continue;
         int j = n - 1 - i;
         if (j < 0) j = 0;
+        if (lateCarries) {
+            for (; j <= topB; ++j) acc[i + j] += x * b[j];
+            continue;
+        }
         std::uint64_t carry = 0;
         for (; j <= topB; ++j) {
             const std::uint64_t t = acc[i + j] + x * b[j] + carry;
@@ -507,16 +518,26 @@ void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int
             acc[c] = t - carry * B;
         }
     }
+    if (lateCarries) {
+        std::uint64_t carry = 0;
+        for (int c = n - 1; c <= highest; ++c) {
+            const std::uint64_t v = acc[c] + carry;
+            carry = v / B;
+            acc[c] = v - carry * B;
+        }
+    }
     for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(acc[i + n]);
 }
 
 // Gregory's series y - y^3/3 + y^5/5 ... for Base^-1 <= |y| < 1/16 in fixed
-// point with two guard limbs: each product and quotient is cut near the
-// last of them, so the sum, at least Base^-1, is off by a few units of
-// Base^-(q + 2) per term, far below its q-th limb.
+// point with q fraction limbs: each product is short by less than q + 1
+// units of the last limb and each quotient by one, and a power's error
+// shrinks by y^2 < 1/256 with each product, so the sum, at least Base^-1,
+// is off by less than 3q (q + 3) units of Base^-q: about 10^-6 of the last
+// limb of the q - 1 its caller keeps.
 WideFloat gregoryFixed(const WideFloat& y, int q) {
     constexpr std::uint64_t B = WideFloat::Base;
-    const int n = q + 2;
+    const int n = q;
     FixedLimbs power, square, term, sum;
     toFixed(y.magnitude(), power, n);
     fixedProduct(power, power, square, n);
@@ -542,10 +563,16 @@ WideFloat gregoryFixed(const WideFloat& y, int q) {
     return y.negative ? r.negated() : r;
 }
 
-// The arc tangent for 0 <= x <= 1: atan x = atan(k/16) + atan t with k/16
-// the nearest sixteenth and t = (16x - k) / (16 + kx), |t| <= 1/32, then
-// Gregory's series, each term with the limbs it adds.
-WideFloat atanSmall(const WideFloat& x, int q) {
+bool equalsInt(const WideFloat& x, long long v) {
+    const WideFloat w = WideFloat::fromInt(v);
+    return x.negative == w.negative && compareMagnitudes(x, w) == 0;
+}
+
+// The arc tangent of x = a / b for 0 <= a <= b, b > 0: atan x = atan(k/16)
+// + atan t with k/16 the nearest sixteenth and t = (16x - k) / (16 + kx) =
+// (16a - kb) / (16b + ka), |t| <= 1/32, one quotient of the exact sides
+// (16a - kb exact, however near 16a lies to kb), then Gregory's series.
+WideFloat atanSmallOfRatio(const WideFloat& a, const WideFloat& b, int q) {
     static const WideFloat sixteenths[16] = {
 #define QUILLET_SIXTEENTH(i) WideFloat::fromText(AtanSixteenthsText[i], Full)
         QUILLET_SIXTEENTH(0),  QUILLET_SIXTEENTH(1),  QUILLET_SIXTEENTH(2),  QUILLET_SIXTEENTH(3),
@@ -554,14 +581,16 @@ WideFloat atanSmall(const WideFloat& x, int q) {
         QUILLET_SIXTEENTH(12), QUILLET_SIXTEENTH(13), QUILLET_SIXTEENTH(14), QUILLET_SIXTEENTH(15),
 #undef QUILLET_SIXTEENTH
     };
-    const int k = static_cast<int>(std::lround(16 * x.approximate()));
-    WideFloat y = x;
-    if (k > 0) {
-        const WideFloat sixteen = multiplySmall(x, 16, q + 1);
-        y = divide(subtract(sixteen, WideFloat::fromInt(k), q + 1),
-                   add(WideFloat::fromInt(16),
-                       multiplySmall(x, static_cast<std::uint32_t>(k), q + 1), q + 1),
-                   q);
+    const bool unit = equalsInt(b, 1);
+    const int k = static_cast<int>(std::lround(16 * a.approximate() / b.approximate()));
+    WideFloat y;
+    if (k == 0) {
+        y = unit ? a : divide(a, b, q);
+    } else {
+        const auto kk = static_cast<std::uint32_t>(k);
+        const WideFloat sixteen = multiplySmall(a, 16, q + 1);
+        y = divide(subtract(sixteen, multiplySmall(b, kk, q + 1), Full),
+                   add(multiplySmall(b, 16, q + 1), multiplySmall(a, kk, q + 1), q + 1), q);
     }
     WideFloat sum;
     if (!y.isZero() && y.top() == 0 && q + 2 <= WideFloat::Capacity &&
@@ -584,17 +613,17 @@ WideFloat atanSmall(const WideFloat& x, int q) {
     return sum;
 }
 
+// The arc tangent for 0 <= x <= 1.
+WideFloat atanSmall(const WideFloat& x, int q) {
+    return atanSmallOfRatio(x, one(), q);
+}
+
 // radians * (180 / pi), the ratio kept to every limb: one product in place
 // of a quotient.
 WideFloat toDegrees(const WideFloat& radians, int q) {
     static const WideFloat degreesPerRadian =
         divide(WideFloat::fromInt(180), constant(PiIndex), Full);
     return multiply(radians, degreesPerRadian, q);
-}
-
-bool equalsInt(const WideFloat& x, long long v) {
-    const WideFloat w = WideFloat::fromInt(v);
-    return x.negative == w.negative && compareMagnitudes(x, w) == 0;
 }
 
 WideFloat half(bool negative) {
@@ -966,7 +995,7 @@ WideFloat atan(const WideFloat& x, int p) {
     const int q = p + 1;
     WideFloat r;
     if (compareMagnitudes(x, one()) > 0) {
-        const WideFloat inner = atanSmall(divide(one(), x.magnitude(), q), q);
+        const WideFloat inner = atanSmallOfRatio(one(), x.magnitude(), q);
         r = subtract(halfPi(q), inner, q);
         if (x.negative) r = r.negated();
     } else {
@@ -1094,11 +1123,17 @@ bool trigOfDegrees(Trig which, const WideFloat& x, int p, WideFloat& out) {
         s = WideFloat{};
         c = one();
     } else {
-        if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
-            sinCosFromTable(d, width, q, s, c);
-        } else {
-            const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
-            sinCosSeries(r, q, which, quadrant, s, c);
+        const bool odd = quadrant % 2 != 0;
+        const bool sine = which == Trig::Tangent || (which == Trig::Sine) != odd;
+        const bool cosine = which == Trig::Tangent || (which == Trig::Cosine) != odd;
+        // On fixed-point limbs for the tries of few limbs, else on WideFloat.
+        if (!sinCosOfDegrees(d, p, sine, cosine, s, c)) {
+            if (q + 2 <= DegreeTableLimbs && compareMagnitudes(d, half(false)) >= 0) {
+                sinCosFromTable(d, width, q, s, c);
+            } else {
+                const WideFloat r = divideSmall(multiply(d, constant(PiIndex), q), 180, q);
+                sinCosSeries(r, q, which, quadrant, s, c);
+            }
         }
         if (exactSine) s = half(d.negative);
     }
@@ -1118,6 +1153,41 @@ WideFloat atanOf(const WideFloat& x, int p, bool degrees) {
     return out;
 }
 
+namespace {
+
+// 1 / sqrt(w) for w > 0 with a relative error below Base^-(q - 1) / 100,
+// by products alone: Newton's steps y + y (1 - w y^2) / 2 from a double's
+// 14 digits. A step squares the relative error e (to 3/2 e^2 at most) and
+// its products' cuts at L limbs add about two units of Base^-(L - 1): each
+// runs at the limbs the digits it doubles to need.
+WideFloat inverseRoot(const WideFloat& w, int q) {
+    // w = m Base^(2h), m in [1, Base^2): 1 / sqrt(m) in (10^-9, 1], taken
+    // to 16 digits as a whole number v times 10^-s.
+    const int t = w.top() - 1;
+    const int h = t >= 0 ? t / 2 : -((-t + 1) / 2);
+    double m = 0.0;
+    for (int i = w.size - 1; i >= 0 && i >= w.size - 4; --i)
+        m += w.limb[i] * std::pow(1e9, w.exponent + i - 2 * h);
+    const double r = 1.0 / std::sqrt(m);
+    const int s = 15 - static_cast<int>(std::floor(std::log10(r)));
+    const auto v = static_cast<long long>(r * std::pow(10.0, s));
+    WideFloat y = WideFloat::fromInt(v).timesPowerOfTen(-s - 9 * h);
+    const WideFloat unit = one();
+    double digits = 14;
+    while (digits < 9.0 * (q - 1) + 2) {
+        int limbs = static_cast<int>(2 * digits / 9) + 2;
+        if (limbs > q + 1) limbs = q + 1;
+        const WideFloat e = subtract(unit, multiply(w, square(y, limbs), limbs), limbs);
+        y = add(y, divideSmall(multiply(y, e, limbs), 2, limbs), limbs);
+        const double cut = 9.0 * (limbs - 1) - 1;
+        digits = 2 * digits - 0.5 < cut ? 2 * digits - 0.5 : cut;
+    }
+    y.inexact = true;
+    return y;
+}
+
+}  // namespace
+
 WideFloat asinOf(const WideFloat& x, int p, bool degrees) {
     if (x.isZero()) return WideFloat{};
     const bool unit = equalsInt(x, 1) || equalsInt(x, -1);
@@ -1132,10 +1202,9 @@ WideFloat asinOf(const WideFloat& x, int p, bool degrees) {
         r = halfPi(q);
         if (x.negative) r = r.negated();
     } else {
-        // (1 - x)(1 + x) keeps its digits near +-1.
-        const WideFloat cosine =
-            squareRoot(multiply(subtract(one(), x, Full), add(one(), x, Full), q), q);
-        r = atan(divide(x, cosine, q), q);
+        // (1 - x)(1 + x) keeps its digits near +-1; tan = x / sqrt of it.
+        const WideFloat w = multiply(subtract(one(), x, Full), add(one(), x, Full), q);
+        r = atan(multiply(x, inverseRoot(w, q), q), q);
     }
     WideFloat out = degrees ? toDegrees(r, q) : r;
     out.keep(p);
@@ -1156,9 +1225,11 @@ WideFloat acosOf(const WideFloat& x, int p, bool degrees) {
     if (equalsInt(x, -1)) {
         r = constant(PiIndex);
     } else {
-        // acos x = 2 atan(sqrt((1 - x) / (1 + x))): no cancellation near 1.
-        const WideFloat ratio = divide(subtract(one(), x, Full), add(one(), x, Full), q);
-        r = multiplySmall(atan(squareRoot(ratio, q), q), 2, q);
+        // acos x = 2 atan(sqrt((1 - x) / (1 + x))): no cancellation near 1;
+        // the root is (1 - x) / sqrt((1 - x)(1 + x)).
+        const WideFloat below = subtract(one(), x, Full);
+        const WideFloat w = multiply(below, add(one(), x, Full), q);
+        r = multiplySmall(atan(multiply(below, inverseRoot(w, q), q), q), 2, q);
     }
     WideFloat out = degrees ? toDegrees(r, q) : r;
     out.keep(p);

@@ -129,6 +129,66 @@ TEST(FixedSeries, SameValueAndFormAsTheLoops) {
     settings = saved;
 }
 
+// A seeded argument with more than `keep` decimals and at most 64: below
+// 0.1 (where the arc tangent's halvings leave it) or below 1, tiny values
+// and runs of trailing zeros among them.
+std::string longArgument(std::mt19937& rng, int keep, bool belowTenth) {
+    const int decimals = keep + 1 + static_cast<int>(rng() % static_cast<unsigned>(64 - keep));
+    std::string s = rng() % 2 ? "-." : ".";
+    int zeros = belowTenth ? 1 : 0;
+    if (rng() % 4 == 0) zeros += static_cast<int>(rng() % static_cast<unsigned>(decimals / 2));
+    s.append(static_cast<std::size_t>(zeros), '0');
+    const int length = decimals - zeros;
+    std::string digits;
+    for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + rng() % 10);
+    if (rng() % 5 == 0 && length > 2)
+        digits.replace(static_cast<std::size_t>(length - 1 - rng() % (length / 2)),
+                       std::string::npos, 1, '0');
+    if (rng() % 3 == 0) digits.back() = static_cast<char>('1' + rng() % 9);
+    return s + digits;
+}
+
+TEST(FixedSeries, ArcTangentOfLongerArgumentsAsTheLoop) {
+    const Settings saved = settings;
+    std::mt19937 rng(20261227);
+    for (int keep = 3; keep <= 63; ++keep) {
+        for (int accuracy : {15, 21, 31, 41, 51, 54}) {
+            const int end = accuracy + 5;
+            settings.displayDecimals = keep - 1;
+            for (int k = 0; k < 40; ++k) {
+                const bool belowTenth = k % 4 != 0;
+                const std::string a = longArgument(rng, keep, belowTenth);
+                const DecimalNumber x = DecimalNumber::fromText(a.c_str());
+                DecimalNumber fast;
+                const bool done = arcTangentSeriesSumOfLong(x, keep, end, fast);
+                // Every nonzero argument below 0.1 with more decimals than
+                // kept is theirs; none with fewer.
+                if (x.decimals <= keep || x.isZero()) {
+                    ASSERT_FALSE(done) << a << " at " << keep;
+                    continue;
+                }
+                if (belowTenth) {
+                    ASSERT_TRUE(done) << a << " at " << keep;
+                }
+                if (!done) continue;
+                const DecimalNumber loop = arcTangentLoop(x, end);
+                ASSERT_TRUE(fast == loop)
+                    << "arc tangent of " << a << " keeping " << keep << ", end " << end << ": "
+                    << text(fast) << " (" << fast.decimals << " decimals, " << fast.digitCount
+                    << " cells) against " << text(loop) << " (" << loop.decimals << ", "
+                    << loop.digitCount << ")";
+            }
+        }
+    }
+    // Whole values, errors and arguments the cut keeps whole are not theirs.
+    DecimalNumber out;
+    for (const char* t : {"1.25", "-3", "0", ".05", ".1234567"})
+        EXPECT_FALSE(arcTangentSeriesSumOfLong(DecimalNumber::fromText(t), 7, 25, out)) << t;
+    EXPECT_FALSE(
+        arcTangentSeriesSumOfLong(DecimalNumber::fromInt(1).makeError(Infinity), 3, 25, out));
+    settings = saved;
+}
+
 // An angle of at most 45 degrees: whole, short, long or tiny.
 std::string degrees(std::mt19937& rng) {
     std::string s = rng() % 2 ? "-" : "";
