@@ -41,6 +41,77 @@ int significantDigits(const WideFloat& v) {
     return 9 * (v.size - 1) + detail::Limbs::digitsOf(v.limb[v.size - 1]) - trailing;
 }
 
+namespace {
+
+// The running value of a power on few limbs: lowest limb first, value =
+// sum limb[i] * Base^(exponent + i), top limb not zero. Room for the columns
+// of a product of two values of Widest limbs.
+constexpr int Widest = 17;
+struct Run {
+    std::uint32_t limb[2 * Widest + 2];
+    int size;
+    int exponent;
+    bool inexact;
+};
+
+constexpr std::uint64_t LimbBase = WideFloat::Base;
+
+// a * b kept to q limbs as multiply(a, b, q) keeps them: each operand to
+// its top q + 1 limbs, the columns from na + nb - q - 3 up summed exactly,
+// the top q limbs of that sum, cut toward zero, and inexact where anything
+// was left out. With both operands of at most Widest limbs a column of
+// products stays below 2^64 without a carry between them (17 (10^9 - 1)^2
+// < 2^64); a square takes each product of two different limbs once.
+void productOf(const Run& a, const Run& b, bool squaring, int q, Run& r) {
+    bool inexact = a.inexact || b.inexact;
+    const int skipA = a.size > q + 1 ? a.size - (q + 1) : 0;
+    const int skipB = b.size > q + 1 ? b.size - (q + 1) : 0;
+    for (int i = 0; i < skipA; ++i) inexact = inexact || a.limb[i] != 0;
+    for (int i = 0; i < skipB; ++i) inexact = inexact || b.limb[i] != 0;
+    const std::uint32_t* x = a.limb + skipA;
+    const std::uint32_t* y = b.limb + skipB;
+    const int nx = a.size - skipA, ny = b.size - skipB;
+    const int cut = nx + ny - q - 3;
+    if (cut > 0) inexact = true;
+    const int low = cut > 0 ? cut : 0;
+    std::uint64_t acc[2 * Widest + 2];
+    for (int k = low; k <= nx + ny; ++k) acc[k] = 0;
+    if (squaring) {
+        for (int i = 0; i < nx; ++i) {
+            const std::uint64_t xi = x[i];
+            const int from = cut - i > i + 1 ? cut - i : i + 1;
+            for (int j = from; j < nx; ++j) acc[i + j] += xi * x[j];
+        }
+        for (int k = low; k < 2 * nx; ++k) acc[k] *= 2;
+        for (int i = cut > 0 ? (cut + 1) / 2 : 0; i < nx; ++i)
+            acc[2 * i] += static_cast<std::uint64_t>(x[i]) * x[i];
+    } else {
+        for (int i = 0; i < nx; ++i) {
+            const std::uint64_t xi = x[i];
+            for (int j = cut - i > 0 ? cut - i : 0; j < ny; ++j) acc[i + j] += xi * y[j];
+        }
+    }
+    std::uint64_t carry = 0;
+    for (int k = low; k < nx + ny; ++k) {
+        const std::uint64_t t = acc[k] + carry;
+        carry = t / LimbBase;
+        acc[k] = t - carry * LimbBase;
+    }
+    // The columns' sum lies below Base^(nx + ny): no carry beyond them.
+    int n = nx + ny;
+    while (n > low && acc[n - 1] == 0) --n;
+    int first = n > q ? n - q : 0;
+    if (first < low) first = low;
+    for (int k = low; k < first; ++k) inexact = inexact || acc[k] != 0;
+    while (first < n && acc[first] == 0) ++first;
+    r.size = n - first;
+    for (int k = first; k < n; ++k) r.limb[k - first] = static_cast<std::uint32_t>(acc[k]);
+    r.exponent = a.exponent + skipA + b.exponent + skipB + first;
+    r.inexact = inexact;
+}
+
+}  // namespace
+
 WideFloat powerOnLimbs(const WideFloat& x, std::uint64_t n, bool invert, int q) {
     WideFloat factor = x;
     if (invert && x.size == 1) {
@@ -51,12 +122,45 @@ WideFloat powerOnLimbs(const WideFloat& x, std::uint64_t n, bool invert, int q) 
     } else if (invert) {
         factor = divide(WideFloat::fromInt(1), x, q);
     }
-    WideFloat r = factor;
-    for (int i = bitsOf(n) - 2; i >= 0; --i) {
-        r = multiply(r, r, q);
-        if ((n >> i) & 1) r = multiply(r, factor, q);
+    if (q < 2) q = 2;
+    if (factor.size > Widest || q + 1 > Widest) {
+        // Wider than the columns above take without carries.
+        WideFloat r = factor;
+        for (int i = bitsOf(n) - 2; i >= 0; --i) {
+            r = multiply(r, r, q);
+            if ((n >> i) & 1) r = multiply(r, factor, q);
+        }
+        return r;
     }
-    return r;
+    Run f, steps[2];
+    f.size = factor.size;
+    f.exponent = factor.exponent;
+    f.inexact = factor.inexact;
+    for (int i = 0; i < factor.size; ++i) f.limb[i] = factor.limb[i];
+    // Each step writes into the one of two values it does not read: no
+    // copies between them.
+    const Run* r = &f;
+    int which = 0;
+    bool negative = factor.negative;
+    for (int i = bitsOf(n) - 2; i >= 0; --i) {
+        productOf(*r, *r, true, q, steps[which]);
+        r = &steps[which];
+        which ^= 1;
+        negative = false;
+        if ((n >> i) & 1) {
+            productOf(*r, f, false, q, steps[which]);
+            r = &steps[which];
+            which ^= 1;
+            negative = factor.negative;
+        }
+    }
+    WideFloat out;
+    out.negative = negative;
+    out.exponent = r->exponent;
+    out.size = r->size;
+    out.inexact = r->inexact;
+    for (int i = 0; i < r->size; ++i) out.limb[i] = r->limb[i];
+    return out;
 }
 
 bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int p, WideFloat& out) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "functions.h"
@@ -40,6 +41,25 @@ DecimalNumber fullWidthPower(DecimalNumber x, DecimalNumber n) {
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
     return cutToCells(r, keep);
+}
+
+// x^n by squaring on q limbs through WideFloat's own products, as the
+// narrow first try worked it out before it had a kernel of its own.
+WideFloat powerThroughProducts(const WideFloat& x, std::uint64_t n, bool invert, int q) {
+    WideFloat factor = x;
+    if (invert && x.size == 1) {
+        factor = divideSmall(WideFloat::fromInt(1), x.limb[0], q);
+        factor.exponent -= x.exponent;
+        factor.negative = x.negative;
+    } else if (invert) {
+        factor = divide(WideFloat::fromInt(1), x, q);
+    }
+    WideFloat r = factor;
+    for (int i = wide::bitsOf(n) - 2; i >= 0; --i) {
+        r = multiply(r, r, q);
+        if ((n >> i) & 1) r = multiply(r, factor, q);
+    }
+    return r;
 }
 
 std::string cells(const DecimalNumber& v) {
@@ -158,6 +178,36 @@ TEST(WholePower, GivesTheFullWidthHeldValueAtRaisedDecimals) {
             const int n = static_cast<int>(rng() % 121) - 60;
             expectSameAsFullWidth(base(rng, 1 + static_cast<int>(rng() % 60)), n,
                                   std::to_string(decimals).c_str());
+        }
+    }
+}
+
+std::string limbsOf(const WideFloat& v) {
+    std::ostringstream s;
+    s << (v.negative ? '-' : '+') << v.exponent << ':';
+    for (int i = v.size - 1; i >= 0; --i) s << ' ' << v.limb[i];
+    s << (v.inexact ? " inexact" : " exact");
+    return s.str();
+}
+
+// The power's own products must give, limb for limb and with the same
+// exactness, what WideFloat's products give: the error bounds and the exact
+// cases above rest on those. Every width from 2 limbs to beyond the kernel's
+// own, bases of every length (a limb or more than the width takes, and
+// cut ones), either sign, both directions.
+TEST(WholePower, PowerOnLimbsGivesWhatTheProductsGive) {
+    std::mt19937 rng(2264);
+    for (int q = 2; q <= 20; ++q) {
+        for (int k = 0; k < 400; ++k) {
+            const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 65));
+            WideFloat wx = WideFloat::fromDecimal(x);
+            if (k % 7 == 0) wx.inexact = true;
+            const std::uint64_t n = k % 10 == 0 ? 1 + rng() % 100000 : 1 + rng() % 70;
+            const bool invert = rng() % 2 == 0;
+            const WideFloat expected = powerThroughProducts(wx, n, invert, q);
+            const WideFloat got = wide::powerOnLimbs(wx, n, invert, q);
+            ASSERT_EQ(limbsOf(got), limbsOf(expected))
+                << cells(x) << " ^ " << (invert ? "-" : "") << n << " on " << q << " limbs";
         }
     }
 }
