@@ -188,3 +188,50 @@ bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int 
 }
 
 }  // namespace quillet::wide
+
+namespace quillet {
+
+bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                       DecimalNumber& out) {
+    if (decimals < 0 || decimals > CellCount || a.isFailure() || b.isFailure() || a.isZero())
+        return false;
+    const WideFloat n = WideFloat::fromDecimal(b);
+    if (n.isZero() || n.exponent < 0 || n.top() > 2) return false;
+    const WideFloat x = WideFloat::fromDecimal(a);
+    const std::uint64_t e = static_cast<std::uint64_t>(n.limbAt(1)) * WideFloat::Base + n.limbAt(0);
+    const bool invert = n.negative;
+    const double digits = log10Magnitude(x) * static_cast<double>(e);
+    const double size = invert ? -digits : digits;
+    // Well inside the sizes the tries take as OVERFLOW or zero at once, and
+    // with room for the decimals.
+    if (!(size < CellCount - decimals - 3) || !(size > -60)) return false;
+    const int bits = wide::bitsOf(e);
+    // The digits from the value's first to the rounding place, and those
+    // the error's growth and a margin take.
+    double wanted = size + decimals;
+    if (wanted < 1) wanted = 1;
+    wanted += 4 + 0.302 * bits;
+    const int q = static_cast<int>(wanted / 9) + 2;
+    if (q > 16) return false;
+    const WideFloat r = wide::powerOnLimbs(x, e, invert, q);
+    const WideFloat m = r.magnitude();
+    if (integerDigits(m) + 2 + decimals > CellCount) return false;
+    if (r.inexact) {
+        // The dropped part after the rounding place, in [0, 1) and below
+        // the true one by less than 10^-26, against the error's reach in
+        // those units: clear of the half on one side.
+        const double u = wide::unitOfLimbs(q);
+        const double error = wide::powerError(bits, invert ? u : 0, false, u);
+        const WideFloat scaled = m.timesPowerOfTen(decimals);
+        const double B = WideFloat::Base;
+        const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
+        const double reach = scaled.approximate() * (1 + 1e-12) * error + 1e-12;
+        if (!(f + reach < 0.5 || f - reach > 0.5)) return false;
+    }
+    WideFloat rounded = roundHalfUp(m, decimals);
+    rounded.negative = r.negative && !rounded.isZero();
+    out = toDecimal(rounded, decimals).trimTrailingZeros(decimals);
+    return true;
+}
+
+}  // namespace quillet

@@ -32,3 +32,15 @@ WideFloat powerOnLimbs(const WideFloat& x, std::uint64_t n, bool invert, int q);
 bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int p, WideFloat& out);
 
 }  // namespace quillet::wide
+
+namespace quillet {
+
+// a^b for a whole b rounded half up at `decimals`, from one narrow power
+// and its error bound, where that bound decides the rounding and the
+// result keeps its decimals within the cells; false otherwise (a zero a or
+// b, b beyond 18 digits or with decimals, a result near the cells' reach or
+// too near a rounding boundary): the tries of the last step see to those.
+bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decimals,
+                       DecimalNumber& out);
+
+}  // namespace quillet
