@@ -140,6 +140,18 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
     return true;
 }
 
+// The whole part of |n|: read from the cells while it has at most 18
+// digits, else through its limbs.
+WideFloat wholeOf(const DecimalNumber& n) {
+    const int units = CellCount - 1 - n.decimals;
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    if (units - first >= 18) return wholePart(WideFloat::fromDecimal(n.abs()));
+    long long v = 0;
+    for (int i = first; i <= units; ++i) v = v * 10 + n.digits[i];
+    return WideFloat::fromInt(v);
+}
+
 // x^n on fewer limbs than the held value's own (`limbs`, with the guard
 // limbs wide::wholePower adds for the bits of n), with a bound on its error:
 // where every value within that bound and the held computation's own bound
@@ -293,7 +305,7 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (x.isZero()) return invert ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
     if (!invert && wholeIsOne(n)) return x;
     const WideFloat base = WideFloat::fromDecimal(x);
-    const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
+    const WideFloat exponent = wholeOf(n);
     const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
     const int keep = settings.displayDecimals + 1;

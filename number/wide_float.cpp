@@ -193,12 +193,29 @@ WideFloat WideFloat::fromInt(long long v) {
 WideFloat WideFloat::fromDecimal(const DecimalNumber& n) {
     WideFloat r;
     if (n.isFailure()) return r;
-    // The cells as one integer, its point moved onto a limb boundary.
-    detail::Limbs cells = detail::cellsToLimbs(n);
+    // The cells from the first that is not zero, and zeros after them up to
+    // a limb boundary of the point: read nine at a time from the right end,
+    // each group a limb.
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
+        std::memcpy(&w, n.digits + first, sizeof w);
+        if (w) break;
+    }
+    while (first < CellCount && n.digits[first] == 0) ++first;
     const int pad = (9 - n.decimals % 9) % 9;
-    cells.shiftUp(pad);
-    r.size = cells.size;
-    for (int i = 0; i < cells.size; ++i) r.limb[i] = cells.limb[i];
+    const int used = CellCount - first;
+    std::uint8_t d[CellCount + 9 + 8];
+    std::memcpy(d, n.digits + first, static_cast<unsigned>(used));
+    std::memset(d + used, 0, 9);
+    int end = used + pad;
+    for (; end >= 9; end -= 9)
+        r.limb[r.size++] = d[end - 9] * 100000000u + detail::eightCells(d + end - 8);
+    if (end > 0) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < end; ++i) v = v * 10 + d[i];
+        r.limb[r.size++] = v;
+    }
     r.exponent = -(n.decimals + pad) / 9;
     r.negative = n.sign == '-';
     normalize(r, Capacity);
@@ -278,13 +295,17 @@ double WideFloat::approximate() const {
 }
 
 double log10Magnitude(const WideFloat& v) {
-    const WideFloat m = v.magnitude();
-    const double a = m.approximate();
-    if (a > 0.5 && a < 2.0)
-        return std::log1p(subtract(m, WideFloat::fromInt(1), 4).approximate()) / std::log(10.0);
+    const double a = std::fabs(v.approximate());
+    if (a > 0.5 && a < 2.0) {
+        // |v| - 1 as -1 - v gives it for a negative v (its sign aside).
+        static const WideFloat one = WideFloat::fromInt(1);
+        const double near =
+            v.negative ? -add(v, one, 4).approximate() : subtract(v, one, 4).approximate();
+        return std::log1p(near) / std::log(10.0);
+    }
     if (a > 0.0 && std::isfinite(a)) return std::log10(a);
     // Beyond a double's range: the limbs' count.
-    return 9.0 * (m.top() - 1) + std::log10(static_cast<double>(m.limb[m.size - 1]));
+    return 9.0 * (v.top() - 1) + std::log10(static_cast<double>(v.limb[v.size - 1]));
 }
 
 WideFloat WideFloat::timesPowerOfTen(int n) const {
