@@ -1,6 +1,9 @@
 // x^n by squaring on few limbs, and the bound on its error.
 #include "whole_power.h"
 
+#include <array>
+#include <utility>
+
 #include "limbs.h"
 #include "wide_functions.h"
 
@@ -56,12 +59,56 @@ struct Run {
 
 constexpr std::uint64_t LimbBase = WideFloat::Base;
 
+// Every column of the square of N limbs into acc[0 .. 2N]: each product of
+// two different limbs once, doubled, then the squares on the diagonal. N
+// fixed, so that the loops unroll.
+template <int N>
+void squareColumns(const std::uint32_t* x, std::uint64_t* acc) {
+    for (int k = 0; k <= 2 * N; ++k) acc[k] = 0;
+#pragma GCC unroll 17
+    for (int i = 0; i < N; ++i) {
+#pragma GCC unroll 17
+        for (int j = i + 1; j < N; ++j) acc[i + j] += static_cast<std::uint64_t>(x[i]) * x[j];
+    }
+#pragma GCC unroll 34
+    for (int k = 0; k < 2 * N; ++k) acc[k] *= 2;
+#pragma GCC unroll 17
+    for (int i = 0; i < N; ++i) acc[2 * i] += static_cast<std::uint64_t>(x[i]) * x[i];
+}
+
+// Every column of x * y, y of M limbs, into acc[0 .. nx + M].
+template <int M>
+void productColumns(const std::uint32_t* x, int nx, const std::uint32_t* y, std::uint64_t* acc) {
+    for (int k = 0; k <= nx + M; ++k) acc[k] = 0;
+    for (int i = 0; i < nx; ++i) {
+        const std::uint64_t xi = x[i];
+#pragma GCC unroll 17
+        for (int j = 0; j < M; ++j) acc[i + j] += xi * y[j];
+    }
+}
+
+using SquareOf = void (*)(const std::uint32_t*, std::uint64_t*);
+using ProductOf = void (*)(const std::uint32_t*, int, const std::uint32_t*, std::uint64_t*);
+
+template <int... N>
+constexpr std::array<SquareOf, sizeof...(N)> squaresOf(std::integer_sequence<int, N...>) {
+    return {&squareColumns<N>...};
+}
+template <int... M>
+constexpr std::array<ProductOf, sizeof...(M)> productsOf(std::integer_sequence<int, M...>) {
+    return {&productColumns<M>...};
+}
+
+// By the count of limbs, 0 to Widest (0 unused).
+constexpr auto Squares = squaresOf(std::make_integer_sequence<int, Widest + 1>{});
+constexpr auto Products = productsOf(std::make_integer_sequence<int, Widest + 1>{});
+
 // a * b kept to q limbs as multiply(a, b, q) keeps them: each operand to
-// its top q + 1 limbs, the columns from na + nb - q - 3 up summed exactly,
-// the top q limbs of that sum, cut toward zero, and inexact where anything
-// was left out. With both operands of at most Widest limbs a column of
-// products stays below 2^64 without a carry between them (17 (10^9 - 1)^2
-// < 2^64); a square takes each product of two different limbs once.
+// its top q + 1 limbs, the columns from na + nb - q - 3 up summed exactly
+// (those below it worked out, then cleared), the top q limbs of that sum,
+// cut toward zero, and inexact where anything was left out. With both
+// operands of at most Widest limbs a column of products stays below 2^64
+// without a carry between them (17 (10^9 - 1)^2 < 2^64).
 void productOf(const Run& a, const Run& b, bool squaring, int q, Run& r) {
     bool inexact = a.inexact || b.inexact;
     const int skipA = a.size > q + 1 ? a.size - (q + 1) : 0;
@@ -75,22 +122,10 @@ void productOf(const Run& a, const Run& b, bool squaring, int q, Run& r) {
     if (cut > 0) inexact = true;
     const int low = cut > 0 ? cut : 0;
     std::uint64_t acc[2 * Widest + 2];
-    for (int k = low; k <= nx + ny; ++k) acc[k] = 0;
-    if (squaring) {
-        for (int i = 0; i < nx; ++i) {
-            const std::uint64_t xi = x[i];
-            const int from = cut - i > i + 1 ? cut - i : i + 1;
-            for (int j = from; j < nx; ++j) acc[i + j] += xi * x[j];
-        }
-        for (int k = low; k < 2 * nx; ++k) acc[k] *= 2;
-        for (int i = cut > 0 ? (cut + 1) / 2 : 0; i < nx; ++i)
-            acc[2 * i] += static_cast<std::uint64_t>(x[i]) * x[i];
-    } else {
-        for (int i = 0; i < nx; ++i) {
-            const std::uint64_t xi = x[i];
-            for (int j = cut - i > 0 ? cut - i : 0; j < ny; ++j) acc[i + j] += xi * y[j];
-        }
-    }
+    if (squaring)
+        Squares[nx](x, acc);
+    else
+        Products[ny](x, nx, y, acc);
     std::uint64_t carry = 0;
     for (int k = low; k < nx + ny; ++k) {
         const std::uint64_t t = acc[k] + carry;
