@@ -25,16 +25,21 @@ constexpr int MaxRootDecimals = 62;
 constexpr int MaxFactorialDecimals = 63;
 
 // True when the integer part of n is exactly 1 (its decimals are ignored).
+// The cells before the first one in use are zeros.
+int firstInUse(const DecimalNumber& n) {
+    return n.digitCount < CellCount ? CellCount - n.digitCount : 0;
+}
+
 bool wholeIsOne(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
-    for (int i = 0; i < units; ++i)
+    for (int i = firstInUse(n); i < units; ++i)
         if (n.digits[i] != 0) return false;
     return n.digits[units] == 1;
 }
 
 bool wholeIsZero(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
-    for (int i = 0; i <= units; ++i)
+    for (int i = firstInUse(n); i <= units; ++i)
         if (n.digits[i] != 0) return false;
     return true;
 }
@@ -189,11 +194,11 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     const double heldError = wide::powerError(bits, 0, invert, uHeld) * (1 + uKept) + uKept;
     const double narrowError = wide::powerError(bits, invert ? u : 0, false, u);
     const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
-    const WideFloat m = r.magnitude();
-    const int ints = integerDigits(m);
+    const int ints = integerDigits(r);
     if (ints > CellCount) return false;
     const int k = keep < CellCount - ints ? keep : CellCount - ints;
-    const WideFloat scaled = m.timesPowerOfTen(k);
+    WideFloat scaled = r.timesPowerOfTen(k);
+    scaled.negative = false;
     // The dropped part in [0, 1) and the error, both in units of the cut:
     // the dropped part's first three limbs give f, below it by less than
     // 10^-26.

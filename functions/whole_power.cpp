@@ -249,21 +249,27 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
     const int q = static_cast<int>(wanted / 9) + 2;
     if (q > 16) return false;
     const WideFloat r = wide::powerOnLimbs(x, e, invert, q);
-    const WideFloat m = r.magnitude();
-    if (integerDigits(m) + 2 + decimals > CellCount) return false;
+    if (integerDigits(r) + 2 + decimals > CellCount) return false;
+    WideFloat scaled = r.timesPowerOfTen(decimals);
+    scaled.negative = false;
     if (r.inexact) {
         // The dropped part after the rounding place, in [0, 1) and below
         // the true one by less than 10^-26, against the error's reach in
         // those units: clear of the half on one side.
         const double u = wide::unitOfLimbs(q);
         const double error = wide::powerError(bits, invert ? u : 0, false, u);
-        const WideFloat scaled = m.timesPowerOfTen(decimals);
         const double B = WideFloat::Base;
         const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
         const double reach = scaled.approximate() * (1 + 1e-12) * error + 1e-12;
         if (!(f + reach < 0.5 || f - reach > 0.5)) return false;
     }
-    WideFloat rounded = roundHalfUp(m, decimals);
+    // Half up, as roundHalfUp gives it, from the scaled value at hand.
+    const bool up = scaled.exponent < 0 && scaled.limbAt(-1) >= 500000000u;
+    WideFloat rounded = wholePart(scaled);
+    if (up) {
+        static const WideFloat one = WideFloat::fromInt(1);
+        rounded = add(rounded, one, WideFloat::Capacity);
+    }
     rounded.negative = r.negative && !rounded.isZero();
     out = toDecimal(rounded, decimals).trimTrailingZeros(decimals);
     return true;
