@@ -189,10 +189,9 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
         out = cutToCells(r, keep);
         return true;
     }
-    const double uHeld = wide::unitOfLimbs(held), uKept = wide::unitOfLimbs(limbs),
-                 u = wide::unitOfLimbs(q);
-    const double heldError = wide::powerError(bits, 0, invert, uHeld) * (1 + uKept) + uKept;
-    const double narrowError = wide::powerError(bits, invert ? u : 0, false, u);
+    const double uKept = wide::unitOfLimbs(limbs);
+    const double heldError = wide::invertedPowerError(bits, invert, held) * (1 + uKept) + uKept;
+    const double narrowError = wide::narrowPowerError(bits, invert, q);
     const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
     const int ints = integerDigits(r);
     if (ints > CellCount) return false;

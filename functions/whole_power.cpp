@@ -9,26 +9,49 @@
 
 namespace quillet::wide {
 
+namespace {
+
+// Base^-(q - 1), for q from 1 to 30 limbs (1 for none).
+constexpr double Units[] = {1e0,    1e0,    1e-9,   1e-18,  1e-27,  1e-36,  1e-45,  1e-54,
+                            1e-63,  1e-72,  1e-81,  1e-90,  1e-99,  1e-108, 1e-117, 1e-126,
+                            1e-135, 1e-144, 1e-153, 1e-162, 1e-171, 1e-180, 1e-189, 1e-198,
+                            1e-207, 1e-216, 1e-225, 1e-234, 1e-243, 1e-252, 1e-261};
+
 // Each product and quotient is cut toward zero, so off by less than u of
-// itself: a square doubles the error it is given. Worked on doubles of the
-// errors themselves (never 1 + error), with a margin for their own
-// rounding.
-double powerError(int bits, double start, bool invert, double u) {
+// itself, a product by less than 2e-8 u more for the columns it leaves out:
+// a square doubles the error it is given. Worked on doubles of the errors
+// themselves (never 1 + error), with a margin for their own rounding and
+// that of the units. An error of a half or more bounds nothing: Useless
+// stands for it (and keeps an inverse's e / (1 - e) from turning over).
+constexpr double Useless = 1e100;
+constexpr double errorOf(int bits, double start, bool invert, double u) {
+    const double cut = u * (1 + 1e-7);
     double e = start;
-    for (int i = 0; i < bits; ++i) {
-        e = (2 + e) * e * (1 + u) + u;  // the square
-        e = e * (1 + u) + u;            // the product by x, where the bit is set
+    for (int i = 0; i < bits && e < 0.5; ++i) {
+        e = (2 + e) * e * (1 + u) + cut;  // the square
+        e = e * (1 + u) + cut;            // the product by x, where the bit is set
     }
-    if (invert) e = e / (1 - e) * (1 + u) + u;
+    if (e >= 0.5) return Useless;
+    if (invert) e = e / (1 - e) * (1 + u) + cut;
     return e * (1 + 1e-9);
 }
 
-// The margin in powerError covers the rounding of these literals.
+}  // namespace
+
+double powerError(int bits, double start, bool invert, double u) {
+    return errorOf(bits, start, invert, u);
+}
+
+double narrowPowerError(int bits, bool invert, int q) {
+    return errorOf(bits, invert ? Units[q] : 0, false, Units[q]);
+}
+
+double invertedPowerError(int bits, bool invert, int q) {
+    return errorOf(bits, 0, invert, Units[q]);
+}
+
+// The margin in errorOf covers the rounding of these literals.
 double unitOfLimbs(int q) {
-    static constexpr double Units[] = {
-        1e0,    1e0,    1e-9,   1e-18,  1e-27,  1e-36,  1e-45,  1e-54,  1e-63,  1e-72,  1e-81,
-        1e-90,  1e-99,  1e-108, 1e-117, 1e-126, 1e-135, 1e-144, 1e-153, 1e-162, 1e-171, 1e-180,
-        1e-189, 1e-198, 1e-207, 1e-216, 1e-225, 1e-234, 1e-243, 1e-252, 1e-261};
     return Units[q];
 }
 
@@ -213,9 +236,7 @@ bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int 
     // Base^(top - (p - 1)) the caller allows: the power may take the rest
     // but for a margin.
     int q = p + 1;
-    while (q < 30 && powerError(bits, invert ? unitOfLimbs(q) : 0, false, unitOfLimbs(q)) >
-                         0.5 * unitOfLimbs(p))
-        ++q;
+    while (q < 30 && narrowPowerError(bits, invert, q) > 0.5 * unitOfLimbs(p)) ++q;
     if (q >= 30) return wholePower(x, n, invert, p, out);
     out = powerOnLimbs(x, e, invert, q);
     out.keep(p);
@@ -256,8 +277,7 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
         // The dropped part after the rounding place, in [0, 1) and below
         // the true one by less than 10^-26, against the error's reach in
         // those units: clear of the half on one side.
-        const double u = wide::unitOfLimbs(q);
-        const double error = wide::powerError(bits, invert ? u : 0, false, u);
+        const double error = wide::narrowPowerError(bits, invert, q);
         const double B = WideFloat::Base;
         const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
         const double reach = scaled.approximate() * (1 + 1e-12) * error + 1e-12;

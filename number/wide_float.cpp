@@ -98,8 +98,11 @@ bool longDivide(const std::uint32_t* u, int ul, const std::uint32_t* v, int n, s
         carry = t / B;
         vn[i] = static_cast<std::uint32_t>(t - carry * B);
     }
+    // The dividend's low zero limbs (a quotient's padding) stay zeros.
+    int lowZeros = 0;
+    while (lowZeros < ul && u[lowZeros] == 0) un[lowZeros++] = 0;
     carry = 0;
-    for (int i = 0; i < ul; ++i) {
+    for (int i = lowZeros; i < ul; ++i) {
         const std::uint64_t t = u[i] * d + carry;
         carry = t / B;
         un[i] = static_cast<std::uint32_t>(t - carry * B);
