@@ -2,6 +2,7 @@
 #include "whole_power.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "limbs.h"
@@ -258,26 +259,38 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
     const bool invert = n.negative;
     const double digits = log10Magnitude(x) * static_cast<double>(e);
     const double size = invert ? -digits : digits;
-    // Well inside the sizes the tries take as OVERFLOW or zero at once, and
-    // with room for the decimals.
-    if (!(size < CellCount - decimals - 3) || !(size > -60)) return false;
+    // Well inside the sizes the tries take as OVERFLOW or zero at once.
+    if (!(size < CellCount + 2) || !(size > -60)) return false;
     const int bits = wide::bitsOf(e);
-    // The digits from the value's first to the rounding place, and those
-    // the error's growth and a margin take.
+    // The digits from the value's first to the rounding place (at most the
+    // cells' and one), and those the error's growth and a margin take.
     double wanted = size + decimals;
+    if (wanted > CellCount + 1) wanted = CellCount + 1;
     if (wanted < 1) wanted = 1;
     wanted += 4 + 0.302 * bits;
     const int q = static_cast<int>(wanted / 9) + 2;
     if (q > 16) return false;
     const WideFloat r = wide::powerOnLimbs(x, e, invert, q);
-    if (integerDigits(r) + 2 + decimals > CellCount) return false;
-    WideFloat scaled = r.timesPowerOfTen(decimals);
+    const int ints = integerDigits(r);
+    if (ints > CellCount) return false;
+    const double error = r.inexact ? wide::narrowPowerError(bits, invert, q) : 0;
+    if (r.inexact && ints + decimals >= CellCount) {
+        // The decimals the cells leave follow the integer digits: those of
+        // every value within the bound, clear of the powers of ten on both
+        // sides.
+        const double m = std::fabs(r.approximate());
+        const double below = ints > 0 ? std::pow(10.0, ints - 1) : 0;
+        if (!(m * (1 + error) * (1 + 1e-12) < std::pow(10.0, ints) &&
+              m * (1 - error) * (1 - 1e-12) > below))
+            return false;
+    }
+    const int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    WideFloat scaled = r.timesPowerOfTen(k);
     scaled.negative = false;
     if (r.inexact) {
         // The dropped part after the rounding place, in [0, 1) and below
         // the true one by less than 10^-26, against the error's reach in
         // those units: clear of the half on one side.
-        const double error = wide::narrowPowerError(bits, invert, q);
         const double B = WideFloat::Base;
         const double f = (scaled.limbAt(-1) + (scaled.limbAt(-2) + scaled.limbAt(-3) / B) / B) / B;
         const double reach = scaled.approximate() * (1 + 1e-12) * error + 1e-12;
@@ -290,8 +303,11 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
         static const WideFloat one = WideFloat::fromInt(1);
         rounded = add(rounded, one, WideFloat::Capacity);
     }
+    // Rounded up to one digit more than the cells hold: the tries show it
+    // with a decimal fewer.
+    if (integerDigits(rounded) > CellCount) return false;
     rounded.negative = r.negative && !rounded.isZero();
-    out = toDecimal(rounded, decimals).trimTrailingZeros(decimals);
+    out = toDecimal(rounded, k).trimTrailingZeros(k);
     return true;
 }
 

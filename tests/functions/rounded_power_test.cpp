@@ -232,7 +232,9 @@ std::string fixedText(const mpz_t r, int places) {
 }
 
 // Bases whose n-th powers lie within far less than the bound of a narrow
-// try of a rounding half h = H / 10^(d + 1) (H ending in 5): the n-th root
+// try of a rounding half h = H / 10^(d + 1) (H ending in 5, the shown
+// decimals d, or the cells' last place below them; or a power of ten):
+// the n-th root
 // of h (of 1 / h for a negative n) cut to L decimals, and one unit of its
 // last place above, so that x^n lies just below h and just above it. A
 // bound too small for the cuts of the products lets the narrow power fall on
@@ -244,15 +246,32 @@ TEST(RoundedPowers, PowersOfRootsOfTheHalfAreRoundedHalfUp) {
     for (int i = 0; i < 4000; ++i) {
         const int power = 1 + static_cast<int>(rng() % (i % 10 == 0 ? 200 : 30));
         const bool inverse = rng() % 2 == 0;
-        const int d = static_cast<int>(rng() % 51);
-        // H: one to eight digits, the last a 5.
-        unsigned long hv = 5;
-        for (int k = static_cast<int>(rng() % 8); k > 0; --k) hv = hv * 10 + rng() % 10;
-        hv = hv * 10 + 5;
+        // H: two to ten digits, the last a 5, the half after d decimals;
+        // or, every third case, the half on the last place the cells leave
+        // a value of `ints` integer digits (65 digits in all), shown at any
+        // decimals from there up.
+        const bool full = i % 3 == 0;
+        const int ints = 1 + static_cast<int>(rng() % 45);
+        int d = full ? CellCount - ints : static_cast<int>(rng() % 51);
+        int decimals = full ? d + static_cast<int>(rng() % (CellCount - d)) : d;
+        std::string digits(1, static_cast<char>('1' + rng() % 9));
+        const int length = full ? CellCount + 1 : 2 + static_cast<int>(rng() % 9);
+        while (static_cast<int>(digits.size()) < length - 1)
+            digits += static_cast<char>('0' + rng() % 10);
+        digits += '5';
+        if (i % 3 == 1) {
+            // Or h = 10^p, x^n just beside it, shown where the cells'
+            // decimals follow its integer digits (p or p + 1 of them).
+            const int p = static_cast<int>(rng() % 40);
+            d = 0;
+            digits.assign(1, '1').append(static_cast<std::size_t>(p + 1), '0');
+            decimals = CellCount - 1 - p + static_cast<int>(rng() % 3);
+            if (decimals > CellCount - 1) decimals = CellCount - 1;
+        }
         const int places = 20 + static_cast<int>(rng() % 40);
         // The root of h 10^(L n), or of 10^(L n) / h: both whole numbers
         // scaled, then cut.
-        mpz_set_ui(h, hv);
+        mpz_set_str(h, digits.c_str(), 10);
         mpz_ui_pow_ui(scale, 10, static_cast<unsigned long>(places * power));
         if (!inverse) {
             mpz_mul(scale, scale, h);
@@ -268,7 +287,7 @@ TEST(RoundedPowers, PowersOfRootsOfTheHalfAreRoundedHalfUp) {
         for (int above = 0; above < 2; ++above) {
             if (above) mpz_add_ui(root, root, 1);
             const std::string x = fixedText(root, places);
-            expectShownPower(x, inverse ? -power : power, d);
+            expectShownPower(x, inverse ? -power : power, decimals);
         }
     }
     mpz_clears(h, scale, root, nullptr);
