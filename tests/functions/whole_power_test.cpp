@@ -182,6 +182,81 @@ TEST(WholePower, GivesTheFullWidthHeldValueAtRaisedDecimals) {
     }
 }
 
+// Every count of decimals the functions raise the setting to, 0 to 64, at
+// both accuracies the Display settings use, on the edges of a whole power:
+// n zero, one and minus one, whole exponents written with decimals (their
+// decimals ignored), exponents beyond 18 digits, a zero or negative base,
+// results beyond the cells (OVERFLOW) and below the last decimal (zero),
+// and an OVERFLOW or error base.
+TEST(WholePower, GivesTheFullWidthHeldValueOnTheEdgesAtEveryDecimals) {
+    const char* const bases[] = {
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "2",
+        "-2",
+        ".5",
+        "-.5",
+        "10",
+        ".1",
+        "-3.75",
+        ".000000000000000000000000000000000000000000000000000000000001",
+        "99999999999999999999999999999999999999999999999999999999999999999",
+        "-12345678901234567890123456789012.345678901234567890123456789012",
+        ".99999999999999999999999999999999999999999999999999999999999999",
+        "1.0000000000000000000000000000000000000000000000000000000000001",
+        "31622776601683793319.988935444327185337195551393252168268575",
+        "4.6415888336127788924100763509194465765513491250112"};
+    const char* const exponents[] = {"0",
+                                     "1",
+                                     "-1",
+                                     "2",
+                                     "-2",
+                                     "3",
+                                     "-3",
+                                     "7",
+                                     "-7",
+                                     "3.000",
+                                     "-3.000",
+                                     "2.9",
+                                     "-2.9",
+                                     ".5",
+                                     "-.5",
+                                     "64",
+                                     "-64",
+                                     "65",
+                                     "-66",
+                                     "1000",
+                                     "-1000",
+                                     "123456789012345678",
+                                     "-123456789012345678",
+                                     "1234567890123456789",
+                                     "-1234567890123456789",
+                                     "9999999999999999999",
+                                     "-999999999999999999",
+                                     "100000000000000000000000000000"};
+    DecimalNumber specials[] = {DecimalNumber::overflow('+'), DecimalNumber::overflow('-'),
+                                DecimalNumber::fromInt(7).makeError(DivideByZero)};
+    for (const int accuracy : {21, 54})
+        for (int decimals = 0; decimals <= 64; ++decimals) {
+            PrecisionScope scope(decimals, accuracy);
+            const std::string setting =
+                std::to_string(decimals) + " (accuracy " + std::to_string(accuracy) + ")";
+            for (const char* e : exponents) {
+                const DecimalNumber n = DecimalNumber::fromText(e);
+                for (const char* b : bases) {
+                    const DecimalNumber x = DecimalNumber::fromText(b);
+                    ASSERT_EQ(cells(intPower(x, n)), cells(fullWidthPower(x, n)))
+                        << b << " ^ " << e << " at " << setting;
+                }
+                for (const DecimalNumber& x : specials)
+                    ASSERT_EQ(cells(intPower(x, n)), cells(fullWidthPower(x, n)))
+                        << cells(x) << " ^ " << e << " at " << setting;
+            }
+        }
+}
+
 std::string limbsOf(const WideFloat& v) {
     std::ostringstream s;
     s << (v.negative ? '-' : '+') << v.exponent << ':';
