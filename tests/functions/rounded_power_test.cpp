@@ -251,14 +251,19 @@ TEST(RoundedPowers, PowersOfRootsOfTheHalfAreRoundedHalfUp) {
         // a value of `ints` integer digits (65 digits in all), shown at any
         // decimals from there up.
         const bool full = i % 3 == 0;
-        const int ints = 1 + static_cast<int>(rng() % 45);
+        const int ints = 1 + static_cast<int>(rng() % (i % 4 == 0 ? 65 : 45));
         int d = full ? CellCount - ints : static_cast<int>(rng() % 51);
         int decimals = full ? d + static_cast<int>(rng() % (CellCount - d)) : d;
         std::string digits(1, static_cast<char>('1' + rng() % 9));
         const int length = full ? CellCount + 1 : 2 + static_cast<int>(rng() % 9);
+        // Nines before the 5 now and then: the half just below a power of
+        // ten, whose rounding up takes one digit more; or a 7 in its place,
+        // clear of the half, rounded up to that digit more at once.
+        const bool nines = full && rng() % 3 == 0;
+        if (nines) digits.assign(1, '9');
         while (static_cast<int>(digits.size()) < length - 1)
-            digits += static_cast<char>('0' + rng() % 10);
-        digits += '5';
+            digits += static_cast<char>(nines ? '9' : '0' + rng() % 10);
+        digits += nines && rng() % 2 ? '7' : '5';
         if (i % 3 == 1) {
             // Or h = 10^p, x^n just beside it, shown where the cells'
             // decimals follow its integer digits (p or p + 1 of them).
