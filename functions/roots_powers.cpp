@@ -24,12 +24,12 @@ constexpr int MaxRootDecimals = 62;
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
 
-// True when the integer part of n is exactly 1 (its decimals are ignored).
 // The cells before the first one in use are zeros.
 int firstInUse(const DecimalNumber& n) {
     return n.digitCount < CellCount ? CellCount - n.digitCount : 0;
 }
 
+// True when the integer part of n is exactly 1 (its decimals are ignored).
 bool wholeIsOne(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
     for (int i = firstInUse(n); i < units; ++i)

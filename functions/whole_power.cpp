@@ -129,7 +129,8 @@ constexpr auto Products = productsOf(std::make_integer_sequence<int, Widest + 1>
 
 // a * b kept to q limbs as multiply(a, b, q) keeps them: each operand to
 // its top q + 1 limbs, the columns from na + nb - q - 3 up summed exactly
-// (those below it worked out, then cleared), the top q limbs of that sum,
+// (those below it worked out but left out of the carries), the top q
+// limbs of that sum,
 // cut toward zero, and inexact where anything was left out. With both
 // operands of at most Widest limbs a column of products stays below 2^64
 // without a carry between them (17 (10^9 - 1)^2 < 2^64).

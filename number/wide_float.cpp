@@ -300,7 +300,7 @@ double WideFloat::approximate() const {
 double log10Magnitude(const WideFloat& v) {
     const double a = std::fabs(v.approximate());
     if (a > 0.5 && a < 2.0) {
-        // |v| - 1 as -1 - v gives it for a negative v (its sign aside).
+        // |v| - 1, for a negative v as -(v + 1): the same limbs.
         static const WideFloat one = WideFloat::fromInt(1);
         const double near =
             v.negative ? -add(v, one, 4).approximate() : subtract(v, one, 4).approximate();
