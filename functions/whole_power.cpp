@@ -172,16 +172,28 @@ void productOf(const Run& a, const Run& b, bool squaring, int q, Run& r) {
 
 }  // namespace
 
+namespace {
+
+WideFloat powerOfFactor(const WideFloat& factor, std::uint64_t n, int q);
+
+}  // namespace
+
 WideFloat powerOnLimbs(const WideFloat& x, std::uint64_t n, bool invert, int q) {
-    WideFloat factor = x;
-    if (invert && x.size == 1) {
+    if (!invert) return powerOfFactor(x, n, q);
+    if (x.size == 1) {
         // One limb: a short division.
-        factor = divideSmall(WideFloat::fromInt(1), x.limb[0], q);
+        static const WideFloat one = WideFloat::fromInt(1);
+        WideFloat factor = divideSmall(one, x.limb[0], q);
         factor.exponent -= x.exponent;
         factor.negative = x.negative;
-    } else if (invert) {
-        factor = divide(WideFloat::fromInt(1), x, q);
+        return powerOfFactor(factor, n, q);
     }
+    return powerOfFactor(reciprocal(x, q), n, q);
+}
+
+namespace {
+
+WideFloat powerOfFactor(const WideFloat& factor, std::uint64_t n, int q) {
     if (q < 2) q = 2;
     if (factor.size > Widest || q + 1 > Widest) {
         // Wider than the columns above take without carries.
@@ -222,6 +234,8 @@ WideFloat powerOnLimbs(const WideFloat& x, std::uint64_t n, bool invert, int q) 
     for (int i = 0; i < r->size; ++i) out.limb[i] = r->limb[i];
     return out;
 }
+
+}  // namespace
 
 bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int p, WideFloat& out) {
     const WideFloat whole = wholePart(n);

@@ -529,6 +529,34 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     return r;
 }
 
+WideFloat reciprocal(const WideFloat& b, int p) {
+    WideFloat r;
+    r.inexact = b.inexact;
+    if (b.size == 0) return r;
+    p = clampPrecision(p);
+    // divide(1, b, p) without its copies: the divisor's top p + 1 limbs
+    // read in place (as keep leaves them, low zero limbs off), the
+    // dividend 1 shifted so that the quotient has p + 1 limbs.
+    int drop = b.size > p + 1 ? b.size - (p + 1) : 0;
+    for (int i = 0; i < drop; ++i)
+        if (b.limb[i]) r.inexact = true;
+    if (drop)
+        while (drop < b.size && b.limb[drop] == 0) ++drop;
+    const std::uint32_t* v = b.limb + drop;
+    const int n = b.size - drop;
+    const int shift = p + n - 1;
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    for (int i = 0; i < shift; ++i) num[i] = 0;
+    num[shift] = 1;
+    const int ul = shift + 1;
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    if (!longDivide(num, ul, v, n, q)) r.inexact = true;
+    takeQuotient(r, q, ul - n + 1, -shift - (b.exponent + drop));
+    r.negative = b.negative;
+    normalize(r, p);
+    return r;
+}
+
 WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b) {
     WideFloat r;
     if (a.size == 0 || b.size == 0) return r;

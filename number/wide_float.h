@@ -105,6 +105,8 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
 WideFloat square(const WideFloat& a, int p);
 // a / b, b not zero.
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p);
+// 1 / b, b not zero, as divide(1, b, p) gives it.
+WideFloat reciprocal(const WideFloat& b, int p);
 // The whole part of a / b, cut toward zero, exact (b not zero; a quotient
 // of more than Capacity limbs gives zero).
 WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b);

@@ -225,6 +225,15 @@ TEST(WideFloatArithmetic, ProductsSquaresAndQuotientsKeepTheExactLimbs) {
             ADD_FAILURE() << "quotient of " << describe(a) << " by " << describe(b) << " at " << p
                           << " limbs: " << describe(quotient);
         }
+        // 1 / a read in place: a's low limbs (zero runs, all nines, cut
+        // inside a run of zeros) as the quotient would take them.
+        static const WideFloat one = WideFloat::fromInt(1);
+        const WideFloat inverse = reciprocal(a, p);
+        if (!matches(inverse, expectedQuotient(one, a, p), a.negative)) {
+            ++differences;
+            ADD_FAILURE() << "1 / " << describe(a) << " at " << p
+                          << " limbs: " << describe(inverse);
+        }
     }
     EXPECT_EQ(differences, 0);
 }
