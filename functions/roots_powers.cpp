@@ -313,8 +313,14 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
     const int keep = settings.displayDecimals + 1;
-    // The size of the result, roughly: log10 |x| times n.
-    const double digits = log10Magnitude(base) * exponent.approximate();
+    // The size of the result, roughly: log10 |x| times n. Where it lies
+    // close to either edge below, the finer estimate decides.
+    const double times = exponent.approximate();
+    double digits = roughLog10Magnitude(base) * times;
+    const double margin = 1e-9 * (std::fabs(digits) + times + 1);
+    if (std::fabs(std::fabs(digits) - (CellCount + 2)) < margin ||
+        std::fabs(std::fabs(digits) - (keep + 2)) < margin)
+        digits = log10Magnitude(base) * times;
     const double size = invert ? -digits : digits;
     if (size > CellCount + 2) return DecimalNumber::overflow(sign);
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);

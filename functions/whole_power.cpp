@@ -272,7 +272,7 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
     const WideFloat x = WideFloat::fromDecimal(a);
     const std::uint64_t e = static_cast<std::uint64_t>(n.limbAt(1)) * WideFloat::Base + n.limbAt(0);
     const bool invert = n.negative;
-    const double digits = log10Magnitude(x) * static_cast<double>(e);
+    const double digits = roughLog10Magnitude(x) * static_cast<double>(e);
     const double size = invert ? -digits : digits;
     // Well inside the sizes the tries take as OVERFLOW or zero at once.
     if (!(size < CellCount + 2) || !(size > -60)) return false;

@@ -297,6 +297,12 @@ double WideFloat::approximate() const {
     return negative ? -v : v;
 }
 
+double roughLog10Magnitude(const WideFloat& v) {
+    const double a = std::fabs(v.approximate());
+    if (a > 0.0 && std::isfinite(a)) return std::log10(a);
+    return log10Magnitude(v);
+}
+
 double log10Magnitude(const WideFloat& v) {
     const double a = std::fabs(v.approximate());
     if (a > 0.5 && a < 2.0) {

@@ -124,6 +124,10 @@ WideFloat wholePart(const WideFloat& a);
 // log10 |v| of a value that is not zero, roughly (near 1 through |v| - 1,
 // so that a power's size can be told before it is worked out).
 double log10Magnitude(const WideFloat& v);
+// The same from the value's top limbs alone, without |v| - 1: within about
+// 1e-15 of it where a double holds |v| (it only differs near 1, where the
+// logarithm itself is tiny), and log10Magnitude itself beyond that.
+double roughLog10Magnitude(const WideFloat& v);
 
 // round(|v| * 10^k) half up, as a whole number with the sign of v.
 WideFloat roundHalfUp(const WideFloat& v, int k);

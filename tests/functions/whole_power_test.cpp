@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -255,6 +256,45 @@ TEST(WholePower, GivesTheFullWidthHeldValueOnTheEdgesAtEveryDecimals) {
                         << cells(x) << " ^ " << e << " at " << setting;
             }
         }
+}
+
+// Bases near 1 whose power lies at the sizes where the held value turns to
+// zero (10^-(decimals + 1) to 10^-(decimals + 3), the last the size where
+// the power is not worked out) or to OVERFLOW (10^65 to 10^67): there the
+// power's size must be judged as it was. Each base is the n-th root of the
+// edge to 18 decimals, and one unit of its last digit either side, for n
+// of both signs.
+TEST(WholePower, GivesTheFullWidthHeldValueWhereItsSizeMeetsAnEdge) {
+    struct Edge {
+        int digits;  // log10 of the edge, less the decimals for a zero edge
+        bool zero;
+    };
+    const Edge edges[] = {{-1, true},  {-2, true},  {-3, true},
+                          {65, false}, {66, false}, {67, false}};
+    const int exponents[] = {10, 11, 16, 29, 30, 250, 997, 1000, 12345};
+    for (int decimals = 0; decimals <= 64; ++decimals) {
+        PrecisionScope scope(decimals, decimals > 40 ? 54 : 21);
+        for (const Edge& edge : edges)
+            for (const int m : exponents)
+                for (const int sign : {1, -1}) {
+                    const int n = sign * m;
+                    const double size = edge.zero ? edge.digits - decimals : edge.digits;
+                    const long double root = std::pow(10.0L, static_cast<long double>(size) / n);
+                    if (!(root > 0.5L && root < 2.0L)) continue;
+                    const long long scaled = std::llround(root * 1e18L);
+                    for (const long long off : {-1LL, 0LL, 1LL}) {
+                        const long long u = scaled + off;
+                        const std::string b =
+                            std::to_string(u / 1000000000000000000LL) + "." +
+                            std::to_string(u % 1000000000000000000LL + 1000000000000000000LL)
+                                .substr(1);
+                        const DecimalNumber x = DecimalNumber::fromText(b.c_str());
+                        const DecimalNumber e = DecimalNumber::fromInt(n);
+                        ASSERT_EQ(cells(intPower(x, e)), cells(fullWidthPower(x, e)))
+                            << b << " ^ " << n << " at " << decimals;
+                    }
+                }
+    }
 }
 
 std::string limbsOf(const WideFloat& v) {
