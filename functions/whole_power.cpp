@@ -263,15 +263,35 @@ bool boundedWholePower(const WideFloat& x, const WideFloat& n, bool invert, int 
 
 namespace quillet {
 
+namespace {
+
+// |n| read from the cells where n is a whole number from 1 to 10^18 - 1
+// (the exponents the narrow power takes); false for any other n.
+bool wholeExponent(const DecimalNumber& n, std::uint64_t& out) {
+    const int units = CellCount - 1 - n.decimals;
+    for (int i = units + 1; i < CellCount; ++i)
+        if (n.digits[i] != 0) return false;
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    std::uint64_t v = 0;
+    for (int i = first; i <= units; ++i) {
+        v = v * 10 + n.digits[i];
+        if (v >= 1000000000000000000u) return false;
+    }
+    out = v;
+    return v != 0;
+}
+
+}  // namespace
+
 bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decimals,
                        DecimalNumber& out) {
     if (decimals < 0 || decimals > CellCount || a.isFailure() || b.isFailure() || a.isZero())
         return false;
-    const WideFloat n = WideFloat::fromDecimal(b);
-    if (n.isZero() || n.exponent < 0 || n.top() > 2) return false;
+    std::uint64_t e = 0;
+    if (!wholeExponent(b, e)) return false;
     const WideFloat x = WideFloat::fromDecimal(a);
-    const std::uint64_t e = static_cast<std::uint64_t>(n.limbAt(1)) * WideFloat::Base + n.limbAt(0);
-    const bool invert = n.negative;
+    const bool invert = b.isNegative();
     const double digits = roughLog10Magnitude(x) * static_cast<double>(e);
     const double size = invert ? -digits : digits;
     // Well inside the sizes the tries take as OVERFLOW or zero at once.
