@@ -25,17 +25,22 @@ constexpr int MaxRootDecimals = 62;
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
 
+// The cells before the first one in use are zeros.
+int firstInUse(const DecimalNumber& n) {
+    return n.digitCount < CellCount ? CellCount - n.digitCount : 0;
+}
+
 // True when the integer part of n is exactly 1 (its decimals are ignored).
 bool wholeIsOne(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
-    for (int i = 0; i < units; ++i)
+    for (int i = firstInUse(n); i < units; ++i)
         if (n.digits[i] != 0) return false;
     return n.digits[units] == 1;
 }
 
 bool wholeIsZero(const DecimalNumber& n) {
     const int units = CellCount - 1 - n.decimals;
-    for (int i = 0; i <= units; ++i)
+    for (int i = firstInUse(n); i <= units; ++i)
         if (n.digits[i] != 0) return false;
     return true;
 }
@@ -148,6 +153,18 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
     return true;
 }
 
+// The whole part of |n|: read from the cells while it has at most 18
+// digits, else through its limbs.
+WideFloat wholeOf(const DecimalNumber& n) {
+    const int units = CellCount - 1 - n.decimals;
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    if (units - first >= 18) return wholePart(WideFloat::fromDecimal(n.abs()));
+    long long v = 0;
+    for (int i = first; i <= units; ++i) v = v * 10 + n.digits[i];
+    return WideFloat::fromInt(v);
+}
+
 // x^n on fewer limbs than the held value's own (`limbs`, with the guard
 // limbs wide::wholePower adds for the bits of n), with a bound on its error:
 // where every value within that bound and the held computation's own bound
@@ -180,16 +197,15 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
         out = cutToCells(r, keep);
         return true;
     }
-    const double uHeld = wide::unitOfLimbs(held), uKept = wide::unitOfLimbs(limbs),
-                 u = wide::unitOfLimbs(q);
-    const double heldError = wide::powerError(bits, 0, invert, uHeld) * (1 + uKept) + uKept;
-    const double narrowError = wide::powerError(bits, invert ? u : 0, false, u);
+    const double uKept = wide::unitOfLimbs(limbs);
+    const double heldError = wide::invertedPowerError(bits, invert, held) * (1 + uKept) + uKept;
+    const double narrowError = wide::narrowPowerError(bits, invert, q);
     const double error = (heldError + narrowError) / (1 - narrowError) * (1 + 1e-9);
-    const WideFloat m = r.magnitude();
-    const int ints = integerDigits(m);
+    const int ints = integerDigits(r);
     if (ints > CellCount) return false;
     const int k = keep < CellCount - ints ? keep : CellCount - ints;
-    const WideFloat scaled = m.timesPowerOfTen(k);
+    WideFloat scaled = r.timesPowerOfTen(k);
+    scaled.negative = false;
     // The dropped part in [0, 1) and the error, both in units of the cut:
     // the dropped part's first three limbs give f, below it by less than
     // 10^-26.
@@ -301,12 +317,18 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (x.isZero()) return invert ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
     if (!invert && wholeIsOne(n)) return x;
     const WideFloat base = WideFloat::fromDecimal(x);
-    const WideFloat exponent = wholePart(WideFloat::fromDecimal(n.abs()));
+    const WideFloat exponent = wholeOf(n);
     const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
     const int keep = settings.displayDecimals + 1;
-    // The size of the result, roughly: log10 |x| times n.
-    const double digits = log10Magnitude(base) * exponent.approximate();
+    // The size of the result, roughly: log10 |x| times n. Where it lies
+    // close to either edge below, the finer estimate decides.
+    const double times = exponent.approximate();
+    double digits = roughLog10Magnitude(base) * times;
+    const double margin = 1e-9 * (std::fabs(digits) + times + 1);
+    if (std::fabs(std::fabs(digits) - (CellCount + 2)) < margin ||
+        std::fabs(std::fabs(digits) - (keep + 2)) < margin)
+        digits = log10Magnitude(base) * times;
     const double size = invert ? -digits : digits;
     if (size > CellCount + 2) return DecimalNumber::overflow(sign);
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);

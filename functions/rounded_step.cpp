@@ -432,6 +432,8 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
         return true;
     if (step.kind == StepKind::Hypotenuse && roundedHypotenuse(step.a, step.b, decimals, out))
         return true;
+    if (step.kind == StepKind::Power && roundedWholePower(step.a, step.b, decimals, out))
+        return true;
     WideFloat y;
     int digits = decimals + 6 < CellCount ? decimals + 6 : CellCount;
     if (const int ints = expectedIntegerDigits(step))

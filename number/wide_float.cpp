@@ -98,8 +98,11 @@ bool longDivide(const std::uint32_t* u, int ul, const std::uint32_t* v, int n, s
         carry = t / B;
         vn[i] = static_cast<std::uint32_t>(t - carry * B);
     }
+    // The dividend's low zero limbs (a quotient's padding) stay zeros.
+    int lowZeros = 0;
+    while (lowZeros < ul && u[lowZeros] == 0) un[lowZeros++] = 0;
     carry = 0;
-    for (int i = 0; i < ul; ++i) {
+    for (int i = lowZeros; i < ul; ++i) {
         const std::uint64_t t = u[i] * d + carry;
         carry = t / B;
         un[i] = static_cast<std::uint32_t>(t - carry * B);
@@ -193,12 +196,29 @@ WideFloat WideFloat::fromInt(long long v) {
 WideFloat WideFloat::fromDecimal(const DecimalNumber& n) {
     WideFloat r;
     if (n.isFailure()) return r;
-    // The cells as one integer, its point moved onto a limb boundary.
-    detail::Limbs cells = detail::cellsToLimbs(n);
+    // The cells from the first that is not zero, and zeros after them up to
+    // a limb boundary of the point: read nine at a time from the right end,
+    // each group a limb.
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
+        std::memcpy(&w, n.digits + first, sizeof w);
+        if (w) break;
+    }
+    while (first < CellCount && n.digits[first] == 0) ++first;
     const int pad = (9 - n.decimals % 9) % 9;
-    cells.shiftUp(pad);
-    r.size = cells.size;
-    for (int i = 0; i < cells.size; ++i) r.limb[i] = cells.limb[i];
+    const int used = CellCount - first;
+    std::uint8_t d[CellCount + 9 + 8];
+    std::memcpy(d, n.digits + first, static_cast<unsigned>(used));
+    std::memset(d + used, 0, 9);
+    int end = used + pad;
+    for (; end >= 9; end -= 9)
+        r.limb[r.size++] = d[end - 9] * 100000000u + detail::eightCells(d + end - 8);
+    if (end > 0) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < end; ++i) v = v * 10 + d[i];
+        r.limb[r.size++] = v;
+    }
     r.exponent = -(n.decimals + pad) / 9;
     r.negative = n.sign == '-';
     normalize(r, Capacity);
@@ -277,14 +297,24 @@ double WideFloat::approximate() const {
     return negative ? -v : v;
 }
 
+double roughLog10Magnitude(const WideFloat& v) {
+    const double a = std::fabs(v.approximate());
+    if (a > 0.0 && std::isfinite(a)) return std::log10(a);
+    return log10Magnitude(v);
+}
+
 double log10Magnitude(const WideFloat& v) {
-    const WideFloat m = v.magnitude();
-    const double a = m.approximate();
-    if (a > 0.5 && a < 2.0)
-        return std::log1p(subtract(m, WideFloat::fromInt(1), 4).approximate()) / std::log(10.0);
+    const double a = std::fabs(v.approximate());
+    if (a > 0.5 && a < 2.0) {
+        // |v| - 1, for a negative v as -(v + 1): the same limbs.
+        static const WideFloat one = WideFloat::fromInt(1);
+        const double near =
+            v.negative ? -add(v, one, 4).approximate() : subtract(v, one, 4).approximate();
+        return std::log1p(near) / std::log(10.0);
+    }
     if (a > 0.0 && std::isfinite(a)) return std::log10(a);
     // Beyond a double's range: the limbs' count.
-    return 9.0 * (m.top() - 1) + std::log10(static_cast<double>(m.limb[m.size - 1]));
+    return 9.0 * (v.top() - 1) + std::log10(static_cast<double>(v.limb[v.size - 1]));
 }
 
 WideFloat WideFloat::timesPowerOfTen(int n) const {
@@ -501,6 +531,34 @@ WideFloat divide(const WideFloat& a, const WideFloat& b, int p) {
     if (!longDivide(num, ul, v.limb, n, q)) r.inexact = true;
     takeQuotient(r, q, ul - n + 1, u.exponent - shift - v.exponent);
     r.negative = a.negative != b.negative;
+    normalize(r, p);
+    return r;
+}
+
+WideFloat reciprocal(const WideFloat& b, int p) {
+    WideFloat r;
+    r.inexact = b.inexact;
+    if (b.size == 0) return r;
+    p = clampPrecision(p);
+    // divide(1, b, p) without its copies: the divisor's top p + 1 limbs
+    // read in place (as keep leaves them, low zero limbs off), the
+    // dividend 1 shifted so that the quotient has p + 1 limbs.
+    int drop = b.size > p + 1 ? b.size - (p + 1) : 0;
+    for (int i = 0; i < drop; ++i)
+        if (b.limb[i]) r.inexact = true;
+    if (drop)
+        while (drop < b.size && b.limb[drop] == 0) ++drop;
+    const std::uint32_t* v = b.limb + drop;
+    const int n = b.size - drop;
+    const int shift = p + n - 1;
+    std::uint32_t num[2 * WideFloat::Capacity + 4];
+    for (int i = 0; i < shift; ++i) num[i] = 0;
+    num[shift] = 1;
+    const int ul = shift + 1;
+    std::uint32_t q[2 * WideFloat::Capacity + 4];
+    if (!longDivide(num, ul, v, n, q)) r.inexact = true;
+    takeQuotient(r, q, ul - n + 1, -shift - (b.exponent + drop));
+    r.negative = b.negative;
     normalize(r, p);
     return r;
 }

@@ -105,6 +105,8 @@ WideFloat multiply(const WideFloat& a, const WideFloat& b, int p);
 WideFloat square(const WideFloat& a, int p);
 // a / b, b not zero.
 WideFloat divide(const WideFloat& a, const WideFloat& b, int p);
+// 1 / b, b not zero, as divide(1, b, p) gives it.
+WideFloat reciprocal(const WideFloat& b, int p);
 // The whole part of a / b, cut toward zero, exact (b not zero; a quotient
 // of more than Capacity limbs gives zero).
 WideFloat wholeQuotient(const WideFloat& a, const WideFloat& b);
@@ -122,6 +124,10 @@ WideFloat wholePart(const WideFloat& a);
 // log10 |v| of a value that is not zero, roughly (near 1 through |v| - 1,
 // so that a power's size can be told before it is worked out).
 double log10Magnitude(const WideFloat& v);
+// The same from the value's top limbs alone, without |v| - 1: within about
+// 1e-15 of it where a double holds |v| (it only differs near 1, where the
+// logarithm itself is tiny), and log10Magnitude itself beyond that.
+double roughLog10Magnitude(const WideFloat& v);
 
 // round(|v| * 10^k) half up, as a whole number with the sign of v.
 WideFloat roundHalfUp(const WideFloat& v, int k);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "functions.h"
@@ -40,6 +42,25 @@ DecimalNumber fullWidthPower(DecimalNumber x, DecimalNumber n) {
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);
     return cutToCells(r, keep);
+}
+
+// x^n by squaring on q limbs through WideFloat's own products, as the
+// narrow first try worked it out before it had a kernel of its own.
+WideFloat powerThroughProducts(const WideFloat& x, std::uint64_t n, bool invert, int q) {
+    WideFloat factor = x;
+    if (invert && x.size == 1) {
+        factor = divideSmall(WideFloat::fromInt(1), x.limb[0], q);
+        factor.exponent -= x.exponent;
+        factor.negative = x.negative;
+    } else if (invert) {
+        factor = divide(WideFloat::fromInt(1), x, q);
+    }
+    WideFloat r = factor;
+    for (int i = wide::bitsOf(n) - 2; i >= 0; --i) {
+        r = multiply(r, r, q);
+        if ((n >> i) & 1) r = multiply(r, factor, q);
+    }
+    return r;
 }
 
 std::string cells(const DecimalNumber& v) {
@@ -158,6 +179,150 @@ TEST(WholePower, GivesTheFullWidthHeldValueAtRaisedDecimals) {
             const int n = static_cast<int>(rng() % 121) - 60;
             expectSameAsFullWidth(base(rng, 1 + static_cast<int>(rng() % 60)), n,
                                   std::to_string(decimals).c_str());
+        }
+    }
+}
+
+// Every count of decimals the functions raise the setting to, 0 to 64, at
+// both accuracies the Display settings use, on the edges of a whole power:
+// n zero, one and minus one, whole exponents written with decimals (their
+// decimals ignored), exponents beyond 18 digits, a zero or negative base,
+// results beyond the cells (OVERFLOW) and below the last decimal (zero),
+// and an OVERFLOW or error base.
+TEST(WholePower, GivesTheFullWidthHeldValueOnTheEdgesAtEveryDecimals) {
+    const char* const bases[] = {
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "2",
+        "-2",
+        ".5",
+        "-.5",
+        "10",
+        ".1",
+        "-3.75",
+        ".000000000000000000000000000000000000000000000000000000000001",
+        "99999999999999999999999999999999999999999999999999999999999999999",
+        "-12345678901234567890123456789012.345678901234567890123456789012",
+        ".99999999999999999999999999999999999999999999999999999999999999",
+        "1.0000000000000000000000000000000000000000000000000000000000001",
+        "31622776601683793319.988935444327185337195551393252168268575",
+        "4.6415888336127788924100763509194465765513491250112"};
+    const char* const exponents[] = {"0",
+                                     "1",
+                                     "-1",
+                                     "2",
+                                     "-2",
+                                     "3",
+                                     "-3",
+                                     "7",
+                                     "-7",
+                                     "3.000",
+                                     "-3.000",
+                                     "2.9",
+                                     "-2.9",
+                                     ".5",
+                                     "-.5",
+                                     "64",
+                                     "-64",
+                                     "65",
+                                     "-66",
+                                     "1000",
+                                     "-1000",
+                                     "123456789012345678",
+                                     "-123456789012345678",
+                                     "1234567890123456789",
+                                     "-1234567890123456789",
+                                     "9999999999999999999",
+                                     "-999999999999999999",
+                                     "100000000000000000000000000000"};
+    DecimalNumber specials[] = {DecimalNumber::overflow('+'), DecimalNumber::overflow('-'),
+                                DecimalNumber::fromInt(7).makeError(DivideByZero)};
+    for (const int accuracy : {21, 54})
+        for (int decimals = 0; decimals <= 64; ++decimals) {
+            PrecisionScope scope(decimals, accuracy);
+            const std::string setting =
+                std::to_string(decimals) + " (accuracy " + std::to_string(accuracy) + ")";
+            for (const char* e : exponents) {
+                const DecimalNumber n = DecimalNumber::fromText(e);
+                for (const char* b : bases) {
+                    const DecimalNumber x = DecimalNumber::fromText(b);
+                    ASSERT_EQ(cells(intPower(x, n)), cells(fullWidthPower(x, n)))
+                        << b << " ^ " << e << " at " << setting;
+                }
+                for (const DecimalNumber& x : specials)
+                    ASSERT_EQ(cells(intPower(x, n)), cells(fullWidthPower(x, n)))
+                        << cells(x) << " ^ " << e << " at " << setting;
+            }
+        }
+}
+
+// Bases near 1 whose power lies at the sizes where the held value turns to
+// zero (10^-(decimals + 1) to 10^-(decimals + 3), the last the size where
+// the power is not worked out) or to OVERFLOW (10^65 to 10^67): there the
+// power's size must be judged as it was. Each base is the n-th root of the
+// edge to 18 decimals, and one unit of its last digit either side, for n
+// of both signs.
+TEST(WholePower, GivesTheFullWidthHeldValueWhereItsSizeMeetsAnEdge) {
+    struct Edge {
+        int digits;  // log10 of the edge, less the decimals for a zero edge
+        bool zero;
+    };
+    const Edge edges[] = {{-1, true},  {-2, true},  {-3, true},
+                          {65, false}, {66, false}, {67, false}};
+    const int exponents[] = {10, 11, 16, 29, 30, 250, 997, 1000, 12345};
+    for (int decimals = 0; decimals <= 64; ++decimals) {
+        PrecisionScope scope(decimals, decimals > 40 ? 54 : 21);
+        for (const Edge& edge : edges)
+            for (const int m : exponents)
+                for (const int sign : {1, -1}) {
+                    const int n = sign * m;
+                    const double size = edge.zero ? edge.digits - decimals : edge.digits;
+                    const long double root = std::pow(10.0L, static_cast<long double>(size) / n);
+                    if (!(root > 0.5L && root < 2.0L)) continue;
+                    const long long scaled = std::llround(root * 1e18L);
+                    for (const long long off : {-1LL, 0LL, 1LL}) {
+                        const long long u = scaled + off;
+                        const std::string b =
+                            std::to_string(u / 1000000000000000000LL) + "." +
+                            std::to_string(u % 1000000000000000000LL + 1000000000000000000LL)
+                                .substr(1);
+                        const DecimalNumber x = DecimalNumber::fromText(b.c_str());
+                        const DecimalNumber e = DecimalNumber::fromInt(n);
+                        ASSERT_EQ(cells(intPower(x, e)), cells(fullWidthPower(x, e)))
+                            << b << " ^ " << n << " at " << decimals;
+                    }
+                }
+    }
+}
+
+std::string limbsOf(const WideFloat& v) {
+    std::ostringstream s;
+    s << (v.negative ? '-' : '+') << v.exponent << ':';
+    for (int i = v.size - 1; i >= 0; --i) s << ' ' << v.limb[i];
+    s << (v.inexact ? " inexact" : " exact");
+    return s.str();
+}
+
+// The power's own products must give, limb for limb and with the same
+// exactness, what WideFloat's products give: the error bounds and the exact
+// cases above rest on those. Every width from 2 limbs to beyond the kernel's
+// own, bases of every length (a limb or more than the width takes, and
+// cut ones), either sign, both directions.
+TEST(WholePower, PowerOnLimbsGivesWhatTheProductsGive) {
+    std::mt19937 rng(2264);
+    for (int q = 2; q <= 20; ++q) {
+        for (int k = 0; k < 400; ++k) {
+            const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 65));
+            WideFloat wx = WideFloat::fromDecimal(x);
+            if (k % 7 == 0) wx.inexact = true;
+            const std::uint64_t n = k % 10 == 0 ? 1 + rng() % 100000 : 1 + rng() % 70;
+            const bool invert = rng() % 2 == 0;
+            const WideFloat expected = powerThroughProducts(wx, n, invert, q);
+            const WideFloat got = wide::powerOnLimbs(wx, n, invert, q);
+            ASSERT_EQ(limbsOf(got), limbsOf(expected))
+                << cells(x) << " ^ " << (invert ? "-" : "") << n << " on " << q << " limbs";
         }
     }
 }

@@ -225,8 +225,72 @@ TEST(WideFloatArithmetic, ProductsSquaresAndQuotientsKeepTheExactLimbs) {
             ADD_FAILURE() << "quotient of " << describe(a) << " by " << describe(b) << " at " << p
                           << " limbs: " << describe(quotient);
         }
+        // 1 / a read in place: a's low limbs (zero runs, all nines, cut
+        // inside a run of zeros) as the quotient would take them.
+        static const WideFloat one = WideFloat::fromInt(1);
+        const WideFloat inverse = reciprocal(a, p);
+        if (!matches(inverse, expectedQuotient(one, a, p), a.negative)) {
+            ++differences;
+            ADD_FAILURE() << "1 / " << describe(a) << " at " << p
+                          << " limbs: " << describe(inverse);
+        }
     }
     EXPECT_EQ(differences, 0);
+}
+
+// The cells as WideFloat: exactly their value (digits / 10^decimals), its
+// limbs in the one form every operation expects (top and bottom limbs not
+// zero, zero without a sign), for every count of digits and decimals the
+// cells take, with zeros at both ends and inside.
+TEST(WideFloatConversion, TheCellsBecomeTheirExactValue) {
+    std::mt19937 rng(23);
+    mpz_t digits, limbs, ten;
+    mpz_inits(digits, limbs, ten, nullptr);
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(rng() % 65);
+        std::string d;
+        for (int k = 0; k < length; ++k) {
+            const unsigned kind = rng() % 4;
+            d += static_cast<char>('0' + (kind == 0 ? 0 : rng() % 10));
+        }
+        // Zeros at the front or the end, as often as not.
+        const std::size_t zeros = rng() % d.size();
+        if (i % 5 == 0)
+            for (std::size_t k = 0; k < zeros; ++k) d[k] = '0';
+        if (i % 7 == 0)
+            for (std::size_t k = d.size() - zeros; k < d.size(); ++k) d[k] = '0';
+        const std::size_t decimals = rng() % (d.size() + 1);
+        std::string t = rng() % 2 ? "-" : "";
+        t.append(d, 0, d.size() - decimals);
+        if (decimals > 0) t.append(1, '.').append(d, d.size() - decimals, std::string::npos);
+        const DecimalNumber n = DecimalNumber::fromText(t.c_str());
+        const WideFloat w = WideFloat::fromDecimal(n);
+        // digits of n * 10^(9 e + decimals) against the limbs, both whole.
+        char text[TextCapacity];
+        n.toText(text, GroupNone);
+        std::string plain;
+        for (const char* c = text; *c; ++c)
+            if (*c >= '0' && *c <= '9') plain += *c;
+        mpz_set_str(digits, plain.c_str(), 10);
+        toInteger(limbs, w.limb, w.size);
+        const int shift = 9 * w.exponent + n.decimals;
+        mpz_ui_pow_ui(ten, 10, static_cast<unsigned long>(shift < 0 ? -shift : shift));
+        if (shift < 0)
+            mpz_mul(digits, digits, ten);
+        else
+            mpz_mul(limbs, limbs, ten);
+        const std::string what = t + " as " + describe(w);
+        ASSERT_EQ(mpz_cmp(digits, limbs), 0) << what;
+        EXPECT_FALSE(w.inexact) << what;
+        if (w.size == 0) {
+            EXPECT_FALSE(w.negative) << what;
+        } else {
+            EXPECT_EQ(w.negative, n.isNegative()) << what;
+            EXPECT_NE(w.limb[0], 0u) << what;
+            EXPECT_NE(w.limb[w.size - 1], 0u) << what;
+        }
+    }
+    mpz_clears(digits, limbs, ten, nullptr);
 }
 
 TEST(WideFloatArithmetic, TheWholeQuotientIsTheFloor) {
