@@ -62,6 +62,22 @@ class VariableValue {
 
 VariableValue xValue, yValue, zValue;
 
+// Whether a product's held value was cut after decimals + 1 decimals: its
+// integer digits leave that many decimals room in the cells. Its trailing
+// zero decimals dropped, the first dropped decimal of its true value is then
+// 0 where the held value has no more than `decimals` of them: rounding half
+// up there gives the held value. (A zero is left to the rounded step, which
+// writes it without a sign.)
+bool cutAfterOneMore(const DecimalNumber& held, int decimals) {
+    if (held.isFailure() || held.isZero()) return false;
+    int first = CellCount - held.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount && held.digits[first] == 0) ++first;
+    const int integerCells = CellCount - held.decimals - first;
+    const int integers = integerCells > 0 ? integerCells : 0;
+    return integers + decimals + 1 <= CellCount;
+}
+
 // Whether the held value of an operation already rounds to its true value:
 // an exact sum, difference or product, or one cut toward zero after
 // displayDecimals + 1 decimals of its true value (the first dropped decimal
@@ -73,7 +89,8 @@ bool heldIsRounded(const Step& step, const DecimalNumber& held, int decimals) {
         case StepKind::Difference:
             return held.decimals >= wider;
         case StepKind::Product:
-            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals;
+            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals ||
+                   cutAfterOneMore(held, decimals);
         case StepKind::Quotient:
             return held.decimals > decimals;
         default:
