@@ -175,30 +175,38 @@ struct DigitPairTable {
 };
 inline constexpr DigitPairTable DigitPairs;
 
-// Writes the value (at most 65 digits) right-aligned into the cells.
+// The eight digits of v < 10^8 as eight cells, the first in the low byte
+// (the order of the cells in memory): the halves, the quarters, then the
+// digits, each split in every lane at once by a multiplication with a
+// reciprocal (exact for the lanes' ranges: x / 100 = x * 5243 >> 19 below
+// 43699, x / 10 = x * 103 >> 10 below 179).
+inline std::uint64_t eightDigitCells(std::uint32_t v) {
+    const std::uint32_t high = v / 10000;
+    std::uint64_t w = high | (static_cast<std::uint64_t>(v - high * 10000) << 32);
+    const std::uint64_t hundreds = ((w * 5243) >> 19) & 0x0000007F0000007Full;
+    w = hundreds | ((w - hundreds * 100) << 16);
+    const std::uint64_t tens = ((w * 103) >> 10) & 0x000F000F000F000Full;
+    return tens | ((w - tens * 10) << 8);
+}
+
+// Writes the value (at most 65 digits) right-aligned into the cells, nine
+// cells a limb: the first digit by one division, the other eight at once.
 inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     QUILLET_EXPECTS(v.wellFormed() && v.digitCount() <= CellCount);
-    int cell = CellCount - 1;
-    for (int i = 0; i < v.size && cell >= 0; ++i) {
-        std::uint32_t l = v.limb[i];
-        if (cell >= LimbDigits - 1) {
-            // Two digits at a time.
-            for (int k = 0; k < 4; ++k) {
-                std::uint32_t rest = l / 100;
-                const std::uint8_t* pair = DigitPairs.pair[l - rest * 100];
-                l = rest;
-                n.digits[cell--] = pair[1];
-                n.digits[cell--] = pair[0];
-            }
-            n.digits[cell--] = static_cast<std::uint8_t>(l);
-        } else {
-            for (int k = 0; k < LimbDigits && cell >= 0; ++k) {
-                n.digits[cell--] = static_cast<std::uint8_t>(l % 10);
-                l /= 10;
-            }
-        }
+    int end = CellCount;  // the cells from end on are written
+    int i = 0;
+    for (; i < v.size && end >= LimbDigits; ++i, end -= LimbDigits) {
+        const std::uint32_t l = v.limb[i];
+        const std::uint32_t first = l / 100000000u;
+        const std::uint64_t rest = eightDigitCells(l - first * 100000000u);
+        n.digits[end - LimbDigits] = static_cast<std::uint8_t>(first);
+        std::memcpy(n.digits + end - 8, &rest, sizeof rest);
     }
-    while (cell >= 0) n.digits[cell--] = 0;
+    // A limb across the first cell: its low digits.
+    if (i < v.size)
+        for (std::uint32_t l = v.limb[i]; end > 0; l /= 10)
+            n.digits[--end] = static_cast<std::uint8_t>(l % 10);
+    std::memset(n.digits, 0, static_cast<std::size_t>(end));
 }
 
 // a * b for factors whose limbs together fit a Limbs, column by column: a

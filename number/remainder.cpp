@@ -42,11 +42,73 @@ bool exactRemainder(const LimbValue& a, const LimbValue& b, const Limbs& whole, 
     const int digits = x.digitCount();
     const int cells = digits > decimals + 1 ? digits : decimals + 1;
     if (cells > CellCount) return false;
-    r = DecimalNumber{};
+    // Every cell is written below.
     r.sign = a.sign;
     r.decimals = decimals;
     r.digitCount = cells;
     detail::limbsToCells(x, r);
+    return true;
+}
+
+// An approximation of v as a double: its top limbs, and the count of limbs
+// below them.
+double leadingValue(const Limbs& v, int& below) {
+    const int top = v.size - 1;
+    double value = v.limb[top];
+    if (top >= 1) value = value * detail::LimbBase + v.limb[top - 1];
+    if (top >= 2) value = value * detail::LimbBase + v.limb[top - 2];
+    below = top >= 2 ? top - 2 : 0;
+    return value;
+}
+
+// Whether a * m <= b, m below 10^9.
+bool productAtMost(const Limbs& a, std::uint32_t m, const Limbs& b) {
+    Limbs p;
+    Limbs factor;
+    factor.limb[0] = m;
+    factor.size = m ? 1 : 0;
+    detail::exactProduct(a, factor, p);
+    if (p.size != b.size) return p.size < b.size;
+    for (int i = p.size - 1; i >= 0; --i)
+        if (p.limb[i] != b.limb[i]) return p.limb[i] < b.limb[i];
+    return true;
+}
+
+// The whole part of |a / b| when it is below 10^8, as the quotient gives it
+// (floor(x / y) for both as whole numbers at the same decimals), for a and b
+// not zero: the ratio of their leading limbs as doubles (an error far below
+// 1), then put right against the exact products. False where it is larger
+// or the estimate does not settle in a few steps (the long division then).
+bool smallWholeQuotient(const LimbValue& a, const LimbValue& b, Limbs& whole) {
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    if (decimals >= CellCount) return false;
+    Limbs x = a.mag, y = b.mag;
+    x.shiftUp(decimals - a.decimals);
+    y.shiftUp(decimals - b.decimals);
+    if (x.size < y.size) {
+        whole.size = 0;
+        return true;
+    }
+    if (x.size > y.size + 1) return false;
+    int xBelow = 0, yBelow = 0;
+    double ratio = leadingValue(x, xBelow) / leadingValue(y, yBelow);
+    for (int k = yBelow; k < xBelow; ++k) ratio *= detail::LimbBase;
+    for (int k = xBelow; k < yBelow; ++k) ratio /= detail::LimbBase;
+    if (!(ratio < 1e8)) return false;
+    std::uint32_t q = static_cast<std::uint32_t>(ratio);
+    // The estimate is off by one at most; a few steps each way settle it.
+    for (int step = 0;; ++step) {
+        if (step == 4) return false;
+        if (!productAtMost(y, q, x)) {
+            --q;
+        } else if (productAtMost(y, q + 1, x)) {
+            ++q;
+        } else {
+            break;
+        }
+    }
+    whole.limb[0] = q;
+    whole.size = q ? 1 : 0;
     return true;
 }
 
@@ -72,9 +134,12 @@ DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
     if (a.isFailure() || b.isFailure()) return detail::wholeQuotient(a, b);
     const LimbValue x = detail::toLimbValue(a), y = detail::toLimbValue(b);
     LimbValue whole;
-    if (!detail::wholeQuotientOnLimbs(x, y, whole)) return remainderOfLongQuotient(a, b);
-    // Mostly the remainder on limbs alone.
+    // Mostly a small quotient, and the remainder on limbs alone.
     DecimalNumber exact;
+    if (!x.mag.isZero() && !y.mag.isZero() && smallWholeQuotient(x, y, whole.mag) &&
+        exactRemainder(x, y, whole.mag, exact))
+        return exact;
+    if (!detail::wholeQuotientOnLimbs(x, y, whole)) return remainderOfLongQuotient(a, b);
     if (exactRemainder(x, y, whole.mag, exact)) return exact;
     // Where it does not fit, the cells' own product and difference.
     return a - detail::toCells(whole) * b;
