@@ -126,14 +126,19 @@ struct Limbs {
     }
 };
 
-// The eight cells from d on as one number: pairs, then fours, then the
-// eight, each step one multiplication of the whole word.
-inline std::uint32_t eightCells(const std::uint8_t* d) {
-    std::uint64_t w;
-    std::memcpy(&w, d, sizeof w);  // d[0] in the low byte
+// Eight cells as one number, the first in the low byte: pairs, then fours,
+// then the eight, each step one multiplication of the whole word.
+inline std::uint32_t eightCellsOf(std::uint64_t w) {
     w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
     w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
     return static_cast<std::uint32_t>((w * 10000 + (w >> 32)) & 0xFFFFFFFFull);
+}
+
+// The eight cells from d on as one number.
+inline std::uint32_t eightCells(const std::uint8_t* d) {
+    std::uint64_t w;
+    std::memcpy(&w, d, sizeof w);  // d[0] in the low byte
+    return eightCellsOf(w);
 }
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
@@ -142,10 +147,14 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
     Limbs r;
     int first = CellCount - n.digitCount;
     if (first < 0) first = 0;
-    // Leading zero cells eight at a time, then one at a time.
+    // Leading zero cells eight at a time (the first cell not zero is the
+    // lowest byte not zero of its word), then one at a time.
     for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
         std::memcpy(&w, n.digits + first, sizeof w);
-        if (w) break;
+        if (w) {
+            first += __builtin_ctzll(w) / 8;
+            break;
+        }
     }
     while (first < CellCount && n.digits[first] == 0) ++first;
     // Nine cells at a time from the right end.
@@ -155,8 +164,17 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
         r.limb[r.size++] = d[0] * 100000000u + eightCells(d + 1);
     }
     if (end > first) {
+        // The fewer than nine cells left: the eight up to the end as one
+        // word, those before the first (cells not in use) masked out.
+        const int count = end - first;
         std::uint32_t v = 0;
-        for (int i = first; i < end; ++i) v = v * 10 + n.digits[i];
+        if (end >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, n.digits + end - 8, sizeof w);
+            v = eightCellsOf(count == 8 ? w : w & (~std::uint64_t{0} << (8 * (8 - count))));
+        } else {
+            for (int i = first; i < end; ++i) v = v * 10 + n.digits[i];
+        }
         r.limb[r.size++] = v;
     }
     r.trim();

@@ -74,17 +74,11 @@ bool productAtMost(const Limbs& a, std::uint32_t m, const Limbs& b) {
     return true;
 }
 
-// The whole part of |a / b| when it is below 10^8, as the quotient gives it
-// (floor(x / y) for both as whole numbers at the same decimals), for a and b
-// not zero: the ratio of their leading limbs as doubles (an error far below
-// 1), then put right against the exact products. False where it is larger
-// or the estimate does not settle in a few steps (the long division then).
-bool smallWholeQuotient(const LimbValue& a, const LimbValue& b, Limbs& whole) {
-    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
-    if (decimals >= CellCount) return false;
-    Limbs x = a.mag, y = b.mag;
-    x.shiftUp(decimals - a.decimals);
-    y.shiftUp(decimals - b.decimals);
+// floor(x / y) when it is below 10^8, for x and y not zero: the ratio of
+// their leading limbs as doubles (an error far below 1), then put right
+// against the exact products. False where it is larger or the estimate does
+// not settle in a few steps (the long division then).
+bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole) {
     if (x.size < y.size) {
         whole.size = 0;
         return true;
@@ -112,6 +106,126 @@ bool smallWholeQuotient(const LimbValue& a, const LimbValue& b, Limbs& whole) {
     return true;
 }
 
+// The whole part of |a / b| when it is below 10^8, as the quotient gives it
+// (floor(x / y) for both as whole numbers at the same decimals), for a and b
+// not zero.
+bool smallWholeQuotient(const LimbValue& a, const LimbValue& b, Limbs& whole) {
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    if (decimals >= CellCount) return false;
+    Limbs x = a.mag, y = b.mag;
+    x.shiftUp(decimals - a.decimals);
+    y.shiftUp(decimals - b.decimals);
+    return smallQuotient(x, y, whole);
+}
+
+// 10^k for k <= 19.
+constexpr std::uint64_t tenTo(int k) {
+    std::uint64_t p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+constexpr std::uint64_t TenPowers[20] = {tenTo(0),  tenTo(1),  tenTo(2),  tenTo(3),  tenTo(4),
+                                         tenTo(5),  tenTo(6),  tenTo(7),  tenTo(8),  tenTo(9),
+                                         tenTo(10), tenTo(11), tenTo(12), tenTo(13), tenTo(14),
+                                         tenTo(15), tenTo(16), tenTo(17), tenTo(18), tenTo(19)};
+
+// v * 10^k into out when it stays below 10^19.
+bool scaledFits(std::uint64_t v, int k, std::uint64_t& out) {
+    if (k < 0 || k > 18) return false;
+    if (v > (TenPowers[19] - 1) / TenPowers[k]) return false;
+    out = v * TenPowers[k];
+    return true;
+}
+
+// exactRemainder for operands of one limb each whose every step stays below
+// 10^19: the same steps on 64-bit integers (the quotient's whole part, the
+// product cut after D + 1 decimals without its trailing zero decimals, the
+// difference at the decimals of both). False where anything does not fit
+// them, or where exactRemainder would say no.
+bool wordRemainder(const LimbValue& a, const LimbValue& b, DecimalNumber& r) {
+    if (a.mag.size != 1 || b.mag.size != 1) return false;
+    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
+    std::uint64_t x, y;
+    if (!scaledFits(a.mag.limb[0], decimals - a.decimals, x) ||
+        !scaledFits(b.mag.limb[0], decimals - b.decimals, y))
+        return false;
+    const std::uint64_t whole = x / y;
+    if (whole >= detail::LimbBase) return false;
+    std::uint64_t product = whole * b.mag.limb[0];
+    int productDecimals = b.decimals;
+    const int keep = settings.displayDecimals + 1;
+    if (productDecimals > keep) {
+        if (productDecimals - keep > 19) return false;
+        product /= TenPowers[productDecimals - keep];
+        productDecimals = keep;
+    }
+    if (product == 0) productDecimals = 0;
+    while (productDecimals > 0 && product % 10 == 0) {
+        product /= 10;
+        --productDecimals;
+    }
+    const int d = a.decimals > productDecimals ? a.decimals : productDecimals;
+    if (d >= CellCount) return false;
+    std::uint64_t dividend, subtrahend;
+    if (!scaledFits(a.mag.limb[0], d - a.decimals, dividend) ||
+        !scaledFits(product, d - productDecimals, subtrahend) || subtrahend > dividend)
+        return false;
+    const std::uint64_t rest = dividend - subtrahend;
+    Limbs cells;
+    cells.limb[0] = static_cast<std::uint32_t>(rest % detail::LimbBase);
+    cells.limb[1] = static_cast<std::uint32_t>(rest / detail::LimbBase % detail::LimbBase);
+    cells.limb[2] = static_cast<std::uint32_t>(rest / detail::LimbBase / detail::LimbBase);
+    cells.size = 3;
+    cells.trim();
+    const int digits = cells.digitCount();
+    r.sign = a.sign;
+    r.decimals = d;
+    r.digitCount = digits > d + 1 ? digits : d + 1;
+    detail::limbsToCells(cells, r);
+    return true;
+}
+
+// roundedRemainder for operands of at most one limb whose values at the
+// decimals of both stay below 10^19, on 64-bit integers: the same steps.
+// x and y are the operands' cells as limbs.
+bool roundedWordRemainder(const Limbs& x, const Limbs& y, const DecimalNumber& a,
+                          const DecimalNumber& b, int decimals, DecimalNumber& out) {
+    if (x.size > 1 || y.size != 1) return false;
+    const int d = a.decimals > b.decimals ? a.decimals : b.decimals;
+    std::uint64_t dividend, divisor;
+    if (!scaledFits(x.size ? x.limb[0] : 0, d - a.decimals, dividend) ||
+        !scaledFits(y.limb[0], d - b.decimals, divisor))
+        return false;
+    std::uint64_t rest = dividend % divisor;
+    if (rest == 0) {
+        out = DecimalNumber::fromInt(0);
+        return true;
+    }
+    int digits = 1;
+    while (digits < 19 && rest >= TenPowers[digits]) ++digits;
+    const int ints = digits > d ? digits - d : 0;
+    int k = decimals < CellCount - ints ? decimals : CellCount - ints;
+    if (k >= d) {
+        k = d;
+    } else {
+        // Half up at k decimals: the first dropped digit decides.
+        const int dropped = d - k - 1;
+        rest = dropped > 19 ? 0 : rest / TenPowers[dropped];
+        const std::uint64_t first = rest % 10;
+        rest = rest / 10 + (first >= 5 ? 1 : 0);
+    }
+    LimbValue r;
+    r.mag.limb[0] = static_cast<std::uint32_t>(rest % detail::LimbBase);
+    r.mag.limb[1] = static_cast<std::uint32_t>(rest / detail::LimbBase % detail::LimbBase);
+    r.mag.limb[2] = static_cast<std::uint32_t>(rest / detail::LimbBase / detail::LimbBase);
+    r.mag.size = 3;
+    r.mag.trim();
+    r.sign = a.isNegative() && !r.mag.isZero() ? '-' : '+';
+    detail::finishCut(r, k, k);
+    out = detail::toCells(r);
+    return true;
+}
+
 // a - trunc(a / b) b exactly, for a quotient too long for the cells: the
 // remainder, smaller than the divisor, fits with the decimals of both.
 DecimalNumber remainderOfLongQuotient(const DecimalNumber& a, const DecimalNumber& b) {
@@ -131,18 +245,27 @@ DecimalNumber remainderOfLongQuotient(const DecimalNumber& a, const DecimalNumbe
 // The dividend minus the whole part of the quotient times the divisor, so the
 // remainder has the sign of the dividend or is zero.
 DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
-    if (a.isFailure() || b.isFailure()) return detail::wholeQuotient(a, b);
+    // One value returned on every path, written in place.
+    DecimalNumber r;
+    if (a.isFailure() || b.isFailure()) {
+        r = detail::wholeQuotient(a, b);
+        return r;
+    }
     const LimbValue x = detail::toLimbValue(a), y = detail::toLimbValue(b);
     LimbValue whole;
-    // Mostly a small quotient, and the remainder on limbs alone.
-    DecimalNumber exact;
+    // Short operands on words; mostly a small quotient, and the remainder on
+    // limbs alone.
+    if (wordRemainder(x, y, r)) return r;
     if (!x.mag.isZero() && !y.mag.isZero() && smallWholeQuotient(x, y, whole.mag) &&
-        exactRemainder(x, y, whole.mag, exact))
-        return exact;
-    if (!detail::wholeQuotientOnLimbs(x, y, whole)) return remainderOfLongQuotient(a, b);
-    if (exactRemainder(x, y, whole.mag, exact)) return exact;
-    // Where it does not fit, the cells' own product and difference.
-    return a - detail::toCells(whole) * b;
+        exactRemainder(x, y, whole.mag, r))
+        return r;
+    if (!detail::wholeQuotientOnLimbs(x, y, whole)) {
+        r = remainderOfLongQuotient(a, b);
+    } else if (!exactRemainder(x, y, whole.mag, r)) {
+        // Where it does not fit, the cells' own product and difference.
+        r = a - detail::toCells(whole) * b;
+    }
+    return r;
 }
 
 bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decimals,
@@ -152,10 +275,11 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     // exact, with d decimals and the dividend's sign.
     const int d = a.decimals > b.decimals ? a.decimals : b.decimals;
     Limbs x = detail::cellsToLimbs(a), y = detail::cellsToLimbs(b);
+    if (roundedWordRemainder(x, y, a, b, decimals, out)) return true;
     x.shiftUp(d - a.decimals);
     y.shiftUp(d - b.decimals);
     Limbs whole;
-    detail::divide(x, y, whole);
+    if (x.isZero() || y.isZero() || !smallQuotient(x, y, whole)) detail::divide(x, y, whole);
     const Limbs product = detail::exactProduct(whole, y);
     std::uint32_t borrow = 0;
     for (int i = 0; i < x.size; ++i) {
@@ -188,11 +312,13 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     }
     // Rounded up to 10^65: left to the rounded steps' own way.
     if (x.digitCount() > CellCount) return false;
-    WideFloat n;
-    n.size = x.size;
-    for (int i = 0; i < x.size; ++i) n.limb[i] = x.limb[i];
-    n.negative = a.isNegative() && !n.isZero();
-    out = toDecimal(n, k).trimTrailingZeros(k);
+    // Its trailing zero decimals dropped, as the rounded steps write it; a
+    // zero without a sign.
+    LimbValue r;
+    r.mag = x;
+    r.sign = a.isNegative() && !x.isZero() ? '-' : '+';
+    detail::finishCut(r, k, k);
+    out = detail::toCells(r);
     return true;
 }
 
