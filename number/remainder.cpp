@@ -61,26 +61,36 @@ double leadingValue(const Limbs& v, int& below) {
     return value;
 }
 
-// Whether a * m <= b, m below 10^9.
-bool productAtMost(const Limbs& a, std::uint32_t m, const Limbs& b) {
-    Limbs p;
-    Limbs factor;
-    factor.limb[0] = m;
-    factor.size = m ? 1 : 0;
-    detail::exactProduct(a, factor, p);
-    if (p.size != b.size) return p.size < b.size;
-    for (int i = p.size - 1; i >= 0; --i)
-        if (p.limb[i] != b.limb[i]) return p.limb[i] < b.limb[i];
-    return true;
+// out = a - b, false (out unspecified) where b is the larger.
+bool difference(const Limbs& a, const Limbs& b, Limbs& out) {
+    if (b.size > a.size) return false;
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < a.size; ++i) {
+        const std::uint32_t subtrahend = (i < b.size ? b.limb[i] : 0) + borrow;
+        borrow = a.limb[i] < subtrahend;
+        out.limb[i] = borrow ? a.limb[i] + detail::LimbBase - subtrahend : a.limb[i] - subtrahend;
+    }
+    out.size = a.size;
+    out.trim();
+    return borrow == 0;
 }
 
-// floor(x / y) when it is below 10^8, for x and y not zero: the ratio of
-// their leading limbs as doubles (an error far below 1), then put right
-// against the exact products. False where it is larger or the estimate does
-// not settle in a few steps (the long division then).
-bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole) {
+bool isBelow(const Limbs& a, const Limbs& b) {
+    if (a.size != b.size) return a.size < b.size;
+    for (int i = a.size - 1; i >= 0; --i)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i];
+    return false;
+}
+
+// floor(x / y) when it is below 10^8, for x and y not zero, and the rest
+// x - floor(x / y) y: the ratio of their leading limbs as doubles (an error
+// far below 1), then put right against the exact rest, which must lie in
+// [0, y). False where it is larger or the estimate does not settle in a
+// few steps (the long division then).
+bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest) {
     if (x.size < y.size) {
         whole.size = 0;
+        rest = x;
         return true;
     }
     if (x.size > y.size + 1) return false;
@@ -93,17 +103,23 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole) {
     // The estimate is off by one at most; a few steps each way settle it.
     for (int step = 0;; ++step) {
         if (step == 4) return false;
-        if (!productAtMost(y, q, x)) {
+        whole.limb[0] = q;
+        whole.size = q ? 1 : 0;
+        Limbs product;
+        detail::exactProduct(y, whole, product);
+        if (!difference(x, product, rest)) {
             --q;
-        } else if (productAtMost(y, q + 1, x)) {
+        } else if (!isBelow(rest, y)) {
             ++q;
         } else {
-            break;
+            return true;
         }
     }
-    whole.limb[0] = q;
-    whole.size = q ? 1 : 0;
-    return true;
+}
+
+bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole) {
+    Limbs rest;
+    return smallQuotient(x, y, whole, rest);
 }
 
 // The whole part of |a / b| when it is below 10^8, as the quotient gives it
@@ -278,16 +294,20 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     if (roundedWordRemainder(x, y, a, b, decimals, out)) return true;
     x.shiftUp(d - a.decimals);
     y.shiftUp(d - b.decimals);
-    Limbs whole;
-    if (x.isZero() || y.isZero() || !smallQuotient(x, y, whole)) detail::divide(x, y, whole);
-    const Limbs product = detail::exactProduct(whole, y);
-    std::uint32_t borrow = 0;
-    for (int i = 0; i < x.size; ++i) {
-        const std::uint32_t subtrahend = (i < product.size ? product.limb[i] : 0) + borrow;
-        borrow = x.limb[i] < subtrahend;
-        x.limb[i] = borrow ? x.limb[i] + detail::LimbBase - subtrahend : x.limb[i] - subtrahend;
+    Limbs whole, rest;
+    if (!x.isZero() && !y.isZero() && smallQuotient(x, y, whole, rest)) {
+        x = rest;
+    } else {
+        detail::divide(x, y, whole);
+        const Limbs product = detail::exactProduct(whole, y);
+        std::uint32_t borrow = 0;
+        for (int i = 0; i < x.size; ++i) {
+            const std::uint32_t subtrahend = (i < product.size ? product.limb[i] : 0) + borrow;
+            borrow = x.limb[i] < subtrahend;
+            x.limb[i] = borrow ? x.limb[i] + detail::LimbBase - subtrahend : x.limb[i] - subtrahend;
+        }
+        x.trim();
     }
-    x.trim();
     if (x.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
