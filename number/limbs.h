@@ -53,17 +53,24 @@ struct Limbs {
         return v >= 10u ? 2 : 1;
     }
 
-    // this = this * m + add, m and add below 10^9.
+    // this = this * m + add, m and add below 10^9. Each limb's product
+    // splits on its own, so that only a carry of 0 or 1 runs from limb to
+    // limb: the high part of product i is added into limb i + 1.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
         QUILLET_EXPECTS(m < LimbBase && add < LimbBase);
-        std::uint64_t carry = add;
+        std::uint32_t high = add, carry = 0;
         for (int i = 0; i < size; ++i) {
-            std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
-            carry = v / LimbBase;
-            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+            const std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m;
+            const std::uint32_t h = static_cast<std::uint32_t>(v / LimbBase);
+            const std::uint32_t sum = static_cast<std::uint32_t>(v - std::uint64_t{h} * LimbBase) +
+                                      high + carry;  // below 2 * 10^9 + 1
+            carry = sum >= LimbBase;
+            limb[i] = carry ? sum - LimbBase : sum;
+            high = h;
         }
-        QUILLET_EXPECTS(carry == 0 || size < Capacity);  // the result fits
-        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
+        const std::uint32_t top = high + carry;        // below 10^9
+        QUILLET_EXPECTS(top == 0 || size < Capacity);  // the result fits
+        if (top && size < Capacity) limb[size++] = top;
         trim();
     }
 
@@ -239,16 +246,22 @@ inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
     if (a.size == 1 || b.size == 1) {
         // A factor below 10^9 (a series' small integers, a factorial's
         // factors): one pass over the other.
+        // Each limb's product splits on its own: only a carry of 0 or 1
+        // runs from limb to limb.
         const Limbs& longer = a.size == 1 ? b : a;
         const std::uint64_t m = a.size == 1 ? a.limb[0] : b.limb[0];
-        std::uint64_t carry = 0;
+        std::uint32_t high = 0, carry = 0;
         for (int i = 0; i < longer.size; ++i) {
-            const std::uint64_t v = longer.limb[i] * m + carry;
-            carry = v / LimbBase;
-            p.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+            const std::uint64_t v = longer.limb[i] * m;
+            const std::uint32_t h = static_cast<std::uint32_t>(v / LimbBase);
+            const std::uint32_t sum =
+                static_cast<std::uint32_t>(v - std::uint64_t{h} * LimbBase) + high + carry;
+            carry = sum >= LimbBase;
+            p.limb[i] = carry ? sum - LimbBase : sum;
+            high = h;
         }
         p.size = longer.size;
-        if (carry) p.limb[p.size++] = static_cast<std::uint32_t>(carry);
+        if (const std::uint32_t top = high + carry) p.limb[p.size++] = top;
         return;
     }
     const int n = a.size + b.size;

@@ -64,11 +64,19 @@ double leadingValue(const Limbs& v, int& below) {
 // out = a - b, false (out unspecified) where b is the larger.
 bool difference(const Limbs& a, const Limbs& b, Limbs& out) {
     if (b.size > a.size) return false;
+    // A limb below its subtrahend borrows a base (the sum wraps back into
+    // range), without a branch to guess.
     std::uint32_t borrow = 0;
-    for (int i = 0; i < a.size; ++i) {
-        const std::uint32_t subtrahend = (i < b.size ? b.limb[i] : 0) + borrow;
+    int i = 0;
+    for (; i < b.size; ++i) {
+        const std::uint32_t subtrahend = b.limb[i] + borrow;
         borrow = a.limb[i] < subtrahend;
-        out.limb[i] = borrow ? a.limb[i] + detail::LimbBase - subtrahend : a.limb[i] - subtrahend;
+        out.limb[i] = a.limb[i] - subtrahend + borrow * detail::LimbBase;
+    }
+    for (; i < a.size; ++i) {
+        const std::uint32_t subtrahend = borrow;
+        borrow = a.limb[i] < subtrahend;
+        out.limb[i] = a.limb[i] - subtrahend + borrow * detail::LimbBase;
     }
     out.size = a.size;
     out.trim();
@@ -117,21 +125,78 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest) {
     }
 }
 
-bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole) {
-    Limbs rest;
-    return smallQuotient(x, y, whole, rest);
-}
-
-// The whole part of |a / b| when it is below 10^8, as the quotient gives it
-// (floor(x / y) for both as whole numbers at the same decimals), for a and b
-// not zero.
-bool smallWholeQuotient(const LimbValue& a, const LimbValue& b, Limbs& whole) {
-    const int decimals = a.decimals > b.decimals ? a.decimals : b.decimals;
-    if (decimals >= CellCount) return false;
+// The remainder exactRemainder gives, from the whole part q of |a / b|
+// below 10^8 and the exact rest x - q y of both as whole numbers at the
+// decimals of both, for a and b not zero: where the product q b keeps its
+// decimals, exactRemainder's difference is that rest at fewer decimals;
+// where its decimals are cut after D + 1, the part cut away comes back to
+// the rest. False where the small quotient does not settle or the result
+// does not fit (exactRemainder's own refusals).
+bool remainderFromRest(const LimbValue& a, const LimbValue& b, DecimalNumber& r) {
+    const int d = a.decimals > b.decimals ? a.decimals : b.decimals;
+    if (d >= CellCount) return false;
     Limbs x = a.mag, y = b.mag;
-    x.shiftUp(decimals - a.decimals);
-    y.shiftUp(decimals - b.decimals);
-    return smallQuotient(x, y, whole);
+    x.shiftUp(d - a.decimals);
+    y.shiftUp(d - b.decimals);
+    Limbs whole, rest;
+    if (!smallQuotient(x, y, whole, rest)) return false;
+    // The product q b at b's decimals.
+    Limbs product;
+    detail::exactProduct(b.mag, whole, product);
+    int productDecimals = b.decimals;
+    const int keep = settings.displayDecimals + 1;
+    if (productDecimals > keep) {
+        // The cut: a - cut(q b) = (x - q y) + (q b mod 10^c) / 10^b.decimals.
+        const int c = productDecimals - keep;
+        Limbs cutAway = product;
+        const int whole9 = c / detail::LimbDigits;
+        if (cutAway.size > whole9 + 1) cutAway.size = whole9 + 1;
+        if (cutAway.size == whole9 + 1)
+            cutAway.limb[whole9] %= detail::PowersOfTen[c % detail::LimbDigits];
+        cutAway.trim();
+        cutAway.shiftUp(d - b.decimals);
+        if (cutAway.size > rest.size) {
+            for (int i = rest.size; i < cutAway.size; ++i) rest.limb[i] = 0;
+            rest.size = cutAway.size;
+        }
+        std::uint32_t carry = 0;
+        for (int i = 0; i < rest.size; ++i) {
+            const std::uint32_t sum =
+                rest.limb[i] + (i < cutAway.size ? cutAway.limb[i] : 0) + carry;
+            carry = sum >= detail::LimbBase;
+            rest.limb[i] = carry ? sum - detail::LimbBase : sum;
+        }
+        if (carry) {
+            if (rest.size == Limbs::Capacity) return false;
+            rest.limb[rest.size++] = carry;
+        }
+        product.shiftDown(c);
+        productDecimals = keep;
+    }
+    // The product's trailing zero decimals, dropped as the cut drops them.
+    if (product.isZero()) {
+        productDecimals = 0;
+    } else {
+        int zeros = 0, l = 0;
+        while (zeros + detail::LimbDigits <= productDecimals && product.limb[l] == 0) {
+            zeros += detail::LimbDigits;
+            ++l;
+        }
+        for (std::uint32_t v = product.limb[l]; zeros < productDecimals && v % 10 == 0; v /= 10)
+            ++zeros;
+        productDecimals -= zeros;
+    }
+    const int decimals = a.decimals > productDecimals ? a.decimals : productDecimals;
+    // The rest is a whole number at these decimals.
+    rest.shiftDown(d - decimals);
+    const int digits = rest.digitCount();
+    const int cells = digits > decimals + 1 ? digits : decimals + 1;
+    if (cells > CellCount) return false;
+    r.sign = a.sign;
+    r.decimals = decimals;
+    r.digitCount = cells;
+    detail::limbsToCells(rest, r);
+    return true;
 }
 
 // 10^k for k <= 19.
@@ -272,9 +337,7 @@ DecimalNumber operator%(DecimalNumber a, const DecimalNumber& b) {
     // Short operands on words; mostly a small quotient, and the remainder on
     // limbs alone.
     if (wordRemainder(x, y, r)) return r;
-    if (!x.mag.isZero() && !y.mag.isZero() && smallWholeQuotient(x, y, whole.mag) &&
-        exactRemainder(x, y, whole.mag, r))
-        return r;
+    if (!x.mag.isZero() && !y.mag.isZero() && remainderFromRest(x, y, r)) return r;
     if (!detail::wholeQuotientOnLimbs(x, y, whole)) {
         r = remainderOfLongQuotient(a, b);
     } else if (!exactRemainder(x, y, whole.mag, r)) {
