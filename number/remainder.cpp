@@ -125,6 +125,13 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest) {
     }
 }
 
+// The digit of v at 10^k.
+int digitOf(const Limbs& v, int k) {
+    const int l = k / detail::LimbDigits;
+    if (l >= v.size) return 0;
+    return static_cast<int>(v.limb[l] / detail::PowersOfTen[k % detail::LimbDigits] % 10);
+}
+
 // The remainder exactRemainder gives, from the whole part q of |a / b|
 // below 10^8 and the exact rest x - q y of both as whole numbers at the
 // decimals of both, for a and b not zero: where the product q b keeps its
@@ -170,13 +177,20 @@ bool remainderFromRest(const LimbValue& a, const LimbValue& b, DecimalNumber& r)
             if (rest.size == Limbs::Capacity) return false;
             rest.limb[rest.size++] = carry;
         }
-        product.shiftDown(c);
-        productDecimals = keep;
-    }
-    // The product's trailing zero decimals, dropped as the cut drops them.
-    if (product.isZero()) {
+        // The cut product floor(q b / 10^c) is read in place: zero when q b
+        // has no digit from c on, else its trailing zero decimals are the
+        // zero digits from c up.
+        if (product.digitCount() <= c) {
+            productDecimals = 0;
+        } else {
+            int zeros = 0;
+            while (zeros < keep && digitOf(product, c + zeros) == 0) ++zeros;
+            productDecimals = keep - zeros;
+        }
+    } else if (product.isZero()) {
         productDecimals = 0;
     } else {
+        // The product's trailing zero decimals, dropped as the cut drops them.
         int zeros = 0, l = 0;
         while (zeros + detail::LimbDigits <= productDecimals && product.limb[l] == 0) {
             zeros += detail::LimbDigits;
@@ -385,12 +399,16 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
         // the same.
         k = d;
     } else {
-        x.shiftDown(d - k - 1);
-        const std::uint32_t first = x.size ? x.limb[0] % 10 : 0;
-        x.shiftDown(1);
+        // The first dropped digit read in place, then one cut.
+        const int first = digitOf(x, d - k - 1);
+        x.shiftDown(d - k);
         if (first >= 5) {
-            if (x.size == 0) x.limb[x.size++] = 0;
-            x.multiplyAdd(1, 1);
+            int i = 0;
+            while (i < x.size && x.limb[i] == detail::LimbBase - 1) x.limb[i++] = 0;
+            if (i == x.size)
+                x.limb[x.size++] = 1;
+            else
+                ++x.limb[i];
         }
     }
     // Rounded up to 10^65: left to the rounded steps' own way.
