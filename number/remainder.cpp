@@ -95,10 +95,11 @@ bool isBelow(const Limbs& a, const Limbs& b) {
 // far below 1), then put right against the exact rest, which must lie in
 // [0, y). False where it is larger or the estimate does not settle in a
 // few steps (the long division then).
-bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest) {
+bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest, Limbs& product) {
     if (x.size < y.size) {
         whole.size = 0;
         rest = x;
+        product.size = 0;
         return true;
     }
     if (x.size > y.size + 1) return false;
@@ -113,7 +114,6 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest) {
         if (step == 4) return false;
         whole.limb[0] = q;
         whole.size = q ? 1 : 0;
-        Limbs product;
         detail::exactProduct(y, whole, product);
         if (!difference(x, product, rest)) {
             --q;
@@ -146,10 +146,11 @@ bool remainderFromRest(const LimbValue& a, const LimbValue& b, DecimalNumber& r)
     x.shiftUp(d - a.decimals);
     y.shiftUp(d - b.decimals);
     Limbs whole, rest;
-    if (!smallQuotient(x, y, whole, rest)) return false;
-    // The product q b at b's decimals.
     Limbs product;
-    detail::exactProduct(b.mag, whole, product);
+    if (!smallQuotient(x, y, whole, rest, product)) return false;
+    // The product q b at b's decimals: q y itself where b has the more
+    // decimals.
+    if (d != b.decimals) detail::exactProduct(b.mag, whole, product);
     int productDecimals = b.decimals;
     const int keep = settings.displayDecimals + 1;
     if (productDecimals > keep) {
@@ -372,7 +373,8 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     x.shiftUp(d - a.decimals);
     y.shiftUp(d - b.decimals);
     Limbs whole, rest;
-    if (!x.isZero() && !y.isZero() && smallQuotient(x, y, whole, rest)) {
+    Limbs checked;  // q y, which the rest was checked with
+    if (!x.isZero() && !y.isZero() && smallQuotient(x, y, whole, rest, checked)) {
         x = rest;
     } else {
         detail::divide(x, y, whole);
