@@ -129,7 +129,37 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest, Li
 int digitOf(const Limbs& v, int k) {
     const int l = k / detail::LimbDigits;
     if (l >= v.size) return 0;
-    return static_cast<int>(v.limb[l] / detail::PowersOfTen[k % detail::LimbDigits] % 10);
+    // Constant divisors, each a multiplication.
+    std::uint32_t x = v.limb[l];
+    switch (k % detail::LimbDigits) {
+        case 1:
+            x /= 10u;
+            break;
+        case 2:
+            x /= 100u;
+            break;
+        case 3:
+            x /= 1000u;
+            break;
+        case 4:
+            x /= 10000u;
+            break;
+        case 5:
+            x /= 100000u;
+            break;
+        case 6:
+            x /= 1000000u;
+            break;
+        case 7:
+            x /= 10000000u;
+            break;
+        case 8:
+            x /= 100000000u;
+            break;
+        default:
+            break;
+    }
+    return static_cast<int>(x % 10);
 }
 
 // The remainder exactRemainder gives, from the whole part q of |a / b|
@@ -372,11 +402,12 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
     if (roundedWordRemainder(x, y, a, b, decimals, out)) return true;
     x.shiftUp(d - a.decimals);
     y.shiftUp(d - b.decimals);
-    Limbs whole, rest;
+    // The rest x - floor(x / y) y, worked on in place in the result.
+    LimbValue r;
+    Limbs& rest = r.mag;
+    Limbs whole;
     Limbs checked;  // q y, which the rest was checked with
-    if (!x.isZero() && !y.isZero() && smallQuotient(x, y, whole, rest, checked)) {
-        x = rest;
-    } else {
+    if (x.isZero() || y.isZero() || !smallQuotient(x, y, whole, rest, checked)) {
         detail::divide(x, y, whole);
         const Limbs product = detail::exactProduct(whole, y);
         std::uint32_t borrow = 0;
@@ -386,14 +417,15 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
             x.limb[i] = borrow ? x.limb[i] + detail::LimbBase - subtrahend : x.limb[i] - subtrahend;
         }
         x.trim();
+        rest = x;
     }
-    if (x.isZero()) {
+    if (rest.isZero()) {
         out = DecimalNumber::fromInt(0);
         return true;
     }
     // Half up at k decimals, k = decimals or fewer where its integer digits
     // leave less room, as the rounded steps round.
-    const int digits = x.digitCount();
+    const int digits = rest.digitCount();
     const int ints = digits > d ? digits - d : 0;
     int k = decimals < CellCount - ints ? decimals : CellCount - ints;
     if (k >= d) {
@@ -402,26 +434,27 @@ bool roundedRemainder(const DecimalNumber& a, const DecimalNumber& b, int decima
         k = d;
     } else {
         // The first dropped digit read in place, then one cut.
-        const int first = digitOf(x, d - k - 1);
-        x.shiftDown(d - k);
+        const int first = digitOf(rest, d - k - 1);
+        rest.shiftDown(d - k);
         if (first >= 5) {
             int i = 0;
-            while (i < x.size && x.limb[i] == detail::LimbBase - 1) x.limb[i++] = 0;
-            if (i == x.size)
-                x.limb[x.size++] = 1;
+            while (i < rest.size && rest.limb[i] == detail::LimbBase - 1) rest.limb[i++] = 0;
+            if (i == rest.size)
+                rest.limb[rest.size++] = 1;
             else
-                ++x.limb[i];
+                ++rest.limb[i];
         }
     }
     // Rounded up to 10^65: left to the rounded steps' own way.
-    if (x.digitCount() > CellCount) return false;
+    if (rest.digitCount() > CellCount) return false;
     // Its trailing zero decimals dropped, as the rounded steps write it; a
     // zero without a sign.
-    LimbValue r;
-    r.mag = x;
-    r.sign = a.isNegative() && !x.isZero() ? '-' : '+';
+    r.sign = a.isNegative() && !rest.isZero() ? '-' : '+';
     detail::finishCut(r, k, k);
-    out = detail::toCells(r);
+    out.sign = r.sign;
+    out.decimals = r.decimals;
+    out.digitCount = r.digitCount;
+    detail::limbsToCells(r.mag, out);
     return true;
 }
 
