@@ -125,6 +125,30 @@ bool smallQuotient(const Limbs& x, const Limbs& y, Limbs& whole, Limbs& rest, Li
     }
 }
 
+// v mod 10^r for r below 9, by constant divisors.
+std::uint32_t lowDigits(std::uint32_t v, int r) {
+    switch (r) {
+        case 0:
+            return 0;
+        case 1:
+            return v % 10u;
+        case 2:
+            return v % 100u;
+        case 3:
+            return v % 1000u;
+        case 4:
+            return v % 10000u;
+        case 5:
+            return v % 100000u;
+        case 6:
+            return v % 1000000u;
+        case 7:
+            return v % 10000000u;
+        default:
+            return v % 100000000u;
+    }
+}
+
 // The digit of v at 10^k.
 int digitOf(const Limbs& v, int k) {
     const int l = k / detail::LimbDigits;
@@ -186,11 +210,13 @@ bool remainderFromRest(const LimbValue& a, const LimbValue& b, DecimalNumber& r)
     if (productDecimals > keep) {
         // The cut: a - cut(q b) = (x - q y) + (q b mod 10^c) / 10^b.decimals.
         const int c = productDecimals - keep;
-        Limbs cutAway = product;
+        // Only its limbs below 10^c, the top one without its digits from c on.
+        Limbs cutAway;
         const int whole9 = c / detail::LimbDigits;
-        if (cutAway.size > whole9 + 1) cutAway.size = whole9 + 1;
+        cutAway.size = product.size < whole9 + 1 ? product.size : whole9 + 1;
+        for (int i = 0; i < cutAway.size; ++i) cutAway.limb[i] = product.limb[i];
         if (cutAway.size == whole9 + 1)
-            cutAway.limb[whole9] %= detail::PowersOfTen[c % detail::LimbDigits];
+            cutAway.limb[whole9] = lowDigits(cutAway.limb[whole9], c % detail::LimbDigits);
         cutAway.trim();
         cutAway.shiftUp(d - b.decimals);
         if (cutAway.size > rest.size) {

@@ -111,5 +111,17 @@ TEST(LimbConversion, ReadsTheCellsInUseBehindAnyLeadingZeroCells) {
             }
 }
 
+TEST(LimbShifts, ShiftDownByEveryDigitCountAsTheDigitStringCuts) {
+    std::mt19937 random(31);
+    for (int count = 1; count <= 2 * CellCount; ++count)
+        for (const std::string& digits : digitStrings(count, random))
+            for (int k = 0; k <= count + 1; ++k) {
+                Limbs v = limbsOf(digits);
+                v.shiftDown(k);
+                const std::string kept = k < count ? digits.substr(0, count - k) : "0";
+                ASSERT_TRUE(sameLimbs(v, limbsOf(kept))) << digits << " cut by " << k;
+            }
+}
+
 }  // namespace
 }  // namespace quillet::detail
