@@ -12,7 +12,8 @@ arc cosine is its complement and the two-argument arc tangent corrects the
 quadrant of the arc tangent of the quotient as the calculator does. Angles
 are in degrees as on the calculator, so the trigonometric rows include the
 conversion by pi/180; pi (the documentation's recipe) is made once, as MPFR
-caches its own. The typed lines are read from text and written back as text.
+caches its own. The typed lines are read from text and written back as text;
+the remainder's operands are read whole, as typed.
     python3 peer_decimal.py ARGUMENTS DECIMALS [PASSES]
 Prints one line a row: function, kind, microseconds per call, then the
 results of every tenth argument.
@@ -169,6 +170,11 @@ def main():
                 argument = (x, y)
             elif function == "factorial":
                 argument = (int(x), None)
+            elif function == "remainder":
+                # As typed, as the calculator keeps them at every setting:
+                # the remainder depends on every digit of its operands, and
+                # read at 22 digits it is the remainder of other numbers.
+                argument = (Decimal(x), Decimal(y))
             else:
                 # Read at the context's digits, as MPFR reads at its bits.
                 argument = (+Decimal(x), +Decimal(y))

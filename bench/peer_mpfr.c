@@ -6,7 +6,8 @@
  * decimals and one more). Angles are in degrees as on the calculator, so
  * the trigonometric rows include the conversion by pi/180 (pi is cached by
  * MPFR after the first call, as its constants are). The typed lines are
- * read from text and written back as text.
+ * read from text and written back as text; the remainder's operands are
+ * read at 167 bits at both settings, as typed.
  *   peer_mpfr ARGUMENTS DECIMALS [PASSES]
  * Prints one line a row: function, kind, microseconds per call, then the
  * results of every tenth argument. */
@@ -196,7 +197,12 @@ static int readArguments(const char* path, mpfr_prec_t bits) {
         }
         if (row->count == MaxArguments) return 0;
         struct Argument* a = &row->arguments[row->count++];
-        mpfr_inits2(bits, a->x, a->y, (mpfr_ptr)0);
+        /* The remainder's operands as typed (the calculator keeps every
+           digit at every setting, and the remainder depends on all of
+           them): at 167 bits beside 20 decimals too. */
+        const mpfr_prec_t argumentBits =
+            strcmp(function, "remainder") == 0 && bits < 167 ? 167 : bits;
+        mpfr_inits2(argumentBits, a->x, a->y, (mpfr_ptr)0);
         mpfr_set_str(a->x, x, 10, MPFR_RNDN);
         mpfr_set_str(a->y, y, 10, MPFR_RNDN);
         a->n = strtol(y, NULL, 10);

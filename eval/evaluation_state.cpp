@@ -11,6 +11,10 @@ void recordStep(StepKind kind, const DecimalNumber& a, const DecimalNumber& b) {
     Step& s = evaluationState.lastStep;
     s.kind = kind;
     s.degrees = evaluationState.activeAngleMode == Degrees;
+    // A step of no kind is never worked out, so its operands are never read:
+    // every number read and every group notes one, and copying two values
+    // each time was a tenth of a short line's time.
+    if (kind == StepKind::None) return;
     s.a = a;
     s.b = b;
 }

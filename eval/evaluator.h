@@ -55,8 +55,8 @@ class Evaluator {
   public:
     explicit Evaluator(ArgumentErrorReporter& reporter) : reporter_(reporter) {}
 
-    DecimalNumber evaluate(const char* text, AngleMode angleMode, DecimalNumber x, DecimalNumber y,
-                           DecimalNumber z);
+    DecimalNumber evaluate(const char* text, AngleMode angleMode, const DecimalNumber& x,
+                           const DecimalNumber& y, const DecimalNumber& z);
     // After evaluate: how many characters of its text the expression used.
     // The rest, when there is one, begins with the first token no level
     // could use; a text used whole gives its whole length.

@@ -27,23 +27,34 @@ void Evaluator::evalPrimary(DecimalNumber& target) {
     // The names are at most two characters long: a longer token is a number.
     const bool one = token_[0] != '\0' && token_[1] == '\0';
     const char c = token_[0];
-    if (c == 'p' && token_[1] == 'i' && token_[2] == '\0') {
-        target = evaluationState.piValue;
-    } else if (one && (c == 'x' || c == 'X')) {
-        target = evaluationState.xValue;
-        evaluationState.lastStep = evaluationState.xStep;
+    const DecimalNumber* variable = nullptr;
+    const Step* variableStep = nullptr;
+    if (one && (c == 'x' || c == 'X')) {
+        variable = &evaluationState.xValue;
+        variableStep = &evaluationState.xStep;
     } else if (one && (c == 'y' || c == 'Y')) {
-        target = evaluationState.yValue;
-        evaluationState.lastStep = evaluationState.yStep;
+        variable = &evaluationState.yValue;
+        variableStep = &evaluationState.yStep;
     } else if (one && (c == 'z' || c == 'Z')) {
-        target = evaluationState.zValue;
-        evaluationState.lastStep = evaluationState.zStep;
-    } else if (numberTokenTooLong()) {
-        target = DecimalNumber::overflow();
-    } else {
-        target = DecimalNumber::fromText(token_);
+        variable = &evaluationState.zValue;
+        variableStep = &evaluationState.zStep;
     }
-    recordStepValue(target);
+    if (variable) {
+        // A variable brings the step its value came from.
+        target = *variable;
+        evaluationState.lastStep = *variableStep;
+        recordStepValue(target);
+    } else {
+        // Pi or a number: a step of no kind, whose value nothing reads, so
+        // only the mark of a rounded step goes.
+        if (c == 'p' && token_[1] == 'i' && token_[2] == '\0')
+            target = evaluationState.piValue;
+        else if (numberTokenTooLong())
+            target = DecimalNumber::overflow();
+        else
+            target = DecimalNumber::fromText(token_);
+        evaluationState.lastStepRounded = false;
+    }
     scanToken();
 }
 

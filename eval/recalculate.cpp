@@ -27,20 +27,19 @@ class CountingReporter : public ArgumentErrorReporter {
 // logarithm's trace would be written, so that the trace is written again.
 class VariableValue {
   public:
-    DecimalNumber of(const std::string& text, AngleMode angle, ArgumentErrorReporter& errors,
-                     Step& step) {
+    // The value, and in step() the step that gave it; both stay until the
+    // next call.
+    const DecimalNumber& of(const std::string& text, AngleMode angle,
+                            ArgumentErrorReporter& errors) {
         if (known_ && text == text_ && angle == angle_ && settings.displayDecimals == decimals_ &&
-            settings.accuracy == accuracy_ && !logTraceWanted()) {
-            step = step_;
+            settings.accuracy == accuracy_ && !logTraceWanted())
             return value_;
-        }
         CountingReporter reporter(errors);
         Evaluator evaluator(reporter);
         const DecimalNumber zero = DecimalNumber::fromInt(0);
         value_ = evaluator.evaluate(text.c_str(), angle, zero, zero, zero);
         // The step that gave the value, when it did: the value's own rounding.
         step_ = evaluationState.lastStepValue == value_ ? evaluationState.lastStep : Step{};
-        step = step_;
         known_ = reporter.count == 0;
         if (known_) {
             text_ = text;
@@ -50,6 +49,7 @@ class VariableValue {
         }
         return value_;
     }
+    const Step& step() const { return step_; }
 
   private:
     bool known_ = false;
@@ -62,6 +62,22 @@ class VariableValue {
 
 VariableValue xValue, yValue, zValue;
 
+// Whether a product's held value was cut after decimals + 1 decimals: its
+// integer digits leave that many decimals room in the cells. Its trailing
+// zero decimals dropped, the first dropped decimal of its true value is then
+// 0 where the held value has no more than `decimals` of them: rounding half
+// up there gives the held value. (A zero is left to the rounded step, which
+// writes it without a sign.)
+bool cutAfterOneMore(const DecimalNumber& held, int decimals) {
+    if (held.isFailure() || held.isZero()) return false;
+    int first = CellCount - held.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount && held.digits[first] == 0) ++first;
+    const int integerCells = CellCount - held.decimals - first;
+    const int integers = integerCells > 0 ? integerCells : 0;
+    return integers + decimals + 1 <= CellCount;
+}
+
 // Whether the held value of an operation already rounds to its true value:
 // an exact sum, difference or product, or one cut toward zero after
 // displayDecimals + 1 decimals of its true value (the first dropped decimal
@@ -73,7 +89,8 @@ bool heldIsRounded(const Step& step, const DecimalNumber& held, int decimals) {
         case StepKind::Difference:
             return held.decimals >= wider;
         case StepKind::Product:
-            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals;
+            return held.decimals == step.a.decimals + step.b.decimals || held.decimals > decimals ||
+                   cutAfterOneMore(held, decimals);
         case StepKind::Quotient:
             return held.decimals > decimals;
         default:
@@ -111,13 +128,13 @@ Calculation calculate(const CalculationTexts& texts, ArgumentErrorReporter& erro
     LogTraceRound traces;
     Evaluator evaluator(errors);
     const AngleMode angle = settings.angleSetting;
-    Step xStep, yStep, zStep;
-    DecimalNumber x = xValue.of(texts.xText, angle, errors, xStep);
-    DecimalNumber y = yValue.of(texts.yText, angle, errors, yStep);
-    DecimalNumber z = zValue.of(texts.zText, angle, errors, zStep);
-    evaluationState.xStep = xStep;
-    evaluationState.yStep = yStep;
-    evaluationState.zStep = zStep;
+    // Kept in place: the variables' values and steps are not copied.
+    const DecimalNumber& x = xValue.of(texts.xText, angle, errors);
+    const DecimalNumber& y = yValue.of(texts.yText, angle, errors);
+    const DecimalNumber& z = zValue.of(texts.zText, angle, errors);
+    evaluationState.xStep = xValue.step();
+    evaluationState.yStep = yValue.step();
+    evaluationState.zStep = zValue.step();
     evaluator.roundLastStep();
     DecimalNumber result = evaluator.evaluate(texts.fullExpression.c_str(), angle, x, y, z);
     Calculation calculation;

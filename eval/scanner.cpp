@@ -21,8 +21,8 @@ using language::WhiteSpaceClass;
 
 }  // namespace
 
-DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, DecimalNumber x,
-                                  DecimalNumber y, DecimalNumber z) {
+DecimalNumber Evaluator::evaluate(const char* text, AngleMode angleMode, const DecimalNumber& x,
+                                  const DecimalNumber& y, const DecimalNumber& z) {
     DecimalNumber result;
     text_ = cursor_ = text;
     nesting_ = 0;

@@ -53,17 +53,24 @@ struct Limbs {
         return v >= 10u ? 2 : 1;
     }
 
-    // this = this * m + add, m and add below 10^9.
+    // this = this * m + add, m and add below 10^9. Each limb's product
+    // splits on its own, so that only a carry of 0 or 1 runs from limb to
+    // limb: the high part of product i is added into limb i + 1.
     void multiplyAdd(std::uint32_t m, std::uint32_t add) {
         QUILLET_EXPECTS(m < LimbBase && add < LimbBase);
-        std::uint64_t carry = add;
+        std::uint32_t high = add, carry = 0;
         for (int i = 0; i < size; ++i) {
-            std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m + carry;
-            carry = v / LimbBase;
-            limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+            const std::uint64_t v = static_cast<std::uint64_t>(limb[i]) * m;
+            const std::uint32_t h = static_cast<std::uint32_t>(v / LimbBase);
+            const std::uint32_t sum = static_cast<std::uint32_t>(v - std::uint64_t{h} * LimbBase) +
+                                      high + carry;  // below 2 * 10^9 + 1
+            carry = sum >= LimbBase;
+            limb[i] = carry ? sum - LimbBase : sum;
+            high = h;
         }
-        QUILLET_EXPECTS(carry == 0 || size < Capacity);  // the result fits
-        if (carry && size < Capacity) limb[size++] = static_cast<std::uint32_t>(carry);
+        const std::uint32_t top = high + carry;        // below 10^9
+        QUILLET_EXPECTS(top == 0 || size < Capacity);  // the result fits
+        if (top && size < Capacity) limb[size++] = top;
         trim();
     }
 
@@ -126,14 +133,19 @@ struct Limbs {
     }
 };
 
-// The eight cells from d on as one number: pairs, then fours, then the
-// eight, each step one multiplication of the whole word.
-inline std::uint32_t eightCells(const std::uint8_t* d) {
-    std::uint64_t w;
-    std::memcpy(&w, d, sizeof w);  // d[0] in the low byte
+// Eight cells as one number, the first in the low byte: pairs, then fours,
+// then the eight, each step one multiplication of the whole word.
+inline std::uint32_t eightCellsOf(std::uint64_t w) {
     w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFull;
     w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFull;
     return static_cast<std::uint32_t>((w * 10000 + (w >> 32)) & 0xFFFFFFFFull);
+}
+
+// The eight cells from d on as one number.
+inline std::uint32_t eightCells(const std::uint8_t* d) {
+    std::uint64_t w;
+    std::memcpy(&w, d, sizeof w);  // d[0] in the low byte
+    return eightCellsOf(w);
 }
 
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
@@ -142,10 +154,14 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
     Limbs r;
     int first = CellCount - n.digitCount;
     if (first < 0) first = 0;
-    // Leading zero cells eight at a time, then one at a time.
+    // Leading zero cells eight at a time (the first cell not zero is the
+    // lowest byte not zero of its word), then one at a time.
     for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
         std::memcpy(&w, n.digits + first, sizeof w);
-        if (w) break;
+        if (w) {
+            first += __builtin_ctzll(w) / 8;
+            break;
+        }
     }
     while (first < CellCount && n.digits[first] == 0) ++first;
     // Nine cells at a time from the right end.
@@ -155,8 +171,17 @@ inline Limbs cellsToLimbs(const DecimalNumber& n) {
         r.limb[r.size++] = d[0] * 100000000u + eightCells(d + 1);
     }
     if (end > first) {
+        // The fewer than nine cells left: the eight up to the end as one
+        // word, those before the first (cells not in use) masked out.
+        const int count = end - first;
         std::uint32_t v = 0;
-        for (int i = first; i < end; ++i) v = v * 10 + n.digits[i];
+        if (end >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, n.digits + end - 8, sizeof w);
+            v = eightCellsOf(count == 8 ? w : w & (~std::uint64_t{0} << (8 * (8 - count))));
+        } else {
+            for (int i = first; i < end; ++i) v = v * 10 + n.digits[i];
+        }
         r.limb[r.size++] = v;
     }
     r.trim();
@@ -175,30 +200,38 @@ struct DigitPairTable {
 };
 inline constexpr DigitPairTable DigitPairs;
 
-// Writes the value (at most 65 digits) right-aligned into the cells.
+// The eight digits of v < 10^8 as eight cells, the first in the low byte
+// (the order of the cells in memory): the halves, the quarters, then the
+// digits, each split in every lane at once by a multiplication with a
+// reciprocal (exact for the lanes' ranges: x / 100 = x * 5243 >> 19 below
+// 43699, x / 10 = x * 103 >> 10 below 179).
+inline std::uint64_t eightDigitCells(std::uint32_t v) {
+    const std::uint32_t high = v / 10000;
+    std::uint64_t w = high | (static_cast<std::uint64_t>(v - high * 10000) << 32);
+    const std::uint64_t hundreds = ((w * 5243) >> 19) & 0x0000007F0000007Full;
+    w = hundreds | ((w - hundreds * 100) << 16);
+    const std::uint64_t tens = ((w * 103) >> 10) & 0x000F000F000F000Full;
+    return tens | ((w - tens * 10) << 8);
+}
+
+// Writes the value (at most 65 digits) right-aligned into the cells, nine
+// cells a limb: the first digit by one division, the other eight at once.
 inline void limbsToCells(const Limbs& v, DecimalNumber& n) {
     QUILLET_EXPECTS(v.wellFormed() && v.digitCount() <= CellCount);
-    int cell = CellCount - 1;
-    for (int i = 0; i < v.size && cell >= 0; ++i) {
-        std::uint32_t l = v.limb[i];
-        if (cell >= LimbDigits - 1) {
-            // Two digits at a time.
-            for (int k = 0; k < 4; ++k) {
-                std::uint32_t rest = l / 100;
-                const std::uint8_t* pair = DigitPairs.pair[l - rest * 100];
-                l = rest;
-                n.digits[cell--] = pair[1];
-                n.digits[cell--] = pair[0];
-            }
-            n.digits[cell--] = static_cast<std::uint8_t>(l);
-        } else {
-            for (int k = 0; k < LimbDigits && cell >= 0; ++k) {
-                n.digits[cell--] = static_cast<std::uint8_t>(l % 10);
-                l /= 10;
-            }
-        }
+    int end = CellCount;  // the cells from end on are written
+    int i = 0;
+    for (; i < v.size && end >= LimbDigits; ++i, end -= LimbDigits) {
+        const std::uint32_t l = v.limb[i];
+        const std::uint32_t first = l / 100000000u;
+        const std::uint64_t rest = eightDigitCells(l - first * 100000000u);
+        n.digits[end - LimbDigits] = static_cast<std::uint8_t>(first);
+        std::memcpy(n.digits + end - 8, &rest, sizeof rest);
     }
-    while (cell >= 0) n.digits[cell--] = 0;
+    // A limb across the first cell: its low digits.
+    if (i < v.size)
+        for (std::uint32_t l = v.limb[i]; end > 0; l /= 10)
+            n.digits[--end] = static_cast<std::uint8_t>(l % 10);
+    std::memset(n.digits, 0, static_cast<std::size_t>(end));
 }
 
 // a * b for factors whose limbs together fit a Limbs, column by column: a
@@ -213,16 +246,22 @@ inline void exactProduct(const Limbs& a, const Limbs& b, Limbs& p) {
     if (a.size == 1 || b.size == 1) {
         // A factor below 10^9 (a series' small integers, a factorial's
         // factors): one pass over the other.
+        // Each limb's product splits on its own: only a carry of 0 or 1
+        // runs from limb to limb.
         const Limbs& longer = a.size == 1 ? b : a;
         const std::uint64_t m = a.size == 1 ? a.limb[0] : b.limb[0];
-        std::uint64_t carry = 0;
+        std::uint32_t high = 0, carry = 0;
         for (int i = 0; i < longer.size; ++i) {
-            const std::uint64_t v = longer.limb[i] * m + carry;
-            carry = v / LimbBase;
-            p.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+            const std::uint64_t v = longer.limb[i] * m;
+            const std::uint32_t h = static_cast<std::uint32_t>(v / LimbBase);
+            const std::uint32_t sum =
+                static_cast<std::uint32_t>(v - std::uint64_t{h} * LimbBase) + high + carry;
+            carry = sum >= LimbBase;
+            p.limb[i] = carry ? sum - LimbBase : sum;
+            high = h;
         }
         p.size = longer.size;
-        if (carry) p.limb[p.size++] = static_cast<std::uint32_t>(carry);
+        if (const std::uint32_t top = high + carry) p.limb[p.size++] = top;
         return;
     }
     const int n = a.size + b.size;

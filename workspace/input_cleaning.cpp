@@ -129,21 +129,34 @@ void readDigitGroups(std::string& text, std::vector<std::size_t>* sources) {
 }  // namespace
 
 std::string cleanInput(const std::string& text, std::vector<std::size_t>* sources) {
-    std::string cleaned;
-    cleaned.reserve(text.size());
+    // Written straight into a buffer of the text's length, which the cleaned
+    // text never exceeds: a line is cleaned once more for every keystroke and
+    // every recalculation, and appending one character at a time cost more
+    // than the evaluation of a short line.
+    std::string cleaned(text.size(), '\0');
+    char* out = cleaned.data();
+    const char* in = text.data();
+    const std::size_t size = text.size();
     if (sources) sources->clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::size_t minus = minusSequenceAt(text, i)) {
-            cleaned += '-';
+    bool comma = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = in[i];
+        if (!language::is(c, language::UnusableClass)) {
+            // Every byte of a minus in UTF-8 is outside ASCII, so unusable:
+            // a usable character is kept as it is.
+            *out++ = c;
+            comma = comma || c == ',';
             if (sources) sources->push_back(i);
-            i += minus - 1;
             continue;
         }
-        if (language::is(text[i], language::UnusableClass)) continue;
-        cleaned += text[i];
-        if (sources) sources->push_back(i);
+        if (const std::size_t minus = minusSequenceAt(text, i)) {
+            *out++ = '-';
+            if (sources) sources->push_back(i);
+            i += minus - 1;
+        }
     }
-    if (cleaned.find(',') != std::string::npos) readDigitGroups(cleaned, sources);
+    cleaned.resize(static_cast<std::size_t>(out - cleaned.data()));
+    if (comma) readDigitGroups(cleaned, sources);
     return cleaned;
 }
 

@@ -2,6 +2,7 @@
 // the result text the result box shows.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,67 @@ TEST(Expressions, Products) {
         {"98765432109875/7", "14109347444267.85714285714285714285714285714285714285714285714286",
          "0.0", "0.0", "0.0", 50},
     });
+}
+
+// A product's shown value against its step's rounded value worked out on
+// its own (the true product rounded half up at the shown place), as the
+// result box showed it before a held value cut after one decimal more was
+// taken as it stands: seeded factors of every shape (trailing zeros, whole
+// numbers, integer parts that leave the cells little room for decimals,
+// signs, products that cut to zero) at every decimals 0 to 64.
+TEST(Recalculate, ShowsAProductAsItsRoundedStep) {
+    std::mt19937_64 random(2026);
+    auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    auto factor = [&] {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        switch (random() % 5) {
+            case 0:  // short, as typed
+                text += digits(1 + random() % 3) + "." + digits(random() % 4);
+                break;
+            case 1:  // whole, trailing zeros
+                text += digits(1 + random() % 4) + std::string(random() % 6, '0');
+                break;
+            case 2:  // long
+                text += digits(1 + random() % 8) + "." + digits(20 + random() % 35);
+                break;
+            case 3:  // a large integer part
+                text += "9" + digits(20 + random() % 30) + "." + digits(random() % 10);
+                break;
+            default:  // small, trailing zero decimals
+                text += "0." + std::string(random() % 30, '0') + digits(1 + random() % 5) + "00";
+        }
+        return text;
+    };
+    RecordingReporter reporter;
+    for (int decimals = 0; decimals < CellCount; ++decimals)
+        for (const int accuracy : {decimals + 1, decimals + 4}) {
+            PrecisionScope scope(decimals, accuracy);
+            for (int k = 0; k < 60; ++k) {
+                const std::string a = factor(), b = factor();
+                CalculationTexts texts;
+                texts.fullExpression = a + "*" + b;
+                const std::string shown = calculate(texts, reporter).resultText;
+                Step step;
+                step.kind = StepKind::Product;
+                step.a = DecimalNumber::fromText(a.c_str());
+                step.b = DecimalNumber::fromText(b.c_str());
+                DecimalNumber expected = step.a * step.b;
+                const bool exact = expected.decimals == step.a.decimals + step.b.decimals ||
+                                   expected.decimals > decimals;
+                DecimalNumber rounded;
+                if (!exact && !expected.isFailure() && roundedStep(step, decimals, rounded))
+                    expected = rounded;
+                else
+                    expected = expected.roundToDecimals(decimals).trimTrailingZeros(decimals);
+                char text[TextCapacity];
+                expected.toText(text, settings.groupingSetting);
+                ASSERT_EQ(shown, text) << texts.fullExpression << " at " << decimals;
+            }
+        }
 }
 
 TEST(Recalculate, DisplayStepsVariablesAndErrors) {

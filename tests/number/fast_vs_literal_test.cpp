@@ -111,6 +111,73 @@ TEST(FastArithmetic, GivesTheLiteralResultsForLongFactorsAndDivisors) {
     EXPECT_EQ(differences, 0);
 }
 
+void compareRemainder(const DecimalNumber& x, const DecimalNumber& y, int d, int& differences) {
+    const DecimalNumber literal = fromLiteral(literal::remainder(toLiteral(x), toLiteral(y)));
+    if (!(x % y == literal) && ++differences <= 5)
+        ADD_FAILURE() << describe('%', x, y, d) << ": fast [" << shape(x % y) << "], literal ["
+                      << shape(literal) << "]";
+}
+
+TEST(FastArithmetic, GivesTheLiteralRemainderOfSmallQuotients) {
+    // The remainder's whole quotient below 10^8 comes from the leading
+    // limbs' ratio, put right against the products: dividends that are a
+    // multiple of the divisor, one unit of the last place either side of
+    // one, quotients near 1 and near 10^8 either way, divisors with more
+    // and fewer decimals than the dividend, leading zero cells, both signs,
+    // at every decimals and both accuracies a setting uses.
+    OperandSource source(22);
+    int differences = 0;
+    for (int d = 0; d < CellCount; ++d)
+        for (const int accuracy : {d + 1, d + 4}) {
+            PrecisionScope scope(d, accuracy);
+            literal::setPrecision(d, settings.accuracy);
+            for (int i = 0; i < 40; ++i) {
+                DecimalNumber b;
+                b.sign = source.below(2) ? '-' : '+';
+                fillCells(b, source, 1 + source.below(source.below(2) ? 8 : 50));
+                b.digits[CellCount - b.digitCount] = static_cast<uint8_t>(1 + source.below(9));
+                b.decimals = source.below(b.digitCount + 1);
+                if (source.below(4) == 0)
+                    b.digitCount += source.below(CellCount - b.digitCount + 1);
+                if (b.isZero()) continue;
+                const int quotients[] = {1,
+                                         2,
+                                         9,
+                                         10,
+                                         99999999,
+                                         100000000,
+                                         100000001,
+                                         1 + source.below(1000),
+                                         1 + source.below(99999999)};
+                const int q = quotients[source.below(9)];
+                DecimalNumber a;
+                {
+                    // q b exactly: the product at enough decimals.
+                    PrecisionScope exact(64);
+                    a = b.abs() * DecimalNumber::fromInt(q);
+                }
+                const DecimalNumber unit =
+                    DecimalNumber::fromInt(1).shiftPointLeft(a.decimals + source.below(3));
+                switch (source.below(4)) {
+                    case 0:
+                        break;
+                    case 1:
+                        a = a + unit;
+                        break;
+                    case 2:
+                        a = a - unit;
+                        break;
+                    default:
+                        a = a - b.abs().shiftPointLeft(source.below(3));
+                }
+                if (source.below(2)) a.negate();
+                compareRemainder(a, b, d, differences);
+                compareRemainder(b, a, d, differences);
+            }
+        }
+    EXPECT_EQ(differences, 0);
+}
+
 TEST(FastArithmetic, GivesTheLiteralResultsForRunsOfOneDigit) {
     // Runs of nines carry at every place, up into the product's first
     // integer digit, which changes the decimals that fit.
