@@ -68,9 +68,26 @@ WideFloat factorialOf(const WideFloat& x, int p) {
     return r;
 }
 
-Outcome evaluate(const Step& s, int p, WideFloat& y) {
-    const WideFloat a = WideFloat::fromDecimal(s.a);
-    const WideFloat b = WideFloat::fromDecimal(s.b);
+// Whether the step reads its second operand.
+bool takesTwoOperands(StepKind kind) {
+    switch (kind) {
+        case StepKind::Sum:
+        case StepKind::Difference:
+        case StepKind::Product:
+        case StepKind::Quotient:
+        case StepKind::Remainder:
+        case StepKind::Power:
+        case StepKind::Hypotenuse:
+        case StepKind::ArcTangentOfPair:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One try of the step on p limbs; a and b are its operands as wide values,
+// read once for every try (b zero where the step has one operand).
+Outcome evaluate(const Step& s, const WideFloat& a, const WideFloat& b, int p, WideFloat& y) {
     switch (s.kind) {
         case StepKind::None:
         case StepKind::Absolute:
@@ -445,8 +462,10 @@ bool roundedStep(const Step& step, int decimals, DecimalNumber& out) {
     // A sine or cosine is at most 1: two guard digits beyond the shown
     // decimals of a value below 1.
     if (step.kind == StepKind::Sine || step.kind == StepKind::Cosine) p = limbsFor(0, decimals, 2);
+    const WideFloat a = WideFloat::fromDecimal(step.a);
+    const WideFloat b = takesTwoOperands(step.kind) ? WideFloat::fromDecimal(step.b) : WideFloat{};
     while (p) {
-        const Outcome o = evaluate(step, p, y);
+        const Outcome o = evaluate(step, a, b, p, y);
         if (o == Outcome::Skip) return false;
         if (o == Outcome::Overflow) {
             out = DecimalNumber::overflow('+');
