@@ -148,22 +148,25 @@ inline std::uint32_t eightCells(const std::uint8_t* d) {
     return eightCellsOf(w);
 }
 
+// The first cell in use of n that is not zero (65 for a zero): leading zero
+// cells eight at a time (the first cell not zero is the lowest byte not zero
+// of its word), then one at a time.
+inline int firstCellInUse(const DecimalNumber& n) {
+    int first = CellCount - n.digitCount;
+    if (first < 0) first = 0;
+    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
+        std::memcpy(&w, n.digits + first, sizeof w);
+        if (w) return first + __builtin_ctzll(w) / 8;
+    }
+    while (first < CellCount && n.digits[first] == 0) ++first;
+    return first;
+}
+
 // The cells in use of a value (cells 65 - digitCount .. 64, as one integer).
 inline Limbs cellsToLimbs(const DecimalNumber& n) {
     QUILLET_EXPECTS(n.digitCount >= 0 && n.decimals >= 0);  // not an error or overflow
     Limbs r;
-    int first = CellCount - n.digitCount;
-    if (first < 0) first = 0;
-    // Leading zero cells eight at a time (the first cell not zero is the
-    // lowest byte not zero of its word), then one at a time.
-    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
-        std::memcpy(&w, n.digits + first, sizeof w);
-        if (w) {
-            first += __builtin_ctzll(w) / 8;
-            break;
-        }
-    }
-    while (first < CellCount && n.digits[first] == 0) ++first;
+    const int first = firstCellInUse(n);
     // Nine cells at a time from the right end.
     int end = CellCount;
     for (; end - LimbDigits >= first; end -= LimbDigits) {

@@ -199,13 +199,7 @@ WideFloat WideFloat::fromDecimal(const DecimalNumber& n) {
     // The cells from the first that is not zero, and zeros after them up to
     // a limb boundary of the point: read nine at a time from the right end,
     // each group a limb.
-    int first = CellCount - n.digitCount;
-    if (first < 0) first = 0;
-    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
-        std::memcpy(&w, n.digits + first, sizeof w);
-        if (w) break;
-    }
-    while (first < CellCount && n.digits[first] == 0) ++first;
+    const int first = detail::firstCellInUse(n);
     const int pad = (9 - n.decimals % 9) % 9;
     const int used = CellCount - first;
     std::uint8_t d[CellCount + 9 + 8];

@@ -170,17 +170,6 @@ std::uint64_t splitThirtyTwo(WordWide v, WordWide& r) {
 
 }  // namespace
 
-int firstCellInUse(const DecimalNumber& n) {
-    int first = CellCount - n.digitCount;
-    if (first < 0) first = 0;
-    for (std::uint64_t w; first + 8 <= CellCount; first += 8) {
-        std::memcpy(&w, n.digits + first, sizeof w);
-        if (w) break;
-    }
-    while (first < CellCount && n.digits[first] == 0) ++first;
-    return first;
-}
-
 bool scaledCells(const DecimalNumber& n, int first, int scale, RootWords& m) {
     const int digits = CellCount - first;
     if (digits + scale > WordRootDigits) return false;

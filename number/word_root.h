@@ -23,9 +23,6 @@ struct RootWords {
     std::uint64_t w[4] = {};
 };
 
-// The first cell in use of n (at the first nonzero one; 65 for a zero).
-int firstCellInUse(const DecimalNumber& n);
-
 // m = floor(X * 10^scale), X the cells from `first` to the last as one
 // integer; false (m untouched) where that has more than WordRootDigits
 // digits.

@@ -6,12 +6,6 @@
 
 namespace quillet::detail {
 
-int firstCellInUse(const DecimalNumber& n) {
-    int first = 0;
-    while (first < CellCount && n.digits[first] == 0) ++first;
-    return first;
-}
-
 bool shortRoot(const Limbs& m, WordWide& root, WordWide& rest) {
     if (m.digitCount() > WordRootDigits) return false;
     Limbs r, t;
