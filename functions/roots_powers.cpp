@@ -1,11 +1,11 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
 #include <cmath>
-#include <cstring>
 
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
+#include "held_squares.h"
 #include "integer_root.h"
 #include "limbs.h"
 #include "settings.h"
@@ -224,144 +224,6 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     return true;
 }
 
-// The cells first .. 64 of a value as one integer, for at most 19 of them
-// (first >= 46): three words of eight cells, those before first masked out.
-std::uint64_t shortCells(const DecimalNumber& x, int first) {
-    std::uint64_t v = 0;
-    for (int base = CellCount - 24; base < CellCount; base += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, x.digits + base, sizeof w);
-        const int skip = first - base;
-        if (skip >= 8) continue;
-        if (skip > 0) w &= ~std::uint64_t{0} << (8 * skip);
-        v = v * 100000000u + detail::eightCellsOf(w);
-    }
-    return v;
-}
-
-using Wide = unsigned __int128;
-
-int digitsOfWide(Wide v) {
-    int n = 0;
-    while (v >= 10000000000000000000ull) {
-        v /= 10000000000000000000ull;
-        n += 19;
-    }
-    for (std::uint64_t w = static_cast<std::uint64_t>(v); w; w /= 10) ++n;
-    return n;
-}
-
-Wide wideTen(int k) {
-    Wide t = 1;
-    for (; k >= 19; k -= 19) t *= 10000000000000000000ull;
-    static constexpr std::uint64_t small[19] = {1,
-                                                10,
-                                                100,
-                                                1000,
-                                                10000,
-                                                100000,
-                                                1000000,
-                                                10000000,
-                                                100000000,
-                                                1000000000,
-                                                10000000000,
-                                                100000000000,
-                                                1000000000000,
-                                                10000000000000,
-                                                100000000000000,
-                                                1000000000000000,
-                                                10000000000000000,
-                                                100000000000000000,
-                                                1000000000000000000};
-    return t * small[k];
-}
-
-// x * x as the cells' product gives it at displayDecimals, for x of value
-// X / 10^decimals (X < 10^19, decimals <= 18): cut toward zero after
-// displayDecimals + 1 decimals (fewer where the integer digits leave less
-// room), trailing zero decimals dropped. The square P / 10^places.
-void cutSquare(std::uint64_t x, int decimals, Wide& p, int& places) {
-    p = static_cast<Wide>(x) * x;
-    places = 2 * decimals;
-    if (p == 0) {
-        places = 0;
-        return;
-    }
-    const int integerDigits = digitsOfWide(p) - places;
-    int keep = settings.displayDecimals + 1;
-    if (integerDigits > 0 && CellCount - integerDigits < keep) keep = CellCount - integerDigits;
-    if (places > keep) {
-        p /= wideTen(places - keep);
-        places = keep;
-    }
-    if (p == 0) {
-        places = 0;
-        return;
-    }
-    while (places > 0 && p % 10 == 0) {
-        p /= 10;
-        --places;
-    }
-}
-
-// x / 10^m as X / 10^places with X < 10^19 and places <= 18, read from
-// x's cells (the value the point move gives, which loses no digit then);
-// false for a longer side.
-bool shortSide(const DecimalNumber& x, int m, std::uint64_t& v, int& places) {
-    const int first = detail::firstCellInUse(x);
-    const int cells = CellCount - first;
-    if (cells == 0) {
-        v = 0;
-        places = 0;
-        return true;
-    }
-    places = x.decimals + m;
-    if (places > 18 || cells - (places < 0 ? places : 0) > 19) return false;
-    v = shortCells(x, first);
-    for (; places < 0; ++places) v *= 10;
-    return true;
-}
-
-// (a / 10^m)^2 + (b / 10^m)^2 as WorkingNumber gives it (each square cut as
-// the cells' product cuts it, the sum aligned to the larger count of
-// decimals), b taken as zero where `dropB`, for sides of at most 19 digits
-// and 18 decimals once scaled; false for others. The squares and their sum
-// stay below 2 * 10^38, so one 128-bit word holds them.
-bool shortSumOfSquares(const DecimalNumber& a, const DecimalNumber& b, int m, bool dropB,
-                       DecimalNumber& y) {
-    std::uint64_t x, z = 0;
-    int ea, eb = 0;
-    if (!shortSide(a, m, x, ea) || (!dropB && !shortSide(b, m, z, eb))) return false;
-    Wide pa, pb;
-    int da, db;
-    cutSquare(x, ea, pa, da);
-    cutSquare(z, eb, pb, db);
-    const int d = da > db ? da : db;
-    const Wide s = pa * wideTen(d - da) + pb * wideTen(d - db);
-    const int digits = digitsOfWide(s);
-    y = DecimalNumber();
-    y.sign = '+';
-    y.decimals = d;
-    y.digitCount = digits > d + 1 ? digits : d + 1;
-    // Right-aligned, eight cells at a time from the end.
-    Wide rest = s;
-    int end = CellCount;
-    for (; rest >> 64 != 0; end -= 8) {
-        const Wide q = rest / 100000000u;
-        const std::uint64_t cells =
-            detail::eightDigitCells(static_cast<std::uint32_t>(rest - q * 100000000u));
-        std::memcpy(y.digits + end - 8, &cells, sizeof cells);
-        rest = q;
-    }
-    for (auto w = static_cast<std::uint64_t>(rest); w != 0; end -= 8) {
-        const std::uint64_t q = w / 100000000u;
-        const std::uint64_t cells =
-            detail::eightDigitCells(static_cast<std::uint32_t>(w - q * 100000000u));
-        std::memcpy(y.digits + end - 8, &cells, sizeof cells);
-        w = q;
-    }
-    return true;
-}
 }  // namespace
 
 DecimalNumber sqrt(DecimalNumber x) {
@@ -420,10 +282,10 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     if (decimals < 1) decimals = 1;
     PrecisionScope raised(decimals);
-    // Short sides on one 128-bit word, others on limbs, each operation as
-    // the cells give it.
+    // Each operation as the cells give it: straight from the sides' own cells
+    // where they allow it, else after the point moves on WorkingNumber.
     DecimalNumber y;
-    if (!shortSumOfSquares(a, b, m, gap > 33, y)) {
+    if (!detail::heldSumOfSquares(a, b, m, gap > 33, y)) {
         a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
         if (gap > 33) {
             b = DecimalNumber::fromInt(0);

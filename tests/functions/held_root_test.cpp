@@ -300,11 +300,12 @@ DecimalNumber side(std::mt19937_64& rng, int length, int exponent) {
     return DecimalNumber::fromText(t.c_str());
 }
 
-// Sides of up to 21 digits (short ones take one 128-bit word up to 19
-// digits and 18 decimals once scaled), at every decimals setting and both
-// accuracies a setting uses: squares cut on either side of the kept
-// decimals, sides apart by up to 40 places, zeros and trailing zeros.
-TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForShortSides) {
+// Sides mostly of up to 21 digits (short ones take one 128-bit word up to
+// 19 digits and 18 decimals once scaled), some up to 60 (on limbs), at every
+// decimals setting and both accuracies a setting uses: squares cut on either
+// side of the kept decimals, sides apart by up to 40 places, zeros and
+// trailing zeros.
+TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForShortAndLongSides) {
     std::mt19937_64 rng(58);
     for (int decimals = 0; decimals <= 64; ++decimals)
         for (int accuracy : {decimals + 1, 15 + decimals % 40})
@@ -312,8 +313,9 @@ TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForShortSides) {
                 PrecisionScope scope(decimals, accuracy);
                 const int ea = static_cast<int>(rng() % 41) - 20;
                 const int eb = ea - static_cast<int>(rng() % (rng() % 3 ? 6 : 41));
-                DecimalNumber a = side(rng, 1 + static_cast<int>(rng() % 21), ea);
-                DecimalNumber b = side(rng, 1 + static_cast<int>(rng() % 21), eb);
+                const int la = 1 + static_cast<int>(rng() % (rng() % 4 ? 21 : 60));
+                const int lb = 1 + static_cast<int>(rng() % (rng() % 4 ? 21 : 60));
+                DecimalNumber a = side(rng, la, ea), b = side(rng, lb, eb);
                 if (rng() % 2) b.negate();
                 if (rng() % 9 == 0) b = DecimalNumber::fromInt(0);
                 if (rng() % 2) std::swap(a, b);
