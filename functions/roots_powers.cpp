@@ -5,6 +5,7 @@
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
+#include "held_squares.h"
 #include "integer_root.h"
 #include "limbs.h"
 #include "settings.h"
@@ -274,12 +275,6 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     // than 33 places smaller adds nothing the cells could show.
     const int m = exponentOf(a);
     const int gap = m - (b.isZero() ? m : exponentOf(b));
-    a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
-    if (gap > 33) {
-        b = DecimalNumber::fromInt(0);
-    } else {
-        b = withoutLeadingZeros(m >= 0 ? b.shiftPointLeft(m) : b.shiftPointRight(-m));
-    }
     // The root r in [1, 14.2) becomes r * 10^m: r needs the shown decimals
     // that fit the result plus the m that the point move takes.
     const int fit = CellCount - (m + 2 > 0 ? m + 2 : 0);
@@ -287,9 +282,19 @@ DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {
     if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
     if (decimals < 1) decimals = 1;
     PrecisionScope raised(decimals);
-    // On limbs, each operation as the cells give it.
-    const WorkingNumber wa(a), wb(b);
-    DecimalNumber y = (wa * wa + wb * wb).toDecimal();
+    // Each operation as the cells give it: straight from the sides' own cells
+    // where they allow it, else after the point moves on WorkingNumber.
+    DecimalNumber y;
+    if (!detail::heldSumOfSquares(a, b, m, gap > 33, y)) {
+        a = withoutLeadingZeros(m >= 0 ? a.shiftPointLeft(m) : a.shiftPointRight(-m));
+        if (gap > 33) {
+            b = DecimalNumber::fromInt(0);
+        } else {
+            b = withoutLeadingZeros(m >= 0 ? b.shiftPointLeft(m) : b.shiftPointRight(-m));
+        }
+        const WorkingNumber wa(a), wb(b);
+        y = (wa * wa + wb * wb).toDecimal();
+    }
     DecimalNumber scaled = y;
     const bool plain = y.decimals < CellCount - 2;
     const int n = plain ? hundredsOf(y) : scaleByHundreds(scaled);

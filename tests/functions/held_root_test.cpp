@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "cell_helpers.h"
 #include "functions.h"
@@ -277,6 +278,51 @@ TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForSeededSides) {
         expectSame(hypot(a, b), newton::hypotenuse(a, b),
                    "hyp(" + text(a) + ", " + text(b) + ") at " + std::to_string(decimals));
     }
+}
+
+// A side of `length` significant digits (some of them trailing zeros) whose
+// first digit stands at 10^exponent.
+DecimalNumber side(std::mt19937_64& rng, int length, int exponent) {
+    std::string d(1, static_cast<char>('1' + rng() % 9));
+    d.append(digits(rng, length - 1));
+    if (rng() % 4 == 0) d.replace(d.size() / 2, std::string::npos, d.size() - d.size() / 2, '0');
+    if (rng() % 6 == 0) d.assign(static_cast<std::size_t>(length), '9');
+    std::string t;
+    if (exponent < 0) {
+        t.append(".").append(static_cast<std::size_t>(-exponent - 1), '0').append(d);
+    } else if (exponent + 1 >= length) {
+        t.append(d).append(static_cast<std::size_t>(exponent + 1 - length), '0');
+    } else {
+        t.append(d, 0, static_cast<std::size_t>(exponent + 1))
+            .append(".")
+            .append(d, static_cast<std::size_t>(exponent + 1));
+    }
+    return DecimalNumber::fromText(t.c_str());
+}
+
+// Sides mostly of up to 21 digits (short ones take one 128-bit word up to
+// 19 digits and 18 decimals once scaled), some up to 60 (on limbs), at every
+// decimals setting and both accuracies a setting uses: squares cut on either
+// side of the kept decimals, sides apart by up to 40 places, zeros and
+// trailing zeros.
+TEST(HeldRoots, HypotenuseGivesTheNewtonStepsValueForShortAndLongSides) {
+    std::mt19937_64 rng(58);
+    for (int decimals = 0; decimals <= 64; ++decimals)
+        for (int accuracy : {decimals + 1, 15 + decimals % 40})
+            for (int i = 0; i < 1500; ++i) {
+                PrecisionScope scope(decimals, accuracy);
+                const int ea = static_cast<int>(rng() % 41) - 20;
+                const int eb = ea - static_cast<int>(rng() % (rng() % 3 ? 6 : 41));
+                const int la = 1 + static_cast<int>(rng() % (rng() % 4 ? 21 : 60));
+                const int lb = 1 + static_cast<int>(rng() % (rng() % 4 ? 21 : 60));
+                DecimalNumber a = side(rng, la, ea), b = side(rng, lb, eb);
+                if (rng() % 2) b.negate();
+                if (rng() % 9 == 0) b = DecimalNumber::fromInt(0);
+                if (rng() % 2) std::swap(a, b);
+                expectSame(hypot(a, b), newton::hypotenuse(a, b),
+                           "hyp(" + text(a) + ", " + text(b) + ") at " + std::to_string(decimals) +
+                               "/" + std::to_string(accuracy));
+            }
 }
 
 // Sides whose squares add to a square (3, 4, 5 scaled) and to its
