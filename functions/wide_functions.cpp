@@ -711,15 +711,8 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
             sum[i] = static_cast<std::uint32_t>(v - carry * B);
         }
     }
-    WideFloat r;
-    int last = n;
-    while (last >= 0 && sum[last] == 0) --last;
-    for (int i = 0; i <= last; ++i) r.limb[i] = sum[i];
-    r.size = last + 1;
-    r.exponent = -n;
+    WideFloat r = wideOfFixed(sum, n, q);
     r.negative = t.negative && r.size > 0;
-    r.keep(q);
-    r.inexact = true;
     return r;
 }
 
