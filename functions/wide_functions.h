@@ -2,6 +2,9 @@
 // correctly rounded value of a result: each gives its value with a relative
 // error below Base^-(p - 1) (or exactly, its `inexact` flag clear), from an
 // argument taken as exact. Angles in radians unless the name says degrees.
+// Each works with one limb more than asked, so that the cuts of its steps
+// (a few units of its last limb, times the 2^8 of exp's squarings at most)
+// stay below the bound it promises.
 #pragma once
 
 #include "wide_float.h"

@@ -1,0 +1,312 @@
+// exp and ln on WideFloat: exp by halvings, its series four terms to a
+// block and squarings in fixed point; ln by the nearest eighth and powers of
+// 2 and 10, then the series of atanh in fixed point.
+#include <cmath>
+
+#include "fixed_point.h"
+#include "wide_functions.h"
+#include "wide_parts.h"
+
+namespace quillet::wide {
+
+using namespace detail;
+
+namespace {
+
+// ln(k / 8) for k = 6 .. 11.
+WideFloat lnEighths(int k, int q) {
+    const WideFloat& l2 = constant(Ln2Index);
+    const WideFloat& l3 = constant(Ln3Index);
+    WideFloat v;
+    switch (k) {
+        case 6:
+            v = add(l2, l3, q);
+            break;
+        case 7:
+            v = constant(Ln7Index);
+            break;
+        case 8:
+            return WideFloat{};
+        case 9:
+            v = multiplySmall(l3, 2, q);
+            break;
+        case 10:
+            v = add(l2, constant(Ln5Index), q);
+            break;
+        default:
+            v = constant(Ln11Index);
+            break;
+    }
+    v = subtract(v, multiplySmall(l2, 3, q), q);
+    v.inexact = true;
+    return v;
+}
+
+// t + t^3/3 + t^5/5 + ... for Base^-1 <= |t| < 1, in fixed point with q
+// fraction limbs (value = sum f[i] Base^(i - n)), the q limbs the sum
+// keeps: the powers of t by products cut at the last fraction limb, each
+// term the power over its odd number. Each cut is a unit of that limb at
+// most, a few per term, against a sum of at least |t| >= Base^-1: a few
+// hundred units of Base^-(q - 1) relative, far below the bound of the
+// caller's p = q - 1 limbs.
+WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    const int n = q;
+    FixedLimbs power, sum, factor, term;
+    toFixed(t.magnitude(), power, n);
+    toFixed(t2, factor, n);
+    for (int i = 0; i <= n; ++i) sum[i] = power[i];
+    int low = 0;
+    while (low <= n && factor[low] == 0) ++low;
+    int high = n;
+    while (high > low && factor[high] == 0) --high;
+    int top = n;
+    while (top >= 0 && power[top] == 0) --top;
+    for (std::uint32_t odd = 3; top >= 0; odd += 2) {
+        // power = power * t^2 / Base^n, the columns below n - 1 left out.
+        std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+        const int highest = top + high + 1;
+        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
+        // Up to 16 products of limbs below 10^9 add up within 64 bits: the
+        // carries then wait for one pass over the columns (the same sum of
+        // the same products, so the same limbs).
+        const bool lateCarries = n + 1 <= 16;
+        for (int i = 0; i <= top; ++i) {
+            const std::uint64_t x = power[i];
+            if (!x) continue;
+            int l = n - 1 - i;
+            if (l < low) l = low;
+            if (lateCarries) {
+                for (; l <= high; ++l) acc[i + l] += x * factor[l];
+                continue;
+            }
+            std::uint64_t carry = 0;
+            for (; l <= high; ++l) {
+                const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
+                carry = v / B;
+                acc[i + l] = v % B;
+            }
+            for (int c = i + high + 1; carry; ++c) {
+                const std::uint64_t v = acc[c] + carry;
+                carry = v / B;
+                acc[c] = v % B;
+            }
+        }
+        if (lateCarries) {
+            std::uint64_t carry = 0;
+            for (int c = n - 1; c <= highest; ++c) {
+                const std::uint64_t v = acc[c] + carry;
+                carry = v / B;
+                acc[c] = v - carry * B;
+            }
+        }
+        for (int i = 0; i <= n; ++i)
+            power[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
+        while (top >= 0 && power[top] == 0) --top;
+        if (top < 0) break;
+        // term = power / odd, added into the sum.
+        const SmallDivisor d(odd);
+        std::uint64_t rest = 0;
+        int termTop = -1;
+        for (int i = top; i >= 0; --i) {
+            term[i] = static_cast<std::uint32_t>(d.divide(rest * B + power[i], rest));
+            if (term[i] && termTop < 0) termTop = i;
+        }
+        if (termTop < 0) break;
+        std::uint64_t carry = 0;
+        for (int i = 0; i <= n && (i <= termTop || carry); ++i) {
+            const std::uint64_t v =
+                static_cast<std::uint64_t>(sum[i]) + (i <= termTop ? term[i] : 0) + carry;
+            carry = v >= B;
+            sum[i] = static_cast<std::uint32_t>(v - carry * B);
+        }
+    }
+    WideFloat r = wideOfFixed(sum, n, q);
+    r.negative = t.negative && r.size > 0;
+    return r;
+}
+
+// The halvings of exp's reduced argument: with squarings in fixed point
+// cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
+// Summed four terms to a block, a term costs less: 8 (|s| <= 4.5e-3).
+constexpr int ExpHalvings = 12;
+constexpr int ExpBlockHalvings = 8;
+
+// e^s for |s| < 10^-2 in fixed point with n <= 15 fraction limbs (f[n] the
+// whole limb), four terms to a block: with X = s^4, P_b = (4b + 1) ...
+// (4b + 4) and N_bi = (4b + i + 1) ... (4b + 4), the sum of s^j / j! is G_0,
+// G_b = (P_b + s N_b1 + s^2 N_b2 + s^3 N_b3 + X G_(b+1)) / P_b: three short
+// products make the powers and one a block the rest, with one short
+// division a block, where the series term by term takes a product and a
+// division a term. The powers and X G fall short by a few units of the last
+// limb each; over P_b (N_bi <= P_b) those stay a few units, and each
+// block's division cuts one more: some tens of units of Base^-n in all.
+// The blocks run until a term falls below Base^-(n + 1).
+void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
+    constexpr std::uint64_t B = WideFloat::Base;
+    for (int i = 0; i <= n; ++i) out[i] = 0;
+    out[n] = 1;
+    if (s.isZero()) return;
+    // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
+    auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
+        std::uint64_t acc[2 * 16 + 2];
+        const int low = n > 0 ? n - 1 : 0;
+        for (int c = low; c <= 2 * n + 1; ++c) acc[c] = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (!a[i]) continue;
+            for (int j = n - 1 - i < 0 ? 0 : n - 1 - i; j <= n; ++j)
+                acc[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
+        }
+        std::uint64_t carry = 0;
+        for (int c = low; c <= 2 * n + 1; ++c) {
+            const std::uint64_t v = acc[c] + carry;
+            // v below 1.7 * 10^19: its quotient by the base through a
+            // constant, exact.
+            carry = v / B;
+            acc[c] = v - carry * B;
+        }
+        for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+    };
+    FixedLimbs power[5];
+    toFixed(s.magnitude(), power[1], n);
+    product(power[1], power[1], power[2]);
+    product(power[2], power[1], power[3]);
+    product(power[2], power[2], power[4]);
+    // The terms to take: the first j with |s|^j / j! below Base^-(n + 1).
+    static const auto logs = [] {
+        struct Table {
+            double v[128];
+        } t{};
+        for (int j = 1; j < 128; ++j) t.v[j] = std::log10(static_cast<double>(j));
+        return t;
+    }();
+    const double digits = std::log10(std::fabs(s.approximate()));
+    int terms = 1;
+    for (double size = digits; size > -9.0 * (n + 1) - 1 && terms < 126; ++terms)
+        size += digits - logs.v[terms + 1];
+    const int blocks = terms / 4 + 1;
+    FixedLimbs g, xg;
+    for (int i = 0; i <= n; ++i) g[i] = 0;
+    for (int b = blocks - 1; b >= 0; --b) {
+        const std::uint64_t k = 4 * static_cast<std::uint64_t>(b);
+        const std::uint64_t n3 = k + 4, n2 = n3 * (k + 3), n1 = n2 * (k + 2), pb = n1 * (k + 1);
+        product(power[4], g, xg);
+        std::int64_t acc[16 + 1];
+        const std::int64_t sign = s.negative ? -1 : 1;
+        for (int i = 0; i <= n; ++i)
+            acc[i] = static_cast<std::int64_t>(xg[i]) +
+                     sign * static_cast<std::int64_t>(power[1][i] * n1) +
+                     static_cast<std::int64_t>(power[2][i] * n2) +
+                     sign * static_cast<std::int64_t>(power[3][i] * n3);
+        acc[n] += static_cast<std::int64_t>(pb);
+        // Into limbs, the borrows carried as floors; the sum is positive.
+        std::int64_t carry = 0;
+        for (int i = 0; i <= n; ++i) {
+            const std::int64_t v = acc[i] + carry;
+            std::int64_t c = v / static_cast<std::int64_t>(B);
+            if (v - c * static_cast<std::int64_t>(B) < 0) --c;
+            carry = c;
+            g[i] = static_cast<std::uint32_t>(v - c * static_cast<std::int64_t>(B));
+        }
+        // Over P_b, from the whole limb down.
+        const std::uint64_t reciprocal = ~std::uint64_t{0} / pb;
+        std::uint64_t rest = static_cast<std::uint64_t>(carry);
+        for (int i = n; i >= 0; --i) {
+            const std::uint64_t v = rest * B + g[i];
+            std::uint64_t q =
+                static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
+            std::uint64_t r = v - q * pb;
+            const bool over = r >= pb;
+            q += over;
+            r = over ? r - pb : r;
+            g[i] = static_cast<std::uint32_t>(q);
+            rest = r;
+        }
+    }
+    for (int i = 0; i <= n; ++i) out[i] = g[i];
+}
+
+}  // namespace
+
+WideFloat exp(const WideFloat& x, int p) {
+    if (x.isZero()) return one();
+    const int q = p + 1;
+    const long long n = std::llround(x.approximate() / 2.302585092994046);
+    const WideFloat r =
+        subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
+    const int fraction = q;
+    const bool blocks = fraction <= 15;
+    const int halvings = blocks ? ExpBlockHalvings : ExpHalvings;
+    const WideFloat s = divideSmall(r, 1u << halvings, q);
+    // The series and the squarings in fixed point with q fraction limbs,
+    // no guard limb of their own: each cut is a few units (some tens in the
+    // blocks) of the last fraction limb, doubled by every later squaring:
+    // 2^12 times a few units of Base^-(q - 1) at most, far inside the bound
+    // Base^-(p - 1) = Base^-(q - 2).
+    FixedLimbs f;
+    if (blocks) {
+        expBlocks(s, f, fraction);
+    } else {
+        const WideFloat series = fixedSeries(
+            one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
+        toFixed(series, f, fraction);
+    }
+    for (int i = 0; i < halvings; ++i) fixedSquare(f, fraction);
+    WideFloat result = fromFixed(f, fraction).timesPowerOfTen(static_cast<int>(n));
+    result.keep(p);
+    result.inexact = true;
+    return result;
+}
+
+WideFloat ln(const WideFloat& x, int p) {
+    const int q = p + 1;
+    if (equalsInt(x, 1)) return WideFloat{};
+    const double a = x.approximate();
+    WideFloat y = x;
+    long long e = 0;
+    int j = 0;
+    if (a < 0.5 || a > 2.0) {
+        e = static_cast<long long>(std::floor(std::log10(a)));
+        y = x.timesPowerOfTen(static_cast<int>(-e));
+        j = static_cast<int>(std::lround(std::log2(y.approximate())));
+    } else {
+        j = static_cast<int>(std::lround(std::log2(a)));
+    }
+    if (j > 0) y = divideSmall(y, 1u << j, q);
+    if (j < 0) y = multiplySmall(y, 1u << -j, q);
+    int k = static_cast<int>(std::lround(8 * y.approximate()));
+    if (k < 6) k = 6;
+    if (k > 11) k = 11;
+    const WideFloat w = multiplySmall(y, 8, q);
+    const WideFloat t =
+        divide(subtract(w, WideFloat::fromInt(k), q), add(w, WideFloat::fromInt(k), q), q);
+    const WideFloat t2 = multiply(t, t, q);
+    WideFloat power = t, sum = t;
+    if (t.top() >= 0) {
+        // |t| of Base^-1 or more: the series in fixed point.
+        sum = atanhSeries(t, t2, q);
+    } else {
+        for (std::uint32_t i = 3; !power.isZero(); i += 2) {
+            const int tq = termPrecision(power, sum, q);
+            power = multiply(power, t2, tq);
+            const WideFloat term = divideSmall(power, i, tq);
+            if (negligible(term, sum, q)) break;
+            sum = add(sum, term, q);
+        }
+    }
+    WideFloat result = multiplySmall(sum, 2, q);
+    // ln(k / 8) with all the limbs the constants hold, worked out once.
+    static const WideFloat eighths[] = {lnEighths(6, Full),  lnEighths(7, Full),
+                                        lnEighths(8, Full),  lnEighths(9, Full),
+                                        lnEighths(10, Full), lnEighths(11, Full)};
+    result = add(result, leading(eighths[k - 6], q + 1), q);
+    if (j)
+        result =
+            add(result, multiply(leading(constant(Ln2Index), q + 1), WideFloat::fromInt(j), q), q);
+    if (e) result = add(result, multiply(leading(ln10(), q + 1), WideFloat::fromInt(e), q), q);
+    result.keep(p);
+    result.inexact = true;
+    return result;
+}
+
+}  // namespace quillet::wide
