@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fixed_point.h"
+#include "limb_kernels.h"
 #include "wide_functions.h"
 #include "wide_parts.h"
 
@@ -66,40 +67,12 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
         // power = power * t^2 / Base^n, the columns below n - 1 left out.
         std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
         const int highest = top + high + 1;
-        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
         // Up to 16 products of limbs below 10^9 add up within 64 bits: the
         // carries then wait for one pass over the columns (the same sum of
         // the same products, so the same limbs).
-        const bool lateCarries = n + 1 <= 16;
-        for (int i = 0; i <= top; ++i) {
-            const std::uint64_t x = power[i];
-            if (!x) continue;
-            int l = n - 1 - i;
-            if (l < low) l = low;
-            if (lateCarries) {
-                for (; l <= high; ++l) acc[i + l] += x * factor[l];
-                continue;
-            }
-            std::uint64_t carry = 0;
-            for (; l <= high; ++l) {
-                const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
-                carry = v / B;
-                acc[i + l] = v % B;
-            }
-            for (int c = i + high + 1; carry; ++c) {
-                const std::uint64_t v = acc[c] + carry;
-                carry = v / B;
-                acc[c] = v % B;
-            }
-        }
-        if (lateCarries) {
-            std::uint64_t carry = 0;
-            for (int c = n - 1; c <= highest; ++c) {
-                const std::uint64_t v = acc[c] + carry;
-                carry = v / B;
-                acc[c] = v - carry * B;
-            }
-        }
+        limbkernels::cutColumns(
+            power, 0, top, factor, low, high, n - 1, highest,
+            n + 1 <= 16 ? limbkernels::Carries::Chained : limbkernels::Carries::EachRow, acc);
         for (int i = 0; i <= n; ++i)
             power[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
         while (top >= 0 && power[top] == 0) --top;
@@ -150,21 +123,8 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
     // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
     auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
         std::uint64_t acc[2 * 16 + 2];
-        const int low = n > 0 ? n - 1 : 0;
-        for (int c = low; c <= 2 * n + 1; ++c) acc[c] = 0;
-        for (int i = 0; i <= n; ++i) {
-            if (!a[i]) continue;
-            for (int j = n - 1 - i < 0 ? 0 : n - 1 - i; j <= n; ++j)
-                acc[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
-        }
-        std::uint64_t carry = 0;
-        for (int c = low; c <= 2 * n + 1; ++c) {
-            const std::uint64_t v = acc[c] + carry;
-            // v below 1.7 * 10^19: its quotient by the base through a
-            // constant, exact.
-            carry = v / B;
-            acc[c] = v - carry * B;
-        }
+        limbkernels::cutColumns(a, 0, n, b, 0, n, n > 0 ? n - 1 : 0, 2 * n + 1,
+                                limbkernels::Carries::Chained, acc);
         for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
     };
     FixedLimbs power[5];
@@ -209,19 +169,7 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
             g[i] = static_cast<std::uint32_t>(v - c * static_cast<std::int64_t>(B));
         }
         // Over P_b, from the whole limb down.
-        const std::uint64_t reciprocal = ~std::uint64_t{0} / pb;
-        std::uint64_t rest = static_cast<std::uint64_t>(carry);
-        for (int i = n; i >= 0; --i) {
-            const std::uint64_t v = rest * B + g[i];
-            std::uint64_t q =
-                static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
-            std::uint64_t r = v - q * pb;
-            const bool over = r >= pb;
-            q += over;
-            r = over ? r - pb : r;
-            g[i] = static_cast<std::uint32_t>(q);
-            rest = r;
-        }
+        limbkernels::divideThroughReciprocal(g, n + 1, pb, static_cast<std::uint64_t>(carry), g);
     }
     for (int i = 0; i <= n; ++i) out[i] = g[i];
 }
