@@ -99,11 +99,21 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     return r;
 }
 
-// The halvings of exp's reduced argument: with squarings in fixed point
-// cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
-// Summed four terms to a block, a term costs less: 8 (|s| <= 4.5e-3).
+// The halvings of exp's reduced argument where the series runs term by
+// term: with squarings in fixed point cheaper than a series term, 12 leave
+// |s| <= 2.9e-4 and the series short.
 constexpr int ExpHalvings = 12;
-constexpr int ExpBlockHalvings = 8;
+
+// r = a * b / Base^n in fixed point with n <= 15 fraction limbs, whole
+// limbs of a few at most, the columns below n - 1 left out (short of the
+// product by at most n + 1 units of the last limb). A column holds at most
+// 16 products below 10^18: the carries wait for one pass. r may be a or b.
+void blockProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r, int n) {
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+    limbkernels::cutColumns(a, 0, n, b, 0, n, n > 0 ? n - 1 : 0, 2 * n + 1,
+                            limbkernels::Carries::Chained, acc);
+    for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+}
 
 // e^s for |s| < 10^-2 in fixed point with n <= 15 fraction limbs (f[n] the
 // whole limb), four terms to a block: with X = s^4, P_b = (4b + 1) ...
@@ -120,12 +130,8 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
     for (int i = 0; i <= n; ++i) out[i] = 0;
     out[n] = 1;
     if (s.isZero()) return;
-    // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
     auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
-        std::uint64_t acc[2 * 16 + 2];
-        limbkernels::cutColumns(a, 0, n, b, 0, n, n > 0 ? n - 1 : 0, 2 * n + 1,
-                                limbkernels::Carries::Chained, acc);
-        for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+        blockProduct(a, b, r, n);
     };
     FixedLimbs power[5];
     toFixed(s.magnitude(), power[1], n);
@@ -174,6 +180,53 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
     for (int i = 0; i <= n; ++i) out[i] = g[i];
 }
 
+// e^(k / 256) for the reduced argument's nearest 256th k: e^(a / 16) for
+// |a| <= 19 and e^(b / 256) for |b| <= 8, each floor(v Base^16) on 17 limbs
+// (its view at n <= 15 fraction limbs starts 16 - n limbs in: cut toward
+// zero, a unit of the last limb). Worked out once by the series with
+// halvings, at 18 limbs.
+constexpr int ExpTableLimbs = 16;
+constexpr int ExpSixteenths = 19, ExpSmallSteps = 8;
+using ExpTableValue = std::uint32_t[ExpTableLimbs + 1];
+
+struct ExpTables {
+    ExpTableValue sixteenths[2 * ExpSixteenths + 1];
+    ExpTableValue steps[2 * ExpSmallSteps + 1];
+};
+
+const ExpTables& expTables() {
+    static const ExpTables built = [] {
+        ExpTables t{};
+        auto store = [](long long k, unsigned over, ExpTableValue& out) {
+            const WideFloat v =
+                wide::exp(divideSmall(WideFloat::fromInt(k), over, 4), ExpTableLimbs + 2);
+            for (int i = 0; i <= ExpTableLimbs; ++i) out[i] = v.limbAt(i - ExpTableLimbs);
+        };
+        for (int a = -ExpSixteenths; a <= ExpSixteenths; ++a)
+            store(a, 16, t.sixteenths[a + ExpSixteenths]);
+        for (int b = -ExpSmallSteps; b <= ExpSmallSteps; ++b)
+            store(b, 256, t.steps[b + ExpSmallSteps]);
+        return t;
+    }();
+    return built;
+}
+
+// f = f * e^(k / 256) in fixed point with n <= 15 fraction limbs.
+void timesTableValue(FixedLimbs& f, long long k, int n) {
+    const ExpTables& t = expTables();
+    const long long a = k >= 0 ? (k + 8) / 16 : -((-k + 8) / 16);
+    const long long b = k - 16 * a;
+    FixedLimbs v;
+    if (a) {
+        for (int i = 0; i <= n; ++i) v[i] = t.sixteenths[a + ExpSixteenths][i + ExpTableLimbs - n];
+        blockProduct(f, v, f, n);
+    }
+    if (b) {
+        for (int i = 0; i <= n; ++i) v[i] = t.steps[b + ExpSmallSteps][i + ExpTableLimbs - n];
+        blockProduct(f, v, f, n);
+    }
+}
+
 }  // namespace
 
 WideFloat exp(const WideFloat& x, int p) {
@@ -183,18 +236,27 @@ WideFloat exp(const WideFloat& x, int p) {
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
     const int fraction = q;
-    const bool blocks = fraction <= 15;
-    const int halvings = blocks ? ExpBlockHalvings : ExpHalvings;
-    const WideFloat s = divideSmall(r, 1u << halvings, q);
-    // The series and the squarings in fixed point with q fraction limbs,
-    // no guard limb of their own: each cut is a few units (some tens in the
-    // blocks) of the last fraction limb, doubled by every later squaring:
-    // 2^12 times a few units of Base^-(q - 1) at most, far inside the bound
-    // Base^-(p - 1) = Base^-(q - 2).
+    // Up to 15 fraction limbs (every first try up to All Decimals): r =
+    // k / 256 + s with |s| <= 1/512, e^s by blocks of four terms, times
+    // e^(k / 256) from the tables by two products. The blocks are some tens
+    // of units of the last fraction limb off, each product and table value
+    // n + 2 more, times e^(k / 256) < 3.2: below 10^3 units of Base^-q
+    // against a result above 0.3, far inside the bound Base^-(p - 1) =
+    // Base^-(q - 2). Past that, halvings and the series term by term.
+    const long long k = std::llround(r.approximate() * 256);
     FixedLimbs f;
-    if (blocks) {
+    int halvings = 0;
+    if (fraction <= 15 && k >= -16 * ExpSixteenths + ExpSmallSteps &&
+        k <= 16 * ExpSixteenths - ExpSmallSteps) {
+        const WideFloat s = subtract(r, divideSmall(WideFloat::fromInt(k), 256, q + 1), q + 1);
         expBlocks(s, f, fraction);
+        timesTableValue(f, k, fraction);
     } else {
+        // Each cut of the series and the squarings is a few units of the
+        // last fraction limb, doubled by every later squaring: 2^12 times a
+        // few units of Base^-(q - 1) at most, far inside the bound.
+        halvings = ExpHalvings;
+        const WideFloat s = divideSmall(r, 1u << halvings, q);
         const WideFloat series = fixedSeries(
             one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
         toFixed(series, f, fraction);
