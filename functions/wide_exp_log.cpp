@@ -227,6 +227,29 @@ void timesTableValue(FixedLimbs& f, long long k, int n) {
     }
 }
 
+// ln(k / 64) for the k a reduced argument in [2^-1/2, 2^1/2] can round to,
+// worked out once by the nearest eighth at 18 limbs (relative error below
+// Base^-17: kept to 17 limbs, more than the 16 a use takes).
+constexpr int LnLowestSixtyFourth = 44, LnHighestSixtyFourth = 92;
+constexpr int LnTableLimbs = 17;
+
+struct LnTable {
+    WideFloat v[LnHighestSixtyFourth - LnLowestSixtyFourth + 1];
+};
+
+const LnTable& lnSixtyFourths() {
+    static const LnTable built = [] {
+        LnTable t{};
+        for (int k = LnLowestSixtyFourth; k <= LnHighestSixtyFourth; ++k) {
+            WideFloat v = wide::ln(divideSmall(WideFloat::fromInt(k), 64, 4), LnTableLimbs + 1);
+            v.keep(LnTableLimbs);
+            t.v[k - LnLowestSixtyFourth] = v;
+        }
+        return t;
+    }();
+    return built;
+}
+
 }  // namespace
 
 WideFloat exp(const WideFloat& x, int p) {
@@ -284,10 +307,17 @@ WideFloat ln(const WideFloat& x, int p) {
     }
     if (j > 0) y = divideSmall(y, 1u << j, q);
     if (j < 0) y = multiplySmall(y, 1u << -j, q);
-    int k = static_cast<int>(std::lround(8 * y.approximate()));
-    if (k < 6) k = 6;
-    if (k > 11) k = 11;
-    const WideFloat w = multiplySmall(y, 8, q);
+    // Up to 15 limbs (every first try up to All Decimals) y is taken to its
+    // nearest 64th k / 64, |t| <= 1/180, from a table of ln(k / 64); past
+    // that to its nearest eighth, |t| <= 1/22, from the kept constants.
+    const bool sixtyFourths = q <= 15;
+    const int steps = sixtyFourths ? 64 : 8;
+    const int lowest = sixtyFourths ? LnLowestSixtyFourth : 6;
+    const int highest = sixtyFourths ? LnHighestSixtyFourth : 11;
+    int k = static_cast<int>(std::lround(steps * y.approximate()));
+    if (k < lowest) k = lowest;
+    if (k > highest) k = highest;
+    const WideFloat w = multiplySmall(y, static_cast<std::uint32_t>(steps), q);
     const WideFloat t =
         divide(subtract(w, WideFloat::fromInt(k), q), add(w, WideFloat::fromInt(k), q), q);
     const WideFloat t2 = multiply(t, t, q);
@@ -309,7 +339,10 @@ WideFloat ln(const WideFloat& x, int p) {
     static const WideFloat eighths[] = {lnEighths(6, Full),  lnEighths(7, Full),
                                         lnEighths(8, Full),  lnEighths(9, Full),
                                         lnEighths(10, Full), lnEighths(11, Full)};
-    result = add(result, leading(eighths[k - 6], q + 1), q);
+    if (sixtyFourths)
+        result = add(result, leading(lnSixtyFourths().v[k - LnLowestSixtyFourth], q + 1), q);
+    else
+        result = add(result, leading(eighths[k - 6], q + 1), q);
     if (j)
         result =
             add(result, multiply(leading(constant(Ln2Index), q + 1), WideFloat::fromInt(j), q), q);
