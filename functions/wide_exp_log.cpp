@@ -258,26 +258,28 @@ WideFloat exp(const WideFloat& x, int p) {
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
-    const int fraction = q;
-    // Up to 15 fraction limbs (every first try up to All Decimals): r =
-    // k / 256 + s with |s| <= 1/512, e^s by blocks of four terms, times
-    // e^(k / 256) from the tables by two products. The blocks are some tens
-    // of units of the last fraction limb off, each product and table value
-    // n + 2 more, times e^(k / 256) < 3.2: below 10^3 units of Base^-q
-    // against a result above 0.3, far inside the bound Base^-(p - 1) =
-    // Base^-(q - 2). Past that, halvings and the series term by term.
+    // Up to 15 limbs (every first try up to All Decimals): r = k / 256 + s
+    // with |s| <= 1/512, e^s by blocks of four terms, times e^(k / 256) from
+    // the tables by two products, in fixed point with p fraction limbs. The
+    // blocks are some tens of units of the last fraction limb off, each
+    // product and table value n + 2 more, times e^(k / 256) < 3.2: below
+    // 10^3 units of Base^-p against a result above 0.3, far inside the
+    // bound Base^-(p - 1). Past that, halvings and the series term by term,
+    // with q fraction limbs.
     const long long k = std::llround(r.approximate() * 256);
     FixedLimbs f;
-    int halvings = 0;
-    if (fraction <= 15 && k >= -16 * ExpSixteenths + ExpSmallSteps &&
+    int fraction = q, halvings = 0;
+    if (q <= 15 && k >= -16 * ExpSixteenths + ExpSmallSteps &&
         k <= 16 * ExpSixteenths - ExpSmallSteps) {
+        fraction = p;
         const WideFloat s = subtract(r, divideSmall(WideFloat::fromInt(k), 256, q + 1), q + 1);
         expBlocks(s, f, fraction);
         timesTableValue(f, k, fraction);
     } else {
         // Each cut of the series and the squarings is a few units of the
         // last fraction limb, doubled by every later squaring: 2^12 times a
-        // few units of Base^-(q - 1) at most, far inside the bound.
+        // few units of Base^-(q - 1) at most, far inside the bound
+        // Base^-(p - 1) = Base^-(q - 2).
         halvings = ExpHalvings;
         const WideFloat s = divideSmall(r, 1u << halvings, q);
         const WideFloat series = fixedSeries(
