@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "limb_kernels.h"
 #include "wide_functions.h"
 
 namespace quillet::wide {
@@ -115,19 +116,8 @@ void cutProduct(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* o
     while (a[aLow] == 0) ++aLow;
     while (b[bLow] == 0) ++bLow;
     std::uint64_t column[2 * n + 2];
-    for (int c = n - 1; c <= 2 * n + 1; ++c) column[c] = 0;
-    for (int i = aLow; i <= aHigh; ++i) {
-        const std::uint64_t x = a[i];
-        int j = n - 1 - i;
-        if (j < bLow) j = bLow;
-        for (; j <= bHigh; ++j) column[i + j] += x * b[j];
-    }
-    std::uint64_t carry = 0;
-    for (int c = n - 1; c <= 2 * n + 1; ++c) {
-        const std::uint64_t v = column[c] + carry;
-        carry = v / B;
-        column[c] = v - carry * B;
-    }
+    limbkernels::cutColumns(a, aLow, aHigh, b, bLow, bHigh, n - 1, 2 * n + 1,
+                            limbkernels::Carries::Chained, column);
     for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(column[n + i]);
 }
 

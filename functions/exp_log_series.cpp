@@ -7,6 +7,7 @@
 // less its trailing zeros.
 #include "exp_log_series.h"
 
+#include "limb_kernels.h"
 #include "limbs.h"
 #include "settings.h"
 #include "wide_float.h"
@@ -85,25 +86,9 @@ void subtractOne(Limbs& a) {
 }
 
 // out = floor(a / d) over n limbs (out may be a) for 0 < d < 2^32; the
-// remainder. divideBySmall: the same in place. Each step divides
-// rest * 10^9 + limb (below 2^62) through the reciprocal floor((2^64 - 1) /
-// d): the estimate falls short of the quotient by at most one, and that one
-// step is taken without a branch, as it goes either way at random.
+// remainder. divideBySmall: the same in place.
 std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::uint32_t* out) {
-    const std::uint64_t reciprocal = ~std::uint64_t{0} / d;
-    std::uint64_t rest = 0;
-    for (int i = n - 1; i >= 0; --i) {
-        const std::uint64_t v = rest * LimbBase + a[i];
-        std::uint64_t q =
-            static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
-        std::uint64_t r = v - q * d;
-        const bool over = r >= d;
-        q += over;
-        r = over ? r - d : r;
-        out[i] = static_cast<std::uint32_t>(q);
-        rest = r;
-    }
-    return static_cast<std::uint32_t>(rest);
+    return static_cast<std::uint32_t>(limbkernels::divideThroughReciprocal(a, n, d, 0, out));
 }
 
 std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {

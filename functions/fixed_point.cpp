@@ -2,6 +2,8 @@
 // on WideFloat.
 #include "fixed_point.h"
 
+#include "limb_kernels.h"
+
 namespace quillet::wide::detail {
 
 void toFixed(const WideFloat& w, FixedLimbs& out, int n) {
@@ -57,45 +59,15 @@ WideFloat fromFixed(const FixedLimbs& f, int n) {
 }
 
 void fixedProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& out, int n) {
-    constexpr std::uint64_t B = WideFloat::Base;
     std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
     int topA = n - 1, topB = n - 1;
     while (topA >= 0 && a[topA] == 0) --topA;
     while (topB >= 0 && b[topB] == 0) --topB;
-    const int highest = 2 * n + 1;
-    for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
     // At most n products of limbs below 10^9 meet in a column: up to 16
     // they add up within 64 bits, and the carries wait for one pass.
-    const bool lateCarries = n <= 16;
-    for (int i = 0; i <= topA; ++i) {
-        const std::uint64_t x = a[i];
-        if (!x) continue;
-        int j = n - 1 - i;
-        if (j < 0) j = 0;
-        if (lateCarries) {
-            for (; j <= topB; ++j) acc[i + j] += x * b[j];
-            continue;
-        }
-        std::uint64_t carry = 0;
-        for (; j <= topB; ++j) {
-            const std::uint64_t t = acc[i + j] + x * b[j] + carry;
-            carry = t / B;
-            acc[i + j] = t - carry * B;
-        }
-        for (int c = i + topB + 1; carry; ++c) {
-            const std::uint64_t t = acc[c] + carry;
-            carry = t / B;
-            acc[c] = t - carry * B;
-        }
-    }
-    if (lateCarries) {
-        std::uint64_t carry = 0;
-        for (int c = n - 1; c <= highest; ++c) {
-            const std::uint64_t v = acc[c] + carry;
-            carry = v / B;
-            acc[c] = v - carry * B;
-        }
-    }
+    limbkernels::cutColumns(a, 0, topA, b, 0, topB, n - 1, 2 * n + 1,
+                            n <= 16 ? limbkernels::Carries::Chained : limbkernels::Carries::EachRow,
+                            acc);
     for (int i = 0; i <= n; ++i) out[i] = static_cast<std::uint32_t>(acc[i + n]);
 }
 

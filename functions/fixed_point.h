@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "limb_kernels.h"
 #include "wide_float.h"
 
 namespace quillet::wide::detail {
@@ -61,52 +62,11 @@ WideFloat fixedSeries(const WideFloat& first, const WideFloat& ratio, bool alter
         std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
         if (top < 0) break;
         const int highest = top + n + 1;
-        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
-        bool any = false;
         // Up to 16 products of limbs below 10^9 add up within 64 bits: the
         // carries wait for one pass over the columns.
-        const bool lateCarries = n + 1 <= 16;
-        for (int i = 0; i <= top; ++i) {
-            const std::uint64_t x = term[i];
-            if (!x) continue;
-            any = true;
-            int l = n - 1 - i;
-            if (l < low) l = low;
-            if (lateCarries) {
-                for (; l <= high; ++l) acc[i + l] += x * factor[l];
-                continue;
-            }
-            std::uint64_t carry = 0;
-            for (; l <= high; ++l) {
-                const std::uint64_t t = acc[i + l] + x * factor[l] + carry;
-                carry = t / B;
-                acc[i + l] = t % B;
-            }
-            for (int c = i + high + 1; carry; ++c) {
-                const std::uint64_t t = acc[c] + carry;
-                carry = t / B;
-                acc[c] = t % B;
-            }
-        }
-        if (!any) break;
-        if (lateCarries) {
-            // A column's carry, below 1.6 * 10^10, is split into the limb it
-            // adds to the next column and the little (at most 16) it adds to
-            // the one after: those splits do not wait on one another, and
-            // what passes from column to column (0, 1 or 2) is found by
-            // comparing.
-            std::uint64_t carry = 0, nextLow = 0, nextHigh = 0, afterNext = 0;
-            for (int c = n - 1; c <= highest; ++c) {
-                const std::uint64_t whole = acc[c] / B;
-                const std::uint64_t highPart = whole / B;
-                std::uint64_t v = (acc[c] - whole * B) + nextLow + afterNext + carry;
-                carry = (v >= B) + (v >= 2 * B);
-                acc[c] = v - carry * B;
-                afterNext = nextHigh;
-                nextHigh = highPart;
-                nextLow = whole - highPart * B;
-            }
-        }
+        limbkernels::cutColumns(
+            term, 0, top, factor, low, high, n - 1, highest,
+            n + 1 <= 16 ? limbkernels::Carries::Split : limbkernels::Carries::EachRow, acc);
         // Over divisor(j), from the top limb down.
         const SmallDivisor d(divisor(j));
         std::uint64_t rest = 0;

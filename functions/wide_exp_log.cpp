@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fixed_point.h"
+#include "limb_kernels.h"
 #include "wide_functions.h"
 #include "wide_parts.h"
 
@@ -66,40 +67,12 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
         // power = power * t^2 / Base^n, the columns below n - 1 left out.
         std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
         const int highest = top + high + 1;
-        for (int c = n - 1; c <= highest; ++c) acc[c] = 0;
         // Up to 16 products of limbs below 10^9 add up within 64 bits: the
         // carries then wait for one pass over the columns (the same sum of
         // the same products, so the same limbs).
-        const bool lateCarries = n + 1 <= 16;
-        for (int i = 0; i <= top; ++i) {
-            const std::uint64_t x = power[i];
-            if (!x) continue;
-            int l = n - 1 - i;
-            if (l < low) l = low;
-            if (lateCarries) {
-                for (; l <= high; ++l) acc[i + l] += x * factor[l];
-                continue;
-            }
-            std::uint64_t carry = 0;
-            for (; l <= high; ++l) {
-                const std::uint64_t v = acc[i + l] + x * factor[l] + carry;
-                carry = v / B;
-                acc[i + l] = v % B;
-            }
-            for (int c = i + high + 1; carry; ++c) {
-                const std::uint64_t v = acc[c] + carry;
-                carry = v / B;
-                acc[c] = v % B;
-            }
-        }
-        if (lateCarries) {
-            std::uint64_t carry = 0;
-            for (int c = n - 1; c <= highest; ++c) {
-                const std::uint64_t v = acc[c] + carry;
-                carry = v / B;
-                acc[c] = v - carry * B;
-            }
-        }
+        limbkernels::cutColumns(
+            power, 0, top, factor, low, high, n - 1, highest,
+            n + 1 <= 16 ? limbkernels::Carries::Chained : limbkernels::Carries::EachRow, acc);
         for (int i = 0; i <= n; ++i)
             power[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
         while (top >= 0 && power[top] == 0) --top;
@@ -126,11 +99,21 @@ WideFloat atanhSeries(const WideFloat& t, const WideFloat& t2, int q) {
     return r;
 }
 
-// The halvings of exp's reduced argument: with squarings in fixed point
-// cheaper than a series term, 12 leave |s| <= 2.9e-4 and the series short.
-// Summed four terms to a block, a term costs less: 8 (|s| <= 4.5e-3).
+// The halvings of exp's reduced argument where the series runs term by
+// term: with squarings in fixed point cheaper than a series term, 12 leave
+// |s| <= 2.9e-4 and the series short.
 constexpr int ExpHalvings = 12;
-constexpr int ExpBlockHalvings = 8;
+
+// r = a * b / Base^n in fixed point with n <= 15 fraction limbs, whole
+// limbs of a few at most, the columns below n - 1 left out (short of the
+// product by at most n + 1 units of the last limb). A column holds at most
+// 16 products below 10^18: the carries wait for one pass. r may be a or b.
+void blockProduct(const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r, int n) {
+    std::uint64_t acc[2 * (WideFloat::Capacity + 2) + 2];
+    limbkernels::cutColumns(a, 0, n, b, 0, n, n > 0 ? n - 1 : 0, 2 * n + 1,
+                            limbkernels::Carries::Chained, acc);
+    for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+}
 
 // e^s for |s| < 10^-2 in fixed point with n <= 15 fraction limbs (f[n] the
 // whole limb), four terms to a block: with X = s^4, P_b = (4b + 1) ...
@@ -147,25 +130,8 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
     for (int i = 0; i <= n; ++i) out[i] = 0;
     out[n] = 1;
     if (s.isZero()) return;
-    // The columns from n - 1 up of a * b / Base^n, each below 16 * 10^18.
     auto product = [n](const FixedLimbs& a, const FixedLimbs& b, FixedLimbs& r) {
-        std::uint64_t acc[2 * 16 + 2];
-        const int low = n > 0 ? n - 1 : 0;
-        for (int c = low; c <= 2 * n + 1; ++c) acc[c] = 0;
-        for (int i = 0; i <= n; ++i) {
-            if (!a[i]) continue;
-            for (int j = n - 1 - i < 0 ? 0 : n - 1 - i; j <= n; ++j)
-                acc[i + j] += static_cast<std::uint64_t>(a[i]) * b[j];
-        }
-        std::uint64_t carry = 0;
-        for (int c = low; c <= 2 * n + 1; ++c) {
-            const std::uint64_t v = acc[c] + carry;
-            // v below 1.7 * 10^19: its quotient by the base through a
-            // constant, exact.
-            carry = v / B;
-            acc[c] = v - carry * B;
-        }
-        for (int i = 0; i <= n; ++i) r[i] = static_cast<std::uint32_t>(acc[n + i]);
+        blockProduct(a, b, r, n);
     };
     FixedLimbs power[5];
     toFixed(s.magnitude(), power[1], n);
@@ -209,21 +175,79 @@ void expBlocks(const WideFloat& s, FixedLimbs& out, int n) {
             g[i] = static_cast<std::uint32_t>(v - c * static_cast<std::int64_t>(B));
         }
         // Over P_b, from the whole limb down.
-        const std::uint64_t reciprocal = ~std::uint64_t{0} / pb;
-        std::uint64_t rest = static_cast<std::uint64_t>(carry);
-        for (int i = n; i >= 0; --i) {
-            const std::uint64_t v = rest * B + g[i];
-            std::uint64_t q =
-                static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
-            std::uint64_t r = v - q * pb;
-            const bool over = r >= pb;
-            q += over;
-            r = over ? r - pb : r;
-            g[i] = static_cast<std::uint32_t>(q);
-            rest = r;
-        }
+        limbkernels::divideThroughReciprocal(g, n + 1, pb, static_cast<std::uint64_t>(carry), g);
     }
     for (int i = 0; i <= n; ++i) out[i] = g[i];
+}
+
+// e^(k / 256) for the reduced argument's nearest 256th k: e^(a / 16) for
+// |a| <= 19 and e^(b / 256) for |b| <= 8, each floor(v Base^16) on 17 limbs
+// (its view at n <= 15 fraction limbs starts 16 - n limbs in: cut toward
+// zero, a unit of the last limb). Worked out once by the series with
+// halvings, at 18 limbs.
+constexpr int ExpTableLimbs = 16;
+constexpr int ExpSixteenths = 19, ExpSmallSteps = 8;
+using ExpTableValue = std::uint32_t[ExpTableLimbs + 1];
+
+struct ExpTables {
+    ExpTableValue sixteenths[2 * ExpSixteenths + 1];
+    ExpTableValue steps[2 * ExpSmallSteps + 1];
+};
+
+const ExpTables& expTables() {
+    static const ExpTables built = [] {
+        ExpTables t{};
+        auto store = [](long long k, unsigned over, ExpTableValue& out) {
+            const WideFloat v =
+                wide::exp(divideSmall(WideFloat::fromInt(k), over, 4), ExpTableLimbs + 2);
+            for (int i = 0; i <= ExpTableLimbs; ++i) out[i] = v.limbAt(i - ExpTableLimbs);
+        };
+        for (int a = -ExpSixteenths; a <= ExpSixteenths; ++a)
+            store(a, 16, t.sixteenths[a + ExpSixteenths]);
+        for (int b = -ExpSmallSteps; b <= ExpSmallSteps; ++b)
+            store(b, 256, t.steps[b + ExpSmallSteps]);
+        return t;
+    }();
+    return built;
+}
+
+// f = f * e^(k / 256) in fixed point with n <= 15 fraction limbs.
+void timesTableValue(FixedLimbs& f, long long k, int n) {
+    const ExpTables& t = expTables();
+    const long long a = k >= 0 ? (k + 8) / 16 : -((-k + 8) / 16);
+    const long long b = k - 16 * a;
+    FixedLimbs v;
+    if (a) {
+        for (int i = 0; i <= n; ++i) v[i] = t.sixteenths[a + ExpSixteenths][i + ExpTableLimbs - n];
+        blockProduct(f, v, f, n);
+    }
+    if (b) {
+        for (int i = 0; i <= n; ++i) v[i] = t.steps[b + ExpSmallSteps][i + ExpTableLimbs - n];
+        blockProduct(f, v, f, n);
+    }
+}
+
+// ln(k / 64) for the k a reduced argument in [2^-1/2, 2^1/2] can round to,
+// worked out once by the nearest eighth at 18 limbs (relative error below
+// Base^-17: kept to 17 limbs, more than the 16 a use takes).
+constexpr int LnLowestSixtyFourth = 44, LnHighestSixtyFourth = 92;
+constexpr int LnTableLimbs = 17;
+
+struct LnTable {
+    WideFloat v[LnHighestSixtyFourth - LnLowestSixtyFourth + 1];
+};
+
+const LnTable& lnSixtyFourths() {
+    static const LnTable built = [] {
+        LnTable t{};
+        for (int k = LnLowestSixtyFourth; k <= LnHighestSixtyFourth; ++k) {
+            WideFloat v = wide::ln(divideSmall(WideFloat::fromInt(k), 64, 4), LnTableLimbs + 1);
+            v.keep(LnTableLimbs);
+            t.v[k - LnLowestSixtyFourth] = v;
+        }
+        return t;
+    }();
+    return built;
 }
 
 }  // namespace
@@ -234,19 +258,30 @@ WideFloat exp(const WideFloat& x, int p) {
     const long long n = std::llround(x.approximate() / 2.302585092994046);
     const WideFloat r =
         subtract(x, multiply(leading(ln10(), q + 2), WideFloat::fromInt(n), q + 1), q + 1);
-    const int fraction = q;
-    const bool blocks = fraction <= 15;
-    const int halvings = blocks ? ExpBlockHalvings : ExpHalvings;
-    const WideFloat s = divideSmall(r, 1u << halvings, q);
-    // The series and the squarings in fixed point with q fraction limbs,
-    // no guard limb of their own: each cut is a few units (some tens in the
-    // blocks) of the last fraction limb, doubled by every later squaring:
-    // 2^12 times a few units of Base^-(q - 1) at most, far inside the bound
-    // Base^-(p - 1) = Base^-(q - 2).
+    // Up to 15 limbs (every first try up to All Decimals): r = k / 256 + s
+    // with |s| <= 1/512, e^s by blocks of four terms, times e^(k / 256) from
+    // the tables by two products, in fixed point with p fraction limbs. The
+    // blocks are some tens of units of the last fraction limb off, each
+    // product and table value n + 2 more, times e^(k / 256) < 3.2: below
+    // 10^3 units of Base^-p against a result above 0.3, far inside the
+    // bound Base^-(p - 1). Past that, halvings and the series term by term,
+    // with q fraction limbs.
+    const long long k = std::llround(r.approximate() * 256);
     FixedLimbs f;
-    if (blocks) {
+    int fraction = q, halvings = 0;
+    if (q <= 15 && k >= -16 * ExpSixteenths + ExpSmallSteps &&
+        k <= 16 * ExpSixteenths - ExpSmallSteps) {
+        fraction = p;
+        const WideFloat s = subtract(r, divideSmall(WideFloat::fromInt(k), 256, q + 1), q + 1);
         expBlocks(s, f, fraction);
+        timesTableValue(f, k, fraction);
     } else {
+        // Each cut of the series and the squarings is a few units of the
+        // last fraction limb, doubled by every later squaring: 2^12 times a
+        // few units of Base^-(q - 1) at most, far inside the bound
+        // Base^-(p - 1) = Base^-(q - 2).
+        halvings = ExpHalvings;
+        const WideFloat s = divideSmall(r, 1u << halvings, q);
         const WideFloat series = fixedSeries(
             one(), s.magnitude(), s.negative, [](std::uint32_t j) { return j; }, q, 0);
         toFixed(series, f, fraction);
@@ -274,10 +309,17 @@ WideFloat ln(const WideFloat& x, int p) {
     }
     if (j > 0) y = divideSmall(y, 1u << j, q);
     if (j < 0) y = multiplySmall(y, 1u << -j, q);
-    int k = static_cast<int>(std::lround(8 * y.approximate()));
-    if (k < 6) k = 6;
-    if (k > 11) k = 11;
-    const WideFloat w = multiplySmall(y, 8, q);
+    // Up to 15 limbs (every first try up to All Decimals) y is taken to its
+    // nearest 64th k / 64, |t| <= 1/180, from a table of ln(k / 64); past
+    // that to its nearest eighth, |t| <= 1/22, from the kept constants.
+    const bool sixtyFourths = q <= 15;
+    const int steps = sixtyFourths ? 64 : 8;
+    const int lowest = sixtyFourths ? LnLowestSixtyFourth : 6;
+    const int highest = sixtyFourths ? LnHighestSixtyFourth : 11;
+    int k = static_cast<int>(std::lround(steps * y.approximate()));
+    if (k < lowest) k = lowest;
+    if (k > highest) k = highest;
+    const WideFloat w = multiplySmall(y, static_cast<std::uint32_t>(steps), q);
     const WideFloat t =
         divide(subtract(w, WideFloat::fromInt(k), q), add(w, WideFloat::fromInt(k), q), q);
     const WideFloat t2 = multiply(t, t, q);
@@ -299,7 +341,10 @@ WideFloat ln(const WideFloat& x, int p) {
     static const WideFloat eighths[] = {lnEighths(6, Full),  lnEighths(7, Full),
                                         lnEighths(8, Full),  lnEighths(9, Full),
                                         lnEighths(10, Full), lnEighths(11, Full)};
-    result = add(result, leading(eighths[k - 6], q + 1), q);
+    if (sixtyFourths)
+        result = add(result, leading(lnSixtyFourths().v[k - LnLowestSixtyFourth], q + 1), q);
+    else
+        result = add(result, leading(eighths[k - 6], q + 1), q);
     if (j)
         result =
             add(result, multiply(leading(constant(Ln2Index), q + 1), WideFloat::fromInt(j), q), q);
