@@ -144,11 +144,10 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
         detail::wordToCells(wordRoot, false, d, g);
         return true;
     }
-    detail::RootWords longRoot, longRest;
-    if (detail::longRoot(x, detail::firstCellInUse(x), 2 * d - 2 * n - x.decimals, longRoot,
-                         longRest)) {
-        if (detail::isTwiceOf(longRest, longRoot)) return false;
-        if (detail::longToCells(longRoot, 0, false, d, g)) return true;
+    detail::LongRoot longRoot;
+    if (detail::longRoot(x, detail::firstCellInUse(x), 2 * d - 2 * n - x.decimals, longRoot)) {
+        if (longRoot.twice) return false;
+        if (detail::longRootToCells(longRoot, false, d, g)) return true;
     }
     detail::Limbs m = detail::cellsToLimbs(x);
     detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);

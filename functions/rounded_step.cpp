@@ -342,9 +342,8 @@ bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
         detail::wordToCells(wordRoot + 5, true, k, out);
         return true;
     }
-    detail::RootWords longRoot, longRest;
-    if (detail::longRoot(m, longRoot, longRest))
-        return detail::longToCells(longRoot, 5, true, k, out);
+    detail::LongRoot longRoot;
+    if (detail::longRoot(m, longRoot)) return detail::longRootToCells(longRoot, true, k, out);
     detail::LimbValue w;
     detail::Limbs rest;
     detail::floorRoot(m, w.mag, rest);
@@ -383,9 +382,9 @@ bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out)
         detail::wordToCells(root + 5, true, k, out);
         return true;
     }
-    detail::RootWords longRoot, longRest;
-    if (detail::longRoot(a, first, 2 * (k + 1) - a.decimals, longRoot, longRest))
-        return detail::longToCells(longRoot, 5, true, k, out);
+    detail::LongRoot longRoot;
+    if (detail::longRoot(a, first, 2 * (k + 1) - a.decimals, longRoot))
+        return detail::longRootToCells(longRoot, true, k, out);
     detail::Limbs m = detail::cellsToLimbs(a);
     detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
     return roundedRoot(m, k, out);

@@ -1,14 +1,16 @@
-// The long integer square root: the number read sixteen cells at a time
-// into seven 64-bit words, then one exact Newton step in Zimmermann's form
-// on top of the short root: m = T * B^2 + a1 * B + a0 with B = 2^b, the
-// short root h and rest t of T, the step's quotient q from t * B + a1 over
-// 2h (a few bits at a time, each from a double's estimate set right by the
-// sign of the remainder), the root h * B + q and its rest from that
-// quotient's square, one unit down where the rest is negative. The root's
-// digits are written nineteen at a time, each division by 10^19 a
-// multiplication by its reciprocal.
+// The long integer square root, split at a power of ten: for m of D digits
+// and B = 10^k, k = floor((D - 1) / 4), m = T * B^2 + a1 * B + a0 with the
+// top T of at most 68 digits on the short root's four words, its root h
+// and rest t from there, then one exact Newton step in Zimmermann's form:
+// the quotient q = floor((t * B + a1) / 2h) a part of a1's digits at a
+// time (each quotient digit from a double's estimate, set right by the sign
+// of its remainder), the root h * B + q, one unit down where the rest
+// u * B + a0 - q^2 is negative. As B is a power of ten, a1 and a0 come
+// straight from the digits and q's parts are the root's last digits: only
+// T, a0 and h cross between binary and decimal.
 #include "long_root.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace quillet::detail {
@@ -17,7 +19,6 @@ namespace {
 
 constexpr std::uint64_t Eight = 100000000ull;
 constexpr std::uint64_t Sixteen = 10000000000000000ull;
-constexpr std::uint64_t Eighteen = 1000000000000000000ull;
 constexpr std::uint64_t Nineteen = 10000000000000000000ull;
 
 constexpr std::uint64_t PowerOfTen[20] = {1ull,
@@ -43,35 +44,29 @@ constexpr std::uint64_t PowerOfTen[20] = {1ull,
 
 constexpr double TwoTo64 = 18446744073709551616.0;
 
-// The number on its seven words, w[0] the least significant, and zero
-// words above them, so that a field read near the top reads zeros.
-struct LongNumber {
-    std::uint64_t w[10] = {};
+// The most digits of one part of q: its quotient digit's estimate is then
+// within a tenth of a unit of the remainder's quotient.
+constexpr int PartDigits = 14;
+
+// The digits of m, the highest first, with zeros before and after them, so
+// that a read of eight digits near either end reads zeros.
+struct Digits {
+    std::uint8_t cell[8 + 144 + 8] = {};
+    std::uint8_t* const digit = cell + 8;
 };
 
-// The words that hold any number of `digits` digits (10^digits is below
-// 2^(3.322 digits)).
-constexpr int wordsFor(int digits) {
-    return digits * 3322 / 64000 + 1;
+// The `count` (1 to 8) digits at d as one number: the eight digits that end
+// with them, those before them masked off.
+std::uint64_t fewDigits(const std::uint8_t* d, int count) {
+    std::uint64_t w;
+    std::memcpy(&w, d + count - 8, sizeof w);
+    return eightCellsOf(count == 8 ? w : w & (~std::uint64_t{0} << (8 * (8 - count))));
 }
 
-// m = m * f + a on the lower `words` words, which hold the result (those
-// above are zeros).
-void multiplyAdd(LongNumber& m, int words, std::uint64_t f, std::uint64_t a) {
-    std::uint64_t carry = a;
-    for (int i = 0; i < words; ++i) {
-        const WordWide p = static_cast<WordWide>(m.w[i]) * f + carry;
-        m.w[i] = static_cast<std::uint64_t>(p);
-        carry = static_cast<std::uint64_t>(p >> 64);
-    }
-}
-
-// The `count` bits (1 to 64) of m from bit `from` up.
-std::uint64_t field(const LongNumber& m, int from, int count) {
-    const int word = from >> 6, shift = from & 63;
-    std::uint64_t v = m.w[word] >> shift;
-    if (shift) v |= m.w[word + 1] << (64 - shift);
-    return count == 64 ? v : v & ((std::uint64_t{1} << count) - 1);
+// The `count` (1 to 16) digits at d as one number.
+std::uint64_t digitsAt(const std::uint8_t* d, int count) {
+    if (count <= 8) return fewDigits(d, count);
+    return fewDigits(d, count - 8) * Eight + eightCells(d + count - 8);
 }
 
 // A word as a double, rounded: a signed conversion is one instruction (an
@@ -87,26 +82,17 @@ double toDouble(WordWide v) {
            approximate(static_cast<std::uint64_t>(v));
 }
 
-// v * 2^shift on four words, for v below 2^(256 - shift) and shift 0 to 127.
-RootWords shifted(WordWide v, int shift) {
-    const std::uint64_t in[2] = {static_cast<std::uint64_t>(v),
-                                 static_cast<std::uint64_t>(v >> 64)};
-    const int words = shift >> 6, bits = shift & 63;
-    RootWords r;
-    for (int i = 0; i < 2; ++i) {
-        r.w[i + words] |= in[i] << bits;
-        if (bits) r.w[i + words + 1] |= in[i] >> (64 - bits);
-    }
-    return r;
-}
-
-// v^2 on four words, v below 2^127.
-RootWords squared(WordWide v) {
-    const std::uint64_t l = static_cast<std::uint64_t>(v), h = static_cast<std::uint64_t>(v >> 64);
-    const WordWide ll = static_cast<WordWide>(l) * l, hl = static_cast<WordWide>(h) * l,
-                   hh = static_cast<WordWide>(h) * h;
-    const WordWide mid = (ll >> 64) + (hl << 1);
-    const WordWide high = (mid >> 64) + hh;
+// a * b on four words.
+RootWords product(WordWide a, WordWide b) {
+    const std::uint64_t al = static_cast<std::uint64_t>(a),
+                        ah = static_cast<std::uint64_t>(a >> 64),
+                        bl = static_cast<std::uint64_t>(b),
+                        bh = static_cast<std::uint64_t>(b >> 64);
+    const WordWide ll = static_cast<WordWide>(al) * bl, lh = static_cast<WordWide>(al) * bh,
+                   hl = static_cast<WordWide>(ah) * bl, hh = static_cast<WordWide>(ah) * bh;
+    const WordWide mid =
+        (ll >> 64) + static_cast<std::uint64_t>(lh) + static_cast<std::uint64_t>(hl);
+    const WordWide high = (mid >> 64) + (lh >> 64) + (hl >> 64) + hh;
     RootWords r;
     r.w[0] = static_cast<std::uint64_t>(ll);
     r.w[1] = static_cast<std::uint64_t>(mid);
@@ -115,137 +101,199 @@ RootWords squared(WordWide v) {
     return r;
 }
 
-// a + b + carry and a - b - borrow on four words, wrapping.
-RootWords plus(const RootWords& a, const RootWords& b, std::uint64_t carry) {
+// a + b on four words, b on two.
+RootWords plus(const RootWords& a, WordWide b) {
     RootWords r;
-    for (int i = 0; i < 4; ++i) {
-        const WordWide t = static_cast<WordWide>(a.w[i]) + b.w[i] + carry;
-        r.w[i] = static_cast<std::uint64_t>(t);
-        carry = static_cast<std::uint64_t>(t >> 64);
-    }
+    WordWide t = static_cast<WordWide>(a.w[0]) + static_cast<std::uint64_t>(b);
+    r.w[0] = static_cast<std::uint64_t>(t);
+    t = (t >> 64) + a.w[1] + static_cast<std::uint64_t>(b >> 64);
+    r.w[1] = static_cast<std::uint64_t>(t);
+    t = (t >> 64) + a.w[2];
+    r.w[2] = static_cast<std::uint64_t>(t);
+    r.w[3] = a.w[3] + static_cast<std::uint64_t>(t >> 64);
     return r;
 }
 
-RootWords minus(const RootWords& a, const RootWords& b, std::uint64_t borrow) {
+// a - b on four words, wrapping; borrow says whether b > a.
+RootWords minus(const RootWords& a, const RootWords& b, bool& borrow) {
     RootWords r;
+    std::uint64_t c = 0;
     for (int i = 0; i < 4; ++i) {
         const std::uint64_t x = a.w[i], y = b.w[i];
-        r.w[i] = x - y - borrow;
-        borrow = (x < y) | ((x == y) & borrow);
+        r.w[i] = x - y - c;
+        c = (x < y) | ((x == y) & c);
     }
+    borrow = c;
     return r;
 }
 
-// The root and rest of m. Below 2^249 (under 10^75) the short root's
-// alone. Beyond, for m of `length` bits, b = floor((length + 1) / 4), so
-// that T = floor(m / B^2) is at least B^2 / 4 and below 2^224: its root h
-// is then at least B / 2, x = h * B lies below sqrt(m) by less than B, and
-// the step's excess (sqrt(m) - x)^2 / 2x is below 1. The step is x +
-// floor((m - x^2) / 2x) = h * B + q with q = floor((t * B + a1) / 2h) (at
-// most B + 1), and the rest m - (h * B + q)^2 = u * B + a0 - q^2 with u the
-// division's remainder.
-void rootOf(const LongNumber& m, RootWords& root, RootWords& rest) {
-    int top = 6;
-    while (top > 0 && m.w[top] == 0) --top;
-    const int length = 64 * top + (m.w[top] ? 64 - __builtin_clzll(m.w[top]) : 0);
-    WordWide h, t;
-    if (length <= 249) {
-        RootWords s;
-        for (int i = 0; i < 4; ++i) s.w[i] = m.w[i];
-        wordRoot(s, h, t);
-        root = shifted(h, 0);
-        rest = shifted(t, 0);
-        return;
-    }
-    const int b = (length + 1) / 4;
-    RootWords high;
-    for (int i = 0; i < 4; ++i) high.w[i] = field(m, 2 * b + 64 * i, 64);
-    wordRoot(high, h, t);
-    // q and u a few bits of a1 at a time from its top, each quotient digit
-    // (below 2^37) estimated from rest / 2h as a double, within a unit or
-    // two of the true digit, and set right by the sign of its remainder:
-    // that is small (a few times 2h, below 2^116), so that the 128 bits hold
-    // it exactly whatever the wrap of its terms. As 2h >= B, a1's bits add
-    // less than one to a digit.
+bool equal(const RootWords& a, const RootWords& b) {
+    return ((a.w[0] ^ b.w[0]) | (a.w[1] ^ b.w[1]) | (a.w[2] ^ b.w[2]) | (a.w[3] ^ b.w[3])) == 0;
+}
+
+WordWide powerOfTen(int k) {
+    return k < 20 ? PowerOfTen[k] : static_cast<WordWide>(PowerOfTen[k - 19]) * Nineteen;
+}
+
+// The digits of v below 10^38 (0 for zero): from its bits' length, which
+// leaves at most the one power of ten between to compare.
+int digitsOf(WordWide v) {
+    const std::uint64_t high = static_cast<std::uint64_t>(v >> 64);
+    const int bits = high ? 128 - __builtin_clzll(high)
+                          : (v ? 64 - __builtin_clzll(static_cast<std::uint64_t>(v)) : 0);
+    const int guess = bits * 1233 >> 12;  // floor(bits * log10(2)) or one less
+    return guess + (v >= powerOfTen(guess) ? 1 : 0);
+}
+
+// The `count` digits at d (up to 38) on a word of 128 bits.
+WordWide wideOf(const std::uint8_t* d, int count) {
+    int head = count % 16;
+    if (head == 0) head = count < 16 ? count : 16;
+    WordWide v = head ? digitsAt(d, head) : 0;
+    for (int i = head; i < count; i += 16) v = v * Sixteen + digitsAt(d + i, 16);
+    return v;
+}
+
+// e as a double.
+double signedToDouble(__int128 e) {
+    return e < 0 ? -toDouble(static_cast<WordWide>(-e)) : toDouble(static_cast<WordWide>(e));
+}
+
+// q = floor((t * 10^k + a1) / 2h) and u its remainder, a1 the k digits at
+// d, for h >= 10^k (t <= 2h): a part of a1 at a time, each quotient digit
+// (below 10^14) from the estimate of u / 2h as a double, within a tenth of
+// the true quotient of u * 10^c over 2h, while a1's digits add less than
+// one; set right by the sign of the remainder, which is small (a few times
+// 2h, below 2^116), so that the 128 bits hold it exactly whatever the wrap
+// of its terms. The parts are kept in r where it is given.
+WordWide quotientByTwice(const std::uint8_t* a1, int k, WordWide h, WordWide t, WordWide& u,
+                         LongRoot* r) {
     const WordWide v = h << 1;
     const double inverse = 1.0 / toDouble(v);
     const WordWide first = t >= v ? 1 : 0;
-    WordWide u = t - (first ? v : 0), q = first;
-    for (int left = b; left > 0;) {
-        const int c = left < 37 ? left : 37;
-        left -= c;
-        const std::uint64_t bits = field(m, b + left, c);
-        const double estimate = toDouble(u) * inverse * static_cast<double>(std::uint64_t{1} << c);
+    WordWide q = first;
+    u = t - (first ? v : 0);
+    const int parts = (k + PartDigits - 1) / PartDigits;
+    for (int j = 0; j < parts; ++j) {
+        const int c = k / parts + (j < k % parts ? 1 : 0);
+        const std::uint64_t scale = PowerOfTen[c];
+        const double estimate = toDouble(u) * inverse * static_cast<double>(scale);
         std::uint64_t digit = static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
-        __int128 r = static_cast<__int128>((u << c) + bits - static_cast<WordWide>(digit) * v);
-        while (r < 0) {
+        __int128 rest =
+            static_cast<__int128>(u * scale + digitsAt(a1, c) - static_cast<WordWide>(digit) * v);
+        while (rest < 0) {
             --digit;
-            r += static_cast<__int128>(v);
+            rest += static_cast<__int128>(v);
         }
-        while (r >= static_cast<__int128>(v)) {
+        while (rest >= static_cast<__int128>(v)) {
             ++digit;
-            r -= static_cast<__int128>(v);
+            rest -= static_cast<__int128>(v);
         }
-        q = (q << c) + digit;
-        u = static_cast<WordWide>(r);
+        a1 += c;
+        if (r) {
+            r->part[j] = digit;
+            r->size[j] = c;
+        }
+        q = q * scale + digit;
+        u = static_cast<WordWide>(rest);
     }
-    // rest = u * B + a0 - q^2, and root = h * B + q.
-    RootWords held = shifted(u, b);
-    held.w[0] |= field(m, 0, b < 64 ? b : 64);
-    if (b > 64) held.w[1] |= field(m, 64, b - 64);
-    RootWords e = minus(held, squared(q), 0);
-    RootWords s = plus(shifted(h, b), shifted(q, 0), 0);
-    if (e.w[3] >> 63) {
-        // (s - 1)^2 = s^2 - 2s + 1: the rest gains 2s - 1.
-        e = minus(plus(e, plus(s, s, 0), 0), RootWords{{1, 0, 0, 0}}, 0);
-        s = minus(s, RootWords{{1, 0, 0, 0}}, 0);
-    }
-    root = s;
-    rest = e;
+    if (r) r->parts = parts;
+    return q;
 }
 
-// floor(X * 10^scale), X the cells from `first` on, on the words: eight
-// cells at a time in groups that end where the kept cells end (the first
-// may start before `first`, on cells that are zeros, while it starts
-// within the cells), two groups a step.
-bool readCells(const DecimalNumber& n, int first, int scale, LongNumber& m) {
-    const int digits = CellCount - first;
-    if (digits + scale > LongRootDigits) return false;
-    m = LongNumber{};
-    const int kept = digits + (scale < 0 ? scale : 0);
-    if (kept <= 0) return true;
-    const int end = first + kept;
-    const int groups = (kept + 7) / 8;
-    int start = end - groups * 8;
-    std::uint64_t head = 0;
-    if (start < 0) {
-        for (int i = first; i < start + 8; ++i) head = head * 10 + n.digits[i];
-    } else {
-        head = eightCells(n.digits + start);
+// The root and rest of the `count` digits at d, up to 75 (the root below
+// 2^125). Up to 36 digits (below 2^120) a double's root, within a few
+// hundred units, its residual over twice the root within one, and the
+// squares settle it. Beyond, the step below (see rootOfDigits) on the root
+// of the top digits, with every term wrapping on 128 bits: the rest, at most
+// twice the root in size, is exact there.
+void wideRootOf(const std::uint8_t* d, int count, WordWide& root, WordWide& rest) {
+    if (count <= 36) {
+        const WordWide v = wideOf(d, count);
+        std::uint64_t s =
+            static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(toDouble(v))));
+        if (s > 0) {
+            const double e = signedToDouble(static_cast<__int128>(v - WordWide{s} * s));
+            s = static_cast<std::uint64_t>(
+                static_cast<std::int64_t>(s) +
+                static_cast<std::int64_t>(e / (2.0 * static_cast<double>(s))));
+        }
+        while (WordWide{s} * s > v) --s;
+        while (WordWide{s + 1} * (s + 1) <= v) ++s;
+        root = s;
+        rest = v - WordWide{s} * s;
+        return;
     }
-    start += 8;
-    if (groups % 2 == 0) {
-        head = head * Eight + eightCells(n.digits + start);
-        start += 8;
+    const int k = (count - 1) / 4;
+    const int top = count - 2 * k;
+    WordWide h, t, u;
+    wideRootOf(d, top, h, t);
+    const WordWide q = quotientByTwice(d + top, k, h, t, u, nullptr);
+    const WordWide b = powerOfTen(k);
+    WordWide s = h * b + q;
+    __int128 e = static_cast<__int128>(u * b + wideOf(d + top + k, k) - q * q);
+    if (e < 0) {
+        e += static_cast<__int128>(2 * s - 1);
+        --s;
     }
-    m.w[0] = head;
-    for (; start < end; start += 16) {
-        const std::uint64_t chunk =
-            static_cast<std::uint64_t>(eightCells(n.digits + start)) * Eight +
-            eightCells(n.digits + start + 8);
-        multiplyAdd(m, wordsFor(start + 16 - first), Sixteen, chunk);
+    root = s;
+    rest = static_cast<WordWide>(e);
+}
+
+// The root of the `count` digits at d (d[0] not zero, zeros after them).
+void rootOfDigits(const std::uint8_t* d, int count, LongRoot& r) {
+    r = LongRoot{};
+    WordWide h, t;
+    if (count <= WordRootDigits) {
+        wideRootOf(d, count, h, t);
+        r.high = h;
+        r.twice = t == 2 * h;
+        return;
     }
-    for (int s = scale, total = kept; s > 0; s -= 19) {
-        const int step = s < 19 ? s : 19;
-        total += step;
-        multiplyAdd(m, wordsFor(total), PowerOfTen[step], 0);
+    // T >= 10^(D - 2k - 1) >= B^2 for k <= (D - 1) / 4: its root h is then
+    // at least B, x = h * B lies below sqrt(m) by less than B, and the
+    // step's excess (sqrt(m) - x)^2 / 2x is below 1, so that the step x +
+    // floor((m - x^2) / 2x) = h * B + q is the root or one above it. T has
+    // at most 68 digits, h at most 34, t <= 2h, q at most B.
+    const int k = (count - 1) / 4;
+    const int top = count - 2 * k;
+    wideRootOf(d, top, h, t);
+    WordWide u;
+    const WordWide q = quotientByTwice(d + top, k, h, t, u, &r);
+    const WordWide first = q >= powerOfTen(k) ? 1 : 0;
+    // The rest u * B + a0 - q^2; where it is negative, the root one down
+    // (q is then at least 1, so that the unit comes off q's parts alone) and
+    // the rest 2 root - 1 more: twice the new root where it was -1.
+    const WordWide b = powerOfTen(k);
+    const RootWords held = plus(product(u, b), wideOf(d + top + k, k));
+    const RootWords square = product(q, q);
+    bool negative;
+    const RootWords rest = minus(held, square, negative);
+    r.high = h + first;
+    if (negative) {
+        const RootWords one = {{1, 0, 0, 0}};
+        bool below;
+        r.twice = equal(minus(square, held, below), one);
+        int j = r.parts - 1;
+        for (; j >= 0 && r.part[j] == 0; --j) r.part[j] = PowerOfTen[r.size[j]] - 1;
+        if (j >= 0) {
+            --r.part[j];
+        } else {
+            --r.high;
+        }
+        return;
     }
-    return true;
+    // Twice the root: 2 (h * B + q).
+    const RootWords root = plus(product(h, b), q);
+    RootWords doubled;
+    for (int i = 3; i > 0; --i) doubled.w[i] = (root.w[i] << 1) | (root.w[i - 1] >> 63);
+    doubled.w[0] = root.w[0] << 1;
+    r.twice = equal(rest, doubled);
 }
 
 // v = q * 10^19 + r for v = high * 2^64 + low, high below 10^19: q from
-// the reciprocal of 10^19 (whose top bit is set) and set right by at most
-// two corrections (Moller and Granlund's division by an invariant word).
+// the reciprocal of 10^19 (whose top bit is set), set right by at most two
+// corrections (Moller and Granlund's division by an invariant word).
 constexpr std::uint64_t NineteenReciprocal =
     static_cast<std::uint64_t>(~WordWide{0} / Nineteen - (WordWide{1} << 64));
 
@@ -265,14 +313,6 @@ std::uint64_t divideStep(std::uint64_t high, std::uint64_t low, std::uint64_t& r
     return q;
 }
 
-// v = v / 10^19 on its lower `words` words (those above are zeros), the
-// remainder returned.
-std::uint64_t divideByNineteen(RootWords& v, int words) {
-    std::uint64_t r = 0;
-    for (int i = words - 1; i >= 0; --i) v.w[i] = divideStep(r, v.w[i], r);
-    return r;
-}
-
 // The eight digits of v < 10^8, the highest first: the halves, their
 // hundreds and their tens, each lane of the word at once, the divisions
 // multiplications by a reciprocal exact over the lane's range. (The same
@@ -287,73 +327,83 @@ void writeEight(std::uint32_t v, std::uint8_t* out) {
     std::memcpy(out, &digits, sizeof digits);
 }
 
-// The nineteen digits of v < 10^19 at out: the last sixteen, then the first
-// three on a write of eight whose five leading zeros land before out.
-void writeNineteen(std::uint64_t v, std::uint8_t* out) {
-    const std::uint64_t high = v / Sixteen, low = v - high * Sixteen;
-    writeEight(static_cast<std::uint32_t>(low % Eight), out + 11);
-    writeEight(static_cast<std::uint32_t>(low / Eight), out + 3);
-    writeEight(static_cast<std::uint32_t>(high), out - 5);
+// The digits of v < 10^16 that end before `end`, on two writes of eight
+// whose leading zeros land before them (the writes go from the lowest up).
+void writeSixteen(std::uint64_t v, std::uint8_t* end) {
+    writeEight(static_cast<std::uint32_t>(v % Eight), end - 8);
+    writeEight(static_cast<std::uint32_t>(v / Eight), end - 16);
 }
 
 }  // namespace
 
-bool longRoot(const DecimalNumber& n, int first, int scale, RootWords& root, RootWords& rest) {
-    LongNumber m;
-    if (!readCells(n, first, scale, m)) return false;
-    rootOf(m, root, rest);
+bool longRoot(const DecimalNumber& n, int first, int scale, LongRoot& r) {
+    const int digits = CellCount - first;
+    if (digits + scale > LongRootDigits) return false;
+    const int kept = digits + (scale < 0 ? scale : 0);
+    if (kept <= 0) {
+        r = LongRoot{};
+        return true;
+    }
+    Digits m;
+    std::memcpy(m.digit, n.digits + first, static_cast<std::size_t>(kept));
+    rootOfDigits(m.digit, kept + (scale > 0 ? scale : 0), r);
     return true;
 }
 
-bool longRoot(const Limbs& m, RootWords& root, RootWords& rest) {
+bool longRoot(const Limbs& m, LongRoot& r) {
     if (m.digitCount() > LongRootDigits) return false;
-    // Two limbs a step, from the top.
-    LongNumber w;
-    int i = m.size - 1, digits = 0;
-    if (m.size % 2) {
-        w.w[0] = m.limb[i--];
-        digits = LimbDigits;
+    if (m.isZero()) {
+        r = LongRoot{};
+        return true;
     }
-    for (; i > 0; i -= 2) {
-        digits += 2 * LimbDigits;
-        multiplyAdd(w, wordsFor(digits), Eighteen,
-                    static_cast<std::uint64_t>(m.limb[i]) * LimbBase + m.limb[i - 1]);
+    // Nine digits a limb from the top, the top limb's leading zeros then
+    // passed over (the reads before the first digit mask what they see).
+    Digits d;
+    std::uint8_t* at = d.digit;
+    for (int i = m.size - 1; i >= 0; --i, at += LimbDigits) {
+        at[0] = static_cast<std::uint8_t>(m.limb[i] / Eight);
+        writeEight(m.limb[i] % Eight, at + 1);
     }
-    rootOf(w, root, rest);
-    return true;
-}
-
-bool isTwiceOf(const RootWords& rest, const RootWords& root) {
-    const RootWords twice = plus(root, root, 0);
-    for (int i = 0; i < 4; ++i)
-        if (twice.w[i] != rest.w[i]) return false;
-    return true;
-}
-
-bool longToCells(const RootWords& v, std::uint64_t add, bool dropLast, int decimals,
-                 DecimalNumber& out) {
-    // u = ((q * 10^19 + r2) * 10^19 + r1) * 10^19 + r0 for u below 2^225: q
-    // is below 2^36, its sixteen digits and the three nineteens make 73,
-    // written from the lowest up into digit[8] on.
-    RootWords u = plus(v, RootWords{{add, 0, 0, 0}}, 0);
-    const std::uint64_t r0 = divideByNineteen(u, 4);
-    const std::uint64_t r1 = divideByNineteen(u, 3);
-    const std::uint64_t r2 = divideByNineteen(u, 2);
-    std::uint8_t digit[88];
-    std::uint8_t* const at = digit + 8;
-    writeNineteen(r0, at + 54);
-    writeNineteen(r1, at + 35);
-    writeNineteen(r2, at + 16);
-    writeEight(static_cast<std::uint32_t>(u.w[0] % Eight), at + 8);
-    writeEight(static_cast<std::uint32_t>(u.w[0] / Eight), at);
-    const int length = dropLast ? 72 : 73;
     int lead = 0;
-    for (std::uint64_t w; lead + 8 <= length; lead += 8) {
-        std::memcpy(&w, at + lead, sizeof w);
-        if (w) break;
+    while (d.digit[lead] == 0) ++lead;
+    rootOfDigits(d.digit + lead, m.size * LimbDigits - lead, r);
+    return true;
+}
+
+bool longRootToCells(const LongRoot& r, bool rounded, int decimals, DecimalNumber& out) {
+    LongRoot v = r;
+    if (rounded) {
+        // + 5 at the last digit, carried up through the parts.
+        std::uint64_t carry = 5;
+        for (int j = v.parts - 1; j >= 0 && carry; --j) {
+            v.part[j] += carry;
+            carry = v.part[j] >= PowerOfTen[v.size[j]];
+            if (carry) v.part[j] -= PowerOfTen[v.size[j]];
+        }
+        v.high += carry;
     }
-    while (lead < length && at[lead] == 0) ++lead;
-    const int count = length - lead;
+    // The root's digits end at digit[End]; written from the lowest up, each
+    // write's leading zeros landing on the digits still to come.
+    constexpr int End = 140;
+    std::uint8_t digit[End + 8] = {};
+    std::uint8_t* end = digit + End + 1;
+    for (int j = v.parts - 1; j >= 0; --j) {
+        writeSixteen(v.part[j], end);
+        end -= v.size[j];
+    }
+    // high = a * 10^19 + b: a below 10^16 as high is below 2^116.
+    std::uint64_t b;
+    const std::uint64_t a =
+        divideStep(static_cast<std::uint64_t>(v.high >> 64), static_cast<std::uint64_t>(v.high), b);
+    writeSixteen(b % Sixteen, end);
+    writeEight(static_cast<std::uint32_t>(b / Sixteen), end - 24);
+    end -= 19;
+    writeSixteen(a, end);
+    // The digits: those of high, then the parts'.
+    int count = digitsOf(v.high);
+    for (int j = 0; j < v.parts; ++j) count += v.size[j];
+    if (rounded && count > 0) --count;
+    const int last = rounded ? End - 1 : End;
     if (count > CellCount) return false;
     out = DecimalNumber{};
     if (count == 0) {
@@ -361,8 +411,8 @@ bool longToCells(const RootWords& v, std::uint64_t add, bool dropLast, int decim
         return true;
     }
     int zeros = 0;
-    while (zeros < decimals && at[length - 1 - zeros] == 0) ++zeros;
-    std::memcpy(out.digits + CellCount - (count - zeros), at + lead, count - zeros);
+    while (zeros < decimals && digit[last - zeros] == 0) ++zeros;
+    std::memcpy(out.digits, digit + last - zeros - LastCell, CellCount);
     out.decimals = decimals - zeros;
     out.digitCount = (count > decimals ? count : decimals) - zeros;
     return true;

@@ -1,6 +1,9 @@
 // The long root by hand: the cells one at a time into limbs, the root by
-// the literal copy's digit-by-digit integer root, and the root's digits by
-// repeated division by ten. It shares nothing with number/'s long root.
+// the literal copy's digit-by-digit integer root, its digits by repeated
+// division by ten, and the rounding on those digits one at a time. It
+// shares nothing with number/'s long root.
+#include <string>
+
 #include "integer_root.h"
 #include "long_root.h"
 
@@ -8,47 +11,49 @@ namespace quillet::detail {
 
 namespace {
 
-// v on the four words, from its limbs.
-RootWords wordsOf(const Limbs& v) {
-    RootWords w;
-    for (int i = v.size - 1; i >= 0; --i) {
-        unsigned __int128 carry = v.limb[i];
-        for (int j = 0; j < 4; ++j) {
-            const unsigned __int128 t = static_cast<unsigned __int128>(w.w[j]) * LimbBase + carry;
-            w.w[j] = static_cast<std::uint64_t>(t);
-            carry = t >> 64;
+// The digits of v, the highest first ("" for zero).
+std::string digitsOf(Limbs v) {
+    std::string s;
+    while (!v.isZero()) {
+        std::uint64_t r = 0;
+        for (int i = v.size - 1; i >= 0; --i) {
+            const std::uint64_t t = r * LimbBase + v.limb[i];
+            v.limb[i] = static_cast<std::uint32_t>(t / 10);
+            r = t % 10;
         }
+        v.trim();
+        s.insert(s.begin(), static_cast<char>('0' + r));
     }
-    return w;
-}
-
-// v / 10 on the four words, the remainder returned.
-unsigned tenth(RootWords& v) {
-    unsigned __int128 r = 0;
-    for (int j = 3; j >= 0; --j) {
-        const unsigned __int128 t = (r << 64) | v.w[j];
-        v.w[j] = static_cast<std::uint64_t>(t / 10);
-        r = t % 10;
-    }
-    return static_cast<unsigned>(r);
-}
-
-bool isZero(const RootWords& v) {
-    return !(v.w[0] | v.w[1] | v.w[2] | v.w[3]);
+    return s;
 }
 
 }  // namespace
 
-bool longRoot(const Limbs& m, RootWords& root, RootWords& rest) {
+bool longRoot(const Limbs& m, LongRoot& r) {
     if (m.digitCount() > LongRootDigits) return false;
-    Limbs r, t;
-    floorRoot(m, r, t);
-    root = wordsOf(r);
-    rest = wordsOf(t);
+    Limbs root, rest;
+    floorRoot(m, root, rest);
+    r = LongRoot{};
+    Limbs twice = root;
+    twice.multiplyAdd(2, 0);
+    r.twice = twice.size == rest.size;
+    for (int i = 0; r.twice && i < rest.size; ++i) r.twice = twice.limb[i] == rest.limb[i];
+    // The lowest digits in parts of fourteen, as many as leave at most 38
+    // above them.
+    const std::string s = digitsOf(root);
+    const int length = static_cast<int>(s.size());
+    r.parts = length > 38 ? (length - 38 + 13) / 14 : 0;
+    const int high = length - 14 * r.parts;
+    for (int i = 0; i < high; ++i) r.high = r.high * 10 + static_cast<unsigned>(s[i] - '0');
+    for (int j = 0; j < r.parts; ++j) {
+        r.size[j] = 14;
+        for (int i = 0; i < 14; ++i)
+            r.part[j] = r.part[j] * 10 + static_cast<unsigned>(s[high + 14 * j + i] - '0');
+    }
     return true;
 }
 
-bool longRoot(const DecimalNumber& n, int first, int scale, RootWords& root, RootWords& rest) {
+bool longRoot(const DecimalNumber& n, int first, int scale, LongRoot& r) {
     if (CellCount - first + scale > LongRootDigits) return false;
     Limbs m;
     m.size = 0;
@@ -61,51 +66,45 @@ bool longRoot(const DecimalNumber& n, int first, int scale, RootWords& root, Roo
             m.multiplyAdd(10, n.digits[i]);
         }
     }
-    for (int s = 0; s < scale; ++s) m.multiplyAdd(10, 0);
-    return longRoot(m, root, rest);
+    for (int s = 0; s < scale && m.size; ++s) m.multiplyAdd(10, 0);
+    return longRoot(m, r);
 }
 
-bool isTwiceOf(const RootWords& rest, const RootWords& root) {
-    RootWords twice = root;
-    unsigned carry = 0;
-    for (int j = 0; j < 4; ++j) {
-        const std::uint64_t w = root.w[j];
-        twice.w[j] = (w << 1) | carry;
-        carry = static_cast<unsigned>(w >> 63);
+bool longRootToCells(const LongRoot& r, bool rounded, int decimals, DecimalNumber& out) {
+    std::string s;
+    for (WordWide v = r.high; v != 0; v /= 10) s.insert(s.begin(), static_cast<char>('0' + v % 10));
+    for (int j = 0; j < r.parts; ++j) {
+        std::string p;
+        std::uint64_t v = r.part[j];
+        for (int i = 0; i < r.size[j]; ++i, v /= 10)
+            p.insert(p.begin(), static_cast<char>('0' + v % 10));
+        s += p;
     }
-    for (int j = 0; j < 4; ++j)
-        if (twice.w[j] != rest.w[j]) return false;
-    return true;
-}
-
-bool longToCells(const RootWords& v, std::uint64_t add, bool dropLast, int decimals,
-                 DecimalNumber& out) {
-    RootWords u = v;
-    for (std::uint64_t a = 0; a < add; ++a)
-        for (int j = 0; j < 4 && ++u.w[j] == 0; ++j) {
+    if (rounded) {
+        // + 5 at the last digit, then that digit dropped.
+        int carry = 5;
+        for (int i = static_cast<int>(s.size()) - 1; i >= 0 && carry; --i) {
+            const int d = s[i] - '0' + carry;
+            s[i] = static_cast<char>('0' + d % 10);
+            carry = d / 10;
         }
-    if (dropLast) tenth(u);
-    int zeros = 0;
-    RootWords probe = u;
-    while (!isZero(probe) && zeros < decimals) {
-        RootWords next = probe;
-        if (tenth(next) != 0) break;
-        probe = next;
-        ++zeros;
+        if (carry) s.insert(s.begin(), '1');
+        if (!s.empty()) s.pop_back();
     }
-    std::uint8_t digit[80] = {};
-    int count = 0;
-    for (RootWords w = probe; !isZero(w); ++count)
-        digit[count] = static_cast<std::uint8_t>(tenth(w));
-    if (count + zeros > CellCount) return false;
+    while (!s.empty() && s[0] == '0') s.erase(s.begin());
+    const int count = static_cast<int>(s.size());
+    if (count > CellCount) return false;
     out = DecimalNumber{};
     if (count == 0) {
         out.digitCount = 0;
         return true;
     }
-    for (int i = 0; i < count; ++i) out.digits[LastCell - i] = digit[i];
+    int zeros = 0;
+    while (zeros < decimals && s[count - 1 - zeros] == '0') ++zeros;
+    for (int i = 0; i < count - zeros; ++i)
+        out.digits[LastCell - i] = static_cast<std::uint8_t>(s[count - zeros - 1 - i] - '0');
     out.decimals = decimals - zeros;
-    out.digitCount = (count + zeros > decimals ? count + zeros : decimals) - zeros;
+    out.digitCount = (count > decimals ? count : decimals) - zeros;
     return true;
 }
 
