@@ -341,7 +341,9 @@ bool longRoot(const DecimalNumber& n, int first, int scale, LongRoot& r) {
     if (digits + scale > LongRootDigits) return false;
     const int kept = digits + (scale < 0 ? scale : 0);
     if (kept <= 0) {
+        // m = 0: root and rest 0, the rest twice the root.
         r = LongRoot{};
+        r.twice = true;
         return true;
     }
     Digits m;
@@ -354,6 +356,7 @@ bool longRoot(const Limbs& m, LongRoot& r) {
     if (m.digitCount() > LongRootDigits) return false;
     if (m.isZero()) {
         r = LongRoot{};
+        r.twice = true;
         return true;
     }
     // Nine digits a limb from the top, the top limb's leading zeros then
@@ -391,14 +394,15 @@ bool longRootToCells(const LongRoot& r, bool rounded, int decimals, DecimalNumbe
         writeSixteen(v.part[j], end);
         end -= v.size[j];
     }
-    // high = a * 10^19 + b: a below 10^16 as high is below 2^116.
+    // high = a * 10^19 + b, each below 10^19 as high is below 2^127.
     std::uint64_t b;
     const std::uint64_t a =
         divideStep(static_cast<std::uint64_t>(v.high >> 64), static_cast<std::uint64_t>(v.high), b);
     writeSixteen(b % Sixteen, end);
     writeEight(static_cast<std::uint32_t>(b / Sixteen), end - 24);
     end -= 19;
-    writeSixteen(a, end);
+    writeSixteen(a % Sixteen, end);
+    writeEight(static_cast<std::uint32_t>(a / Sixteen), end - 24);
     // The digits: those of high, then the parts'.
     int count = digitsOf(v.high);
     for (int j = 0; j < v.parts; ++j) count += v.size[j];
