@@ -212,7 +212,8 @@ void wideRootOf(const std::uint8_t* d, int count, WordWide& root, WordWide& rest
         const WordWide v = wideOf(d, count);
         std::uint64_t s =
             static_cast<std::uint64_t>(static_cast<std::int64_t>(std::sqrt(toDouble(v))));
-        if (s > 0) {
+        // Below 10^30 (2^100) the double's root is within a unit already.
+        if (count > 30 && s > 0) {
             const double e = signedToDouble(static_cast<__int128>(v - WordWide{s} * s));
             s = static_cast<std::uint64_t>(
                 static_cast<std::int64_t>(s) +
@@ -409,13 +410,17 @@ bool longRootToCells(const LongRoot& r, bool rounded, int decimals, DecimalNumbe
     if (rounded && count > 0) --count;
     const int last = rounded ? End - 1 : End;
     if (count > CellCount) return false;
-    out = DecimalNumber{};
     if (count == 0) {
+        out = DecimalNumber{};
         out.digitCount = 0;
         return true;
     }
     int zeros = 0;
     while (zeros < decimals && digit[last - zeros] == 0) ++zeros;
+    // Every field set on its own (every cell from the digits, the zeros
+    // before them included): a whole new value built first and copied would
+    // wait on its own narrow writes.
+    out.sign = '+';
     std::memcpy(out.digits, digit + last - zeros - LastCell, CellCount);
     out.decimals = decimals - zeros;
     out.digitCount = (count > decimals ? count : decimals) - zeros;
