@@ -201,6 +201,29 @@ WordWide quotientByTwice(const std::uint8_t* a1, int k, WordWide h, WordWide t, 
     return q;
 }
 
+// The same where 2h and q fit a word (h below 2^63, k below 20): one
+// division of t * 10^k + a1 (below 2^128 as t <= 2h) by 2h, a single
+// instruction where there is one.
+WordWide shortQuotient(const std::uint8_t* a1, int k, WordWide h, WordWide t, WordWide& u) {
+    const std::uint64_t v = static_cast<std::uint64_t>(h) << 1;
+    const WordWide dividend = t * PowerOfTen[k] + wideOf(a1, k);
+#if defined(__x86_64__)
+    // The quotient is at most 10^k + 1, below 2^64: divq cannot overflow.
+    std::uint64_t q, r;
+    asm("divq %4"
+        : "=a"(q), "=d"(r)
+        : "a"(static_cast<std::uint64_t>(dividend)),
+          "d"(static_cast<std::uint64_t>(dividend >> 64)), "rm"(v)
+        : "cc");
+    u = r;
+    return q;
+#else
+    const WordWide q = dividend / v;
+    u = dividend - q * v;
+    return q;
+#endif
+}
+
 // The root and rest of the `count` digits at d, up to 75 (the root below
 // 2^125). Up to 36 digits (below 2^120) a double's root, within a few
 // hundred units, its residual over twice the root within one, and the
@@ -229,8 +252,9 @@ void wideRootOf(const std::uint8_t* d, int count, WordWide& root, WordWide& rest
     const int top = count - 2 * k;
     WordWide h, t, u;
     wideRootOf(d, top, h, t);
-    const WordWide q = quotientByTwice(d + top, k, h, t, u, nullptr);
     const WordWide b = powerOfTen(k);
+    const WordWide q = (h >> 63) == 0 && k < 20 ? shortQuotient(d + top, k, h, t, u)
+                                                : quotientByTwice(d + top, k, h, t, u, nullptr);
     WordWide s = h * b + q;
     __int128 e = static_cast<__int128>(u * b + wideOf(d + top + k, k) - q * q);
     if (e < 0) {
