@@ -359,6 +359,19 @@ void writeSixteen(std::uint64_t v, std::uint8_t* end) {
     writeEight(static_cast<std::uint32_t>(v / Eight), end - 16);
 }
 
+// The `count` digits (up to 19) of v that end before `end`, on as few
+// writes of eight as they take.
+void writeDigits(std::uint64_t v, int count, std::uint8_t* end) {
+    if (count <= 8) {
+        writeEight(static_cast<std::uint32_t>(v), end - 8);
+    } else if (count <= 16) {
+        writeSixteen(v, end);
+    } else {
+        writeSixteen(v % Sixteen, end);
+        writeEight(static_cast<std::uint32_t>(v / Sixteen), end - 24);
+    }
+}
+
 }  // namespace
 
 bool longRoot(const DecimalNumber& n, int first, int scale, LongRoot& r) {
@@ -416,20 +429,23 @@ bool longRootToCells(const LongRoot& r, bool rounded, int decimals, DecimalNumbe
     std::uint8_t digit[End + 8] = {};
     std::uint8_t* end = digit + End + 1;
     for (int j = v.parts - 1; j >= 0; --j) {
-        writeSixteen(v.part[j], end);
+        writeDigits(v.part[j], v.size[j], end);
         end -= v.size[j];
     }
-    // high = a * 10^19 + b, each below 10^19 as high is below 2^127.
-    std::uint64_t b;
-    const std::uint64_t a =
-        divideStep(static_cast<std::uint64_t>(v.high >> 64), static_cast<std::uint64_t>(v.high), b);
-    writeSixteen(b % Sixteen, end);
-    writeEight(static_cast<std::uint32_t>(b / Sixteen), end - 24);
-    end -= 19;
-    writeSixteen(a % Sixteen, end);
-    writeEight(static_cast<std::uint32_t>(a / Sixteen), end - 24);
+    // high, of up to 38 digits: on its own up to 19, else split as a *
+    // 10^19 + b, each below 10^19 as high is below 2^127.
+    const int highDigits = digitsOf(v.high);
+    if (highDigits <= 19) {
+        writeDigits(static_cast<std::uint64_t>(v.high), highDigits, end);
+    } else {
+        std::uint64_t b;
+        const std::uint64_t a = divideStep(static_cast<std::uint64_t>(v.high >> 64),
+                                           static_cast<std::uint64_t>(v.high), b);
+        writeDigits(b, 19, end);
+        writeDigits(a, highDigits - 19, end - 19);
+    }
     // The digits: those of high, then the parts'.
-    int count = digitsOf(v.high);
+    int count = highDigits;
     for (int j = 0; j < v.parts; ++j) count += v.size[j];
     if (rounded && count > 0) --count;
     const int last = rounded ? End - 1 : End;
