@@ -288,12 +288,14 @@ void rootOfDigits(const std::uint8_t* d, int count, LongRoot& r) {
     const WordWide first = q >= powerOfTen(k) ? 1 : 0;
     // The rest u * B + a0 - q^2; where it is negative, the root one down
     // (q is then at least 1, so that the unit comes off q's parts alone) and
-    // the rest 2 root - 1 more: twice the new root where it was -1.
+    // the rest 2 root - 1 more: twice the new root where it was -1. A rest
+    // twice the root, m = (root + 1)^2 - 1, comes only that way: the step
+    // from x <= root lands on root + 1 there, as (root + 1 - x)^2 >= 1.
     const WordWide b = powerOfTen(k);
     const RootWords held = plus(product(u, b), wideOf(d + top + k, k));
     const RootWords square = product(q, q);
     bool negative;
-    const RootWords rest = minus(held, square, negative);
+    minus(held, square, negative);
     r.high = h + first;
     if (negative) {
         const RootWords one = {{1, 0, 0, 0}};
@@ -306,14 +308,7 @@ void rootOfDigits(const std::uint8_t* d, int count, LongRoot& r) {
         } else {
             --r.high;
         }
-        return;
     }
-    // Twice the root: 2 (h * B + q).
-    const RootWords root = plus(product(h, b), q);
-    RootWords doubled;
-    for (int i = 3; i > 0; --i) doubled.w[i] = (root.w[i] << 1) | (root.w[i - 1] >> 63);
-    doubled.w[0] = root.w[0] << 1;
-    r.twice = equal(rest, doubled);
 }
 
 // v = q * 10^19 + r for v = high * 2^64 + low, high below 10^19: q from
