@@ -279,8 +279,10 @@ void rootOfDigits(const std::uint8_t* d, int count, LongRoot& r) {
     // at least B, x = h * B lies below sqrt(m) by less than B, and the
     // step's excess (sqrt(m) - x)^2 / 2x is below 1, so that the step x +
     // floor((m - x^2) / 2x) = h * B + q is the root or one above it. T has
-    // at most 68 digits, h at most 34, t <= 2h, q at most B.
-    const int k = (count - 1) / 4;
+    // at most 68 digits, h at most 34, t <= 2h, q at most B. A smaller k
+    // is as sound: up to 88 digits k is kept to one part of q, as the top
+    // of at most 60 digits still takes two steps of its own.
+    const int k = count <= 88 && count > 4 * PartDigits ? PartDigits : (count - 1) / 4;
     const int top = count - 2 * k;
     wideRootOf(d, top, h, t);
     WordWide u;

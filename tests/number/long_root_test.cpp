@@ -146,7 +146,7 @@ TEST(LongRoot, GivesGmpsRootOfScaledCells) {
 // twice the root), for seeded k of every length the long root's roots
 // have, for k near powers of ten, and for k = h * 10^j + 10^j - 1, h * 10^j
 // and h * 10^j + 1, where the step's quotient sits at its ends (0, 10^j - 1
-// and 10^j itself for the root's neighbours).
+// and 10^j itself for the root's neighbours), for every j a split takes.
 TEST(LongRoot, SettlesTheLastUnitAroundSquares) {
     std::mt19937_64 rng(2713);
     mpz_t k, n, p;
@@ -173,10 +173,11 @@ TEST(LongRoot, SettlesTheLastUnitAroundSquares) {
             if (delta > 0) mpz_add_ui(k, k, 1);
             around();
         }
-        // The split of a square of 2 * digits digits: j = (2 * digits - 1) / 4.
-        for (int length : {2 * digits - 1, 2 * digits}) {
-            const int j = (length - 1) / 4;
-            if (j == 0) continue;
+        // The splits of a square of 2 * digits digits: j = (2 * digits - 1) / 4,
+        // and the 14 that lengths up to 88 take.
+        for (int length : {2 * digits - 1, 2 * digits, -(2 * digits)}) {
+            const int j = length > 0 ? (length - 1) / 4 : 14;
+            if (j == 0 || j >= digits) continue;
             for (int i = 0; i < 8; ++i) {
                 mpz_set_str(k, seededDigits(rng, digits - j).c_str(), 10);
                 mpz_ui_pow_ui(p, 10, static_cast<unsigned long>(j));
