@@ -8,6 +8,7 @@
 #include "held_squares.h"
 #include "integer_root.h"
 #include "limbs.h"
+#include "long_root.h"
 #include "settings.h"
 #include "whole_power.h"
 #include "wide_float.h"
@@ -142,6 +143,11 @@ bool settledRoot(const DecimalNumber& x, int n, int decimals, int steps, Decimal
         if (wordRest == 2 * wordRoot) return false;
         detail::wordToCells(wordRoot, false, d, g);
         return true;
+    }
+    detail::LongRoot longRoot;
+    if (detail::longRoot(x, detail::firstCellInUse(x), 2 * d - 2 * n - x.decimals, longRoot)) {
+        if (longRoot.twice) return false;
+        if (detail::longRootToCells(longRoot, false, d, g)) return true;
     }
     detail::Limbs m = detail::cellsToLimbs(x);
     detail::scaleByPowerOfTen(m, 2 * d - 2 * n - x.decimals);

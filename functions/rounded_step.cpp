@@ -8,6 +8,7 @@
 
 #include "integer_root.h"
 #include "limbs.h"
+#include "long_root.h"
 #include "whole_power.h"
 #include "wide_float.h"
 #include "wide_functions.h"
@@ -341,6 +342,8 @@ bool roundedRoot(const detail::Limbs& m, int k, DecimalNumber& out) {
         detail::wordToCells(wordRoot + 5, true, k, out);
         return true;
     }
+    detail::LongRoot longRoot;
+    if (detail::longRoot(m, longRoot)) return detail::longRootToCells(longRoot, true, k, out);
     detail::LimbValue w;
     detail::Limbs rest;
     detail::floorRoot(m, w.mag, rest);
@@ -379,6 +382,9 @@ bool roundedSquareRoot(const DecimalNumber& a, int decimals, DecimalNumber& out)
         detail::wordToCells(root + 5, true, k, out);
         return true;
     }
+    detail::LongRoot longRoot;
+    if (detail::longRoot(a, first, 2 * (k + 1) - a.decimals, longRoot))
+        return detail::longRootToCells(longRoot, true, k, out);
     detail::Limbs m = detail::cellsToLimbs(a);
     detail::scaleByPowerOfTen(m, 2 * (k + 1) - a.decimals);
     return roundedRoot(m, k, out);
