@@ -2,6 +2,7 @@
 // at the caller's decimals.
 #include <cmath>
 
+#include "binary_power.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
@@ -339,6 +340,12 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
     const int limbs = (CellCount + keep + 18) / 9 + 2;
     DecimalNumber quick;
+    if (exponent.top() <= 2 &&
+        binary::heldPower(
+            x,
+            static_cast<std::uint64_t>(exponent.limbAt(1)) * WideFloat::Base + exponent.limbAt(0),
+            invert, keep, size, limbs, quick))
+        return quick;
     if (narrowPower(base, exponent, invert, keep, size, limbs, quick)) return quick;
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);

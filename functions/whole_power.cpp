@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "binary_power.h"
 #include "limbs.h"
 #include "wide_functions.h"
 
@@ -296,6 +297,7 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
     const double size = invert ? -digits : digits;
     // Well inside the sizes the tries take as OVERFLOW or zero at once.
     if (!(size < CellCount + 2) || !(size > -60)) return false;
+    if (binary::shownPower(a, e, invert, decimals, size, out)) return true;
     const int bits = wide::bitsOf(e);
     // The digits from the value's first to the rounding place (at most the
     // cells' and one), and those the error's growth and a margin take.
