@@ -12,7 +12,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 
+#include "limbs.h"
 #include "whole_power.h"
 #include "wide_float.h"
 
@@ -234,6 +237,19 @@ bool cutScaled(const Float<W>& a0, std::int64_t t, int chunks, ScaledPower& out)
     return true;
 }
 
+// A bound on the relative error of x^n by power() for n of `bits` bits,
+// x off by less than s of itself, each product's cut less than u (both
+// below 2^-60), while it stays below 1e-3 (above that it bounds nothing).
+// With E the error so far, a square is off by less than
+// (1 + E)^2 (1 + u) - 1 <= 2.001 E + 1.003 u, a product by x after it by
+// less than (1 + 1e-6) E + s + 1.01 u more: each of the bits - 1 steps
+// takes E to at most a E + c (a = 2.0011, c = s + 2.02 u) from E = s, so
+// that E <= a^(bits - 1) (s + c / (a - 1)) <= 2^(bits - 1) 1.04 (2 s + 2.02 u),
+// as a^63 < 1.04 2^63.
+double errorOfPower(int bits, double s, double u) {
+    return std::ldexp(1.04 * (2 * s + 2.1 * u), bits - 1);
+}
+
 template <int W>
 bool scaledOn(const std::uint64_t* m, int used, int d, std::uint64_t n, bool invert, int k,
               int chunks, ScaledPower& out) {
@@ -268,7 +284,7 @@ bool scaledOn(const std::uint64_t* m, int used, int d, std::uint64_t n, bool inv
     }
     Float<W> p;
     power(x, n, p);
-    const double e = wide::powerError(wide::bitsOf(n), start, false, u);
+    const double e = errorOfPower(wide::bitsOf(n), start, u);
     if (!(e < 1e-3)) return false;
     if (!cutScaled(p, t, chunks, out)) return false;
     // The product by the power of ten: its own cut and the table's.
@@ -329,11 +345,33 @@ bool scaledPower(const DecimalNumber& x, std::uint64_t n, bool invert, int k, in
 }
 
 int wholeDigits(const ScaledPower& p) {
+    // 10^i, for the digits of a chunk from its bits.
+    static constexpr std::uint64_t Powers[] = {1u,
+                                               10u,
+                                               100u,
+                                               1000u,
+                                               10000u,
+                                               100000u,
+                                               1000000u,
+                                               10000000u,
+                                               100000000u,
+                                               1000000000u,
+                                               10000000000u,
+                                               100000000000u,
+                                               1000000000000u,
+                                               10000000000000u,
+                                               100000000000000u,
+                                               1000000000000000u,
+                                               10000000000000000u,
+                                               100000000000000000u,
+                                               1000000000000000000u,
+                                               Ten19};
     for (int c = 0; c < p.chunks; ++c) {
-        if (p.chunk[c] == 0) continue;
-        int digits = 1;
-        for (std::uint64_t v = p.chunk[c]; v >= 10; v /= 10) ++digits;
-        return 18 * (p.chunks - 1 - c) + digits;
+        const std::uint64_t v = p.chunk[c];
+        if (v == 0) continue;
+        // floor(log10 v) is floor((bits - 1) log10 2) or one more.
+        const int guess = ((std::bit_width(v) - 1) * 1233) >> 12;
+        return 18 * (p.chunks - 1 - c) + guess + (v >= Powers[guess + 1] ? 2 : 1);
     }
     return 0;
 }
@@ -393,6 +431,36 @@ bool roundUp(ScaledPower& p) {
     return c >= 0;
 }
 
+// The whole part (not zero, at most 65 digits) with k decimals as cells,
+// its trailing zero decimals dropped: toDecimal, then trimTrailingZeros,
+// straight from the chunks.
+DecimalNumber cellsOf(const ScaledPower& p, int count, int k, bool negative) {
+    std::uint8_t digits[18 * 6];
+    int length = 0;
+    for (int c = 0; c < p.chunks; ++c) {
+        const std::uint64_t v = p.chunk[c];
+        const std::uint64_t high = v / WideFloat::Base;
+        for (const std::uint64_t half : {high, v - high * WideFloat::Base}) {
+            const auto l = static_cast<std::uint32_t>(half);
+            const std::uint32_t first = l / 100000000u;
+            const std::uint64_t rest = detail::eightDigitCells(l - first * 100000000u);
+            digits[length] = static_cast<std::uint8_t>(first);
+            std::memcpy(digits + length + 1, &rest, sizeof rest);
+            length += 9;
+        }
+    }
+    int zeros = 0;
+    while (zeros < k && digits[length - 1 - zeros] == 0) ++zeros;
+    DecimalNumber r;
+    r.sign = negative ? '-' : '+';
+    const int kept = count - zeros;
+    std::memcpy(r.digits + CellCount - kept, digits + length - zeros - kept,
+                static_cast<std::size_t>(kept));
+    r.decimals = k - zeros;
+    r.digitCount = (count > k ? count : k) - zeros;
+    return r;
+}
+
 int integerGuess(double size) {
     return size >= 0 ? static_cast<int>(std::floor(size)) + 1 : 0;
 }
@@ -419,22 +487,23 @@ bool heldPower(const DecimalNumber& x, std::uint64_t n, bool invert, int keep, d
     const double error = (heldError + p.error) / (1 - p.error) * (1 + 1e-9);
     const double reach = p.value * (1 + 1e-12) * error;
     const double f = p.fraction;
+    bool rounded = false;
     if (endsWithin(x, n, invert, k)) {
         // x^n ends within the k decimals: the held computation keeps it
         // exactly (its limbs take every digit to the cut and more), and it
         // is the whole number nearest this one.
         if (!(reach < 0.25 && (f < 0.25 || f > 0.75))) return false;
-        if (f > 0.5 && !roundUp(p)) return false;
+        rounded = f > 0.5;
+        if (rounded && !roundUp(p)) return false;
     } else if (!(f - 1e-15 > reach && 1 - f - 1e-15 > reach)) {
         return false;
     }
-    const bool negative = x.isNegative() && (n & 1) != 0;
-    const WideFloat w = wholeOf(p, negative);
-    if (w.isZero()) {
+    const int count = rounded ? wholeDigits(p) : whole;
+    if (count == 0) {
         out = DecimalNumber::fromInt(0);
         return true;
     }
-    out = toDecimal(w, k).trimTrailingZeros(k);
+    out = cellsOf(p, count, k, x.isNegative() && (n & 1) != 0);
     return true;
 }
 
@@ -469,9 +538,13 @@ bool shownPower(const DecimalNumber& x, std::uint64_t n, bool invert, int decima
     if (f > 0.5 && !roundUp(p)) return false;
     // Rounded up to one digit more than the cells hold: the tries show it
     // with a decimal fewer.
-    if (wholeDigits(p) > CellCount) return false;
+    const int count = f > 0.5 ? wholeDigits(p) : whole;
+    if (count > CellCount) return false;
     const bool negative = x.isNegative() && (n & 1) != 0;
-    out = toDecimal(wholeOf(p, negative), k).trimTrailingZeros(k);
+    if (count == 0)
+        out = toDecimal(wholeOf(p, negative), k).trimTrailingZeros(k);
+    else
+        out = cellsOf(p, count, k, negative);
     return true;
 }
 

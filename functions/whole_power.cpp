@@ -2,6 +2,7 @@
 #include "whole_power.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -58,9 +59,7 @@ double unitOfLimbs(int q) {
 }
 
 int bitsOf(std::uint64_t n) {
-    int bits = 0;
-    while (bits < 64 && (n >> bits) != 0) ++bits;
-    return bits;
+    return static_cast<int>(std::bit_width(n));
 }
 
 int significantDigits(const WideFloat& v) {
