@@ -206,6 +206,80 @@ void reciprocalOf(std::uint64_t m, Float<W>& r) {
     r.e = from - 64 * (W + 1);
 }
 
+// 1 / m for a whole number m of 2 to 4 words (used): 2^(64 (W + used)) / m
+// by long division on words, normalised divisor, each quotient word from
+// the top two words of the rest and corrected at most twice, then moved up
+// to its top bit; off by less than 2^-(64 W - 1) (1 + 2^-63) of itself.
+template <int W>
+void reciprocalOfLong(const std::uint64_t* m, int used, Float<W>& r) {
+    constexpr int Most = W + 5;
+    const int top = W + used;  // the numerator's one bit is in word top
+    const int s = std::countl_zero(m[used - 1]);
+    std::uint64_t v[4];
+    for (int i = used - 1; i > 0; --i) v[i] = (m[i] << s) | (s != 0 ? m[i - 1] >> (64 - s) : 0);
+    v[0] = m[0] << s;
+    // The rest, shifted with the divisor: words 0 .. top + 1.
+    std::uint64_t rest[Most + 1] = {};
+    if (s == 0)
+        rest[top] = 1;
+    else
+        rest[top] = 1ull << s;
+    std::uint64_t q[Most] = {};
+    const std::uint64_t high = v[used - 1], next = v[used - 2];
+    for (int j = top + 1 - used; j >= 0; --j) {
+        const Wide num = (static_cast<Wide>(rest[j + used]) << 64) | rest[j + used - 1];
+        Wide guess = num / high;
+        Wide left = num - guess * high;
+        while ((guess >> 64) != 0 || guess * next > ((left << 64) | rest[j + used - 2])) {
+            --guess;
+            left += high;
+            if ((left >> 64) != 0) break;
+        }
+        // rest -= guess * v at word j.
+        std::uint64_t carry = 0, borrow = 0;
+        for (int i = 0; i < used; ++i) {
+            const Wide p = guess * v[i] + carry;
+            carry = static_cast<std::uint64_t>(p >> 64);
+            const Wide t = static_cast<Wide>(rest[i + j]) - static_cast<std::uint64_t>(p) - borrow;
+            rest[i + j] = static_cast<std::uint64_t>(t);
+            borrow = static_cast<std::uint64_t>(t >> 64) != 0 ? 1 : 0;
+        }
+        const Wide t = static_cast<Wide>(rest[j + used]) - carry - borrow;
+        rest[j + used] = static_cast<std::uint64_t>(t);
+        q[j] = static_cast<std::uint64_t>(guess);
+        if ((t >> 64) != 0) {
+            // One too many: add v back.
+            --q[j];
+            std::uint64_t c = 0;
+            for (int i = 0; i < used; ++i) {
+                const Wide a = static_cast<Wide>(rest[i + j]) + v[i] + c;
+                rest[i + j] = static_cast<std::uint64_t>(a);
+                c = static_cast<std::uint64_t>(a >> 64);
+            }
+            rest[j + used] += c;
+        }
+    }
+    // The quotient lies in (2^(64 W), 2^(64 (W + 1))], the top one for m a
+    // power of two.
+    const int length = q[W + 1] != 0 ? 64 * (W + 2) - std::countl_zero(q[W + 1])
+                                     : 64 * (W + 1) - std::countl_zero(q[W]);
+    const std::int64_t from = length - 64 * W;
+    for (int j = 0; j < W; ++j) r.w[j] = bitsAt(q, W + 2, from + 64 * j);
+    r.e = from - 64 * top;
+}
+
+// The whole number m on W words, or its inverse, and the bound on its
+// error (of itself).
+template <int W>
+double wholeOrInverse(const std::uint64_t* m, int used, bool invert, double u, Float<W>& x) {
+    if (!invert || (used == 1 && m[0] == 1)) return fromWhole(m, used, x) ? 0 : u;
+    if (used == 1)
+        reciprocalOf(m[0], x);
+    else
+        reciprocalOfLong(m, used, x);
+    return 2 * u;
+}
+
 // a * 10^t, a fraction below 1 (and above 2^-129 for the digits at hand),
 // its whole part after `chunks` products by 10^18 and the rest.
 template <int W>
@@ -257,29 +331,19 @@ bool scaledOn(const std::uint64_t* m, int used, int d, std::uint64_t n, bool inv
     const std::int64_t L = 18 * chunks;
     const double dn = static_cast<double>(d) * static_cast<double>(n);
     const double direct = static_cast<double>(k - L) + (invert ? dn : -dn);
-    double start = 0;
     Float<W> x;
+    double start = 0;
     std::int64_t t = 0;
     if (direct >= -TenReach && direct <= TenReach) {
+        start = wholeOrInverse(m, used, invert, u, x);
         t = static_cast<std::int64_t>(direct);
-        if (!invert) {
-            if (!fromWhole(m, used, x)) start = u;
-        } else if (used == 1 && m[0] == 1) {
-            fromWhole(m, used, x);
-        } else if (used == 1) {
-            reciprocalOf(m[0], x);
-            start = 2 * u;
-        } else {
-            return false;
-        }
     } else {
-        // x itself first, as m * 10^-d.
-        if (invert || d > TenReach) return false;
+        // x itself first, as m * 10^-d, or 1 / x as 10^d / m.
+        if (d > TenReach) return false;
         Float<W> whole;
-        if (!fromWhole(m, used, whole)) start = u;
-        const Ten& ten = Tens.at[TenReach - d];
+        start = wholeOrInverse(m, used, invert, u, whole) + 2 * u * (1 + 1e-6);
+        const Ten& ten = Tens.at[TenReach + (invert ? d : -d)];
         multiply(whole, ten.w + (MaxWords - W), ten.e + 64 * (MaxWords - W), x);
-        start += 2 * u * (1 + 1e-6);
         t = k - L;
     }
     Float<W> p;
