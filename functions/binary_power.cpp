@@ -321,13 +321,20 @@ bool cutScaled(const Float<W>& a0, std::int64_t t, int chunks, ScaledPower& out)
 // that E <= a^(bits - 1) (s + c / (a - 1)) <= 2^(bits - 1) 1.04 (2 s + 2.02 u),
 // as a^63 < 1.04 2^63.
 double errorOfPower(int bits, double s, double u) {
-    return std::ldexp(1.04 * (2 * s + 2.1 * u), bits - 1);
+    return 1.04 * (2 * s + 2.1 * u) * static_cast<double>(1ull << (bits - 1));
+}
+
+// 2^-(64 W - 1): a W-word cut is off by less than this of the value.
+constexpr double unitOfWords(int w) {
+    double u = 2;
+    for (int i = 0; i < 64 * w; ++i) u *= 0.5;
+    return u;
 }
 
 template <int W>
 bool scaledOn(const std::uint64_t* m, int used, int d, std::uint64_t n, bool invert, int k,
               int chunks, ScaledPower& out) {
-    const double u = std::ldexp(1.0, -(64 * W - 1));
+    constexpr double u = unitOfWords(W);
     const std::int64_t L = 18 * chunks;
     const double dn = static_cast<double>(d) * static_cast<double>(n);
     const double direct = static_cast<double>(k - L) + (invert ? dn : -dn);
@@ -357,23 +364,43 @@ bool scaledOn(const std::uint64_t* m, int used, int d, std::uint64_t n, bool inv
 }
 
 // The digits of the cells as a whole number on up to four words.
+// Eight cells (digits, the first the highest) as a number: the pairs, the
+// quarters, then the halves, each lane at once (no lane carries: 99,
+// 9999 and 99999999 fit theirs).
+std::uint64_t eightCells(const std::uint8_t* cells) {
+    std::uint64_t v;
+    std::memcpy(&v, cells, sizeof v);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+}
+
+// m = m * scale + add on m's used words.
+void timesAndPlus(std::uint64_t* m, int& used, std::uint64_t scale, std::uint64_t add) {
+    std::uint64_t carry = add;
+    for (int j = 0; j < used; ++j) {
+        const Wide v = static_cast<Wide>(m[j]) * scale + carry;
+        m[j] = static_cast<std::uint64_t>(v);
+        carry = static_cast<std::uint64_t>(v >> 64);
+    }
+    if (carry != 0) m[used++] = carry;
+}
+
 int wholeOfCells(const DecimalNumber& x, std::uint64_t* m) {
     int first = CellCount - x.digitCount;
     if (first < 0) first = 0;
     while (first < CellCount && x.digits[first] == 0) ++first;
     int used = 0;
-    int take = (CellCount - first) % 19;
-    if (take == 0) take = 19;
-    for (int i = first; i < CellCount; take = 19) {
-        std::uint64_t carry = 0;
-        for (int j = 0; j < take; ++j) carry = carry * 10 + x.digits[i++];
-        for (int j = 0; j < used; ++j) {
-            const Wide v = static_cast<Wide>(m[j]) * Ten19 + carry;
-            m[j] = static_cast<std::uint64_t>(v);
-            carry = static_cast<std::uint64_t>(v >> 64);
-        }
-        if (carry != 0) m[used++] = carry;
-    }
+    // The first digits one by one, then sixteen and eight at a time.
+    int i = first;
+    std::uint64_t head = 0;
+    for (const int end = first + (CellCount - first) % 8; i < end; ++i)
+        head = head * 10 + x.digits[i];
+    if (head != 0) m[used++] = head;
+    for (; i + 16 <= CellCount; i += 16)
+        timesAndPlus(m, used, 10000000000000000u,
+                     eightCells(x.digits + i) * 100000000u + eightCells(x.digits + i + 8));
+    if (i < CellCount) timesAndPlus(m, used, 100000000u, eightCells(x.digits + i));
     return used;
 }
 
@@ -406,6 +433,17 @@ bool scaledPower(const DecimalNumber& x, std::uint64_t n, bool invert, int k, in
         default:
             return false;
     }
+}
+
+// invertedPowerError works out e over the bits of n from e = 0, each step
+// e <- (2 + e) e (1 + U)^2 + cut (2 + U), cut = U (1 + 1e-7), U = 10^-9 (held
+// - 1) at most 1e-9; an inverse then takes e / (1 - e) (1 + U) + cut, and
+// the whole a margin of 1e-9. While e stays below 1e-4 a step takes e to at
+// most a e + c, a = 2.00011, c = 2.00001 U: after b bits e is below
+// c a^b / (a - 1) <= 2.0073 2^b U (a^64 < 1.0036 2^64), the inverse adds at
+// most 1.0001 of that and U more.
+double heldPowerError(int bits, int held) {
+    return wide::unitOfLimbs(held) * (2.02 * static_cast<double>(1ull << (bits - 1)) * 2 + 1.02);
 }
 
 int wholeDigits(const ScaledPower& p) {
@@ -547,7 +585,8 @@ bool heldPower(const DecimalNumber& x, std::uint64_t n, bool invert, int keep, d
     // Both the held computation and this one within their bounds of the
     // true value: where no cut lies within their sum, both cut alike.
     const double uKept = wide::unitOfLimbs(limbs);
-    const double heldError = wide::invertedPowerError(bits, invert, held) * (1 + uKept) + uKept;
+    const double heldError = heldPowerError(bits, held) * (1 + uKept) + uKept;
+    if (!(heldError < 1e-4)) return false;
     const double error = (heldError + p.error) / (1 - p.error) * (1 + 1e-9);
     const double reach = p.value * (1 + 1e-12) * error;
     const double f = p.fraction;

@@ -24,6 +24,11 @@ struct ScaledPower {
 bool scaledPower(const DecimalNumber& x, std::uint64_t n, bool invert, int k, int digits,
                  ScaledPower& out);
 
+// A bound on the relative error of the held computation's power, for n
+// of `bits` bits on `held` limbs, an inverse or not: at least
+// wide::invertedPowerError(bits, invert, held) wherever it is below 1e-4.
+double heldPowerError(int bits, int held);
+
 // Digits of the whole part (0 for zero).
 int wholeDigits(const ScaledPower& p);
 

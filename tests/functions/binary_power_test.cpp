@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "whole_power.h"
 #include "wide_float.h"
 
 namespace quillet {
@@ -129,6 +130,20 @@ TEST(PowerOnWords, LiesWithinItsErrorBoundOfTheExactPower) {
             x, n, invert, k,
             b + " ^ " + (invert ? "-" : "") + std::to_string(n) + " at " + std::to_string(k));
     }
+}
+
+// The held value's bound in closed form must cover the one the decimal
+// try works out step by step, wherever the closed form is used (below
+// 1e-4), for every count of bits and of held limbs, inverse or not.
+TEST(PowerOnWords, HeldErrorInClosedFormCoversTheStepwiseOne) {
+    for (int bits = 1; bits <= 64; ++bits)
+        for (int held = 2; held <= 30; ++held) {
+            const double closed = binary::heldPowerError(bits, held);
+            if (!(closed < 1e-4)) continue;
+            for (const bool invert : {false, true})
+                EXPECT_GE(closed, wide::invertedPowerError(bits, invert, held))
+                    << bits << " bits on " << held << " limbs" << (invert ? ", inverse" : "");
+        }
 }
 
 }  // namespace
