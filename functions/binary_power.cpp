@@ -406,6 +406,25 @@ int wholeOfCells(const DecimalNumber& x, std::uint64_t* m) {
 
 }  // namespace
 
+double log10OfCells(const DecimalNumber& x) {
+    int first = CellCount - x.digitCount;
+    if (first < 0) first = 0;
+    while (first < CellCount && x.digits[first] == 0) ++first;
+    const int length = CellCount - first;
+    // The first 16 digits (or all), cut: within 1e-15 of the whole.
+    double top;
+    if (length >= 16) {
+        top = static_cast<double>(eightCells(x.digits + first) * 100000000u +
+                                  eightCells(x.digits + first + 8));
+    } else {
+        std::uint64_t v = 0;
+        for (int i = first; i < CellCount; ++i) v = v * 10 + x.digits[i];
+        top = static_cast<double>(v);
+    }
+    const int rest = length > 16 ? length - 16 : 0;
+    return std::log10(top) + (rest - x.decimals);
+}
+
 bool scaledPower(const DecimalNumber& x, std::uint64_t n, bool invert, int k, int digits,
                  ScaledPower& out) {
     if (n == 0 || x.isFailure() || x.decimals < 0 || x.decimals > CellCount) return false;

@@ -24,6 +24,11 @@ struct ScaledPower {
 bool scaledPower(const DecimalNumber& x, std::uint64_t n, bool invert, int k, int digits,
                  ScaledPower& out);
 
+// log10 |x| of a value that is not zero, from its first 16 digits: within
+// about 1e-15 of the true one (and of roughLog10Magnitude of its
+// WideFloat).
+double log10OfCells(const DecimalNumber& x);
+
 // A bound on the relative error of the held computation's power, for n
 // of `bits` bits on `held` limbs, an inverse or not: at least
 // wide::invertedPowerError(bits, invert, held) wherever it is below 1e-4.

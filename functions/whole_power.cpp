@@ -290,13 +290,16 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
         return false;
     std::uint64_t e = 0;
     if (!wholeExponent(b, e)) return false;
-    const WideFloat x = WideFloat::fromDecimal(a);
     const bool invert = b.isNegative();
+    // Well inside the sizes the tries take as OVERFLOW or zero at once:
+    // first on words, sized from the cells.
+    const double guess = binary::log10OfCells(a) * static_cast<double>(e) * (invert ? -1 : 1);
+    if (!(guess < CellCount + 2) || !(guess > -60)) return false;
+    if (binary::shownPower(a, e, invert, decimals, guess, out)) return true;
+    const WideFloat x = WideFloat::fromDecimal(a);
     const double digits = roughLog10Magnitude(x) * static_cast<double>(e);
     const double size = invert ? -digits : digits;
-    // Well inside the sizes the tries take as OVERFLOW or zero at once.
     if (!(size < CellCount + 2) || !(size > -60)) return false;
-    if (binary::shownPower(a, e, invert, decimals, size, out)) return true;
     const int bits = wide::bitsOf(e);
     // The digits from the value's first to the rounding place (at most the
     // cells' and one), and those the error's growth and a margin take.

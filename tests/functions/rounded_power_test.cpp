@@ -97,7 +97,7 @@ void expectRoundedHalfUp(const std::string& x, int n, int decimals, const Decima
 bool shownOnWords(const DecimalNumber& a, int n, int decimals, DecimalNumber& out) {
     if (a.isZero() || n == 0) return false;
     const std::uint64_t e = static_cast<std::uint64_t>(n < 0 ? -n : n);
-    const double digits = roughLog10Magnitude(WideFloat::fromDecimal(a)) * static_cast<double>(e);
+    const double digits = binary::log10OfCells(a) * static_cast<double>(e);
     const double size = n < 0 ? -digits : digits;
     if (!(size < CellCount + 2) || !(size > -60)) return false;
     return binary::shownPower(a, e, n < 0, decimals, size, out);
