@@ -132,6 +132,29 @@ TEST(PowerOnWords, LiesWithinItsErrorBoundOfTheExactPower) {
     }
 }
 
+// The size of a power is judged from log10 |x| of the cells' first 16
+// digits: it must stay within about 1e-15 of the WideFloat's (whose edges
+// have a margin of 1e-9 of it), for bases of every length and size, near 1
+// or not.
+TEST(PowerOnWords, Log10OfTheCellsIsThatOfTheirWideFloat) {
+    std::mt19937_64 rng(2267);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string b = seededBase(rng, 1 + static_cast<int>(rng() % 65));
+        const DecimalNumber x = DecimalNumber::fromText(b.c_str());
+        if (x.isZero()) continue;
+        const double wide = roughLog10Magnitude(WideFloat::fromDecimal(x));
+        EXPECT_NEAR(binary::log10OfCells(x), wide, 2e-15 * (1 + std::fabs(wide))) << b;
+    }
+    for (const char* b :
+         {"1", "9", "10", ".1", "99999999999999999999999999999999999999999999999999999999999999999",
+          ".00000000000000000000000000000000000000000000000000000000000000001",
+          "1.0000000000000001", ".99999999999999999", "1234567890123456.7"}) {
+        const DecimalNumber x = DecimalNumber::fromText(b);
+        const double wide = roughLog10Magnitude(WideFloat::fromDecimal(x));
+        EXPECT_NEAR(binary::log10OfCells(x), wide, 2e-15 * (1 + std::fabs(wide))) << b;
+    }
+}
+
 // The held value's bound in closed form must cover the one the decimal
 // try works out step by step, wherever the closed form is used (below
 // 1e-4), for every count of bits and of held limbs, inverse or not.
