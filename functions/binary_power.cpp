@@ -289,7 +289,17 @@ bool cutScaled(const Float<W>& a0, std::int64_t t, int chunks, ScaledPower& out)
     Float<W> a;
     multiply(a0, ten.w + (MaxWords - W), ten.e + 64 * (MaxWords - W), a);
     const std::int64_t shift = -(a.e + 64 * W);
-    if (shift < 0 || shift > 128) return false;
+    if (shift < 0) return false;
+    if (shift > 128) {
+        // Below 2^-128 10^18 < 10^-20 with one chunk: zero, and the rest
+        // below that.
+        if (chunks != 1) return false;
+        out.chunk[0] = 0;
+        out.chunks = 1;
+        out.fraction = 0;
+        out.value = 0;
+        return true;
+    }
     // a as a fraction of W + 2 words, exactly.
     std::uint64_t f[W + 2];
     for (int j = 0; j < W + 2; ++j) f[j] = bitsAt(a.w, W, 64 * j - (128 - shift));
