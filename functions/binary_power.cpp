@@ -13,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 #include "limbs.h"
 #include "whole_power.h"
@@ -566,19 +565,20 @@ bool roundUp(ScaledPower& p) {
 // its trailing zero decimals dropped: toDecimal, then trimTrailingZeros,
 // straight from the chunks.
 DecimalNumber cellsOf(const ScaledPower& p, int count, int k, bool negative) {
+    // The nine-digit halves of the chunks that hold digits, lowest first,
+    // written from the end of the buffer down.
     std::uint8_t digits[18 * 6];
-    int length = 0;
-    for (int c = 0; c < p.chunks; ++c) {
-        const std::uint64_t v = p.chunk[c];
+    const int halves = (count + 8) / 9;
+    const int length = 9 * halves;
+    for (int h = 0; h < halves; ++h) {
+        const std::uint64_t v = p.chunk[p.chunks - 1 - h / 2];
         const std::uint64_t high = v / WideFloat::Base;
-        for (const std::uint64_t half : {high, v - high * WideFloat::Base}) {
-            const auto l = static_cast<std::uint32_t>(half);
-            const std::uint32_t first = l / 100000000u;
-            const std::uint64_t rest = detail::eightDigitCells(l - first * 100000000u);
-            digits[length] = static_cast<std::uint8_t>(first);
-            std::memcpy(digits + length + 1, &rest, sizeof rest);
-            length += 9;
-        }
+        const auto l = static_cast<std::uint32_t>(h % 2 == 0 ? v - high * WideFloat::Base : high);
+        const std::uint32_t first = l / 100000000u;
+        const std::uint64_t rest = detail::eightDigitCells(l - first * 100000000u);
+        std::uint8_t* at = digits + length - 9 * (h + 1);
+        at[0] = static_cast<std::uint8_t>(first);
+        std::memcpy(at + 1, &rest, sizeof rest);
     }
     int zeros = 0;
     while (zeros < k && digits[length - 1 - zeros] == 0) ++zeros;
