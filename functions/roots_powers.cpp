@@ -2,6 +2,7 @@
 // at the caller's decimals.
 #include <cmath>
 
+#include "binary_power.h"
 #include "cell_helpers.h"
 #include "decimal_number.h"
 #include "functions.h"
@@ -327,7 +328,6 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     if (x.isOverflow()) return invert ? DecimalNumber::fromInt(0) : x;
     if (x.isZero()) return invert ? x.makeError(DivideByZero) : DecimalNumber::fromInt(0);
     if (!invert && wholeIsOne(n)) return x;
-    const WideFloat base = WideFloat::fromDecimal(x);
     const WideFloat exponent = wholeOf(n);
     const bool odd = n.digits[CellCount - 1 - n.decimals] % 2 != 0;
     const char sign = x.isNegative() && odd ? '-' : '+';
@@ -335,16 +335,23 @@ DecimalNumber intPower(DecimalNumber x, DecimalNumber n) {
     // The size of the result, roughly: log10 |x| times n. Where it lies
     // close to either edge below, the finer estimate decides.
     const double times = exponent.approximate();
-    double digits = roughLog10Magnitude(base) * times;
+    double digits = binary::log10OfCells(x) * times;
     const double margin = 1e-9 * (std::fabs(digits) + times + 1);
     if (std::fabs(std::fabs(digits) - (CellCount + 2)) < margin ||
         std::fabs(std::fabs(digits) - (keep + 2)) < margin)
-        digits = log10Magnitude(base) * times;
+        digits = log10Magnitude(WideFloat::fromDecimal(x)) * times;
     const double size = invert ? -digits : digits;
     if (size > CellCount + 2) return DecimalNumber::overflow(sign);
     if (size < -(keep + 2)) return DecimalNumber::fromInt(0);
     const int limbs = (CellCount + keep + 18) / 9 + 2;
     DecimalNumber quick;
+    if (exponent.top() <= 2 &&
+        binary::heldPower(
+            x,
+            static_cast<std::uint64_t>(exponent.limbAt(1)) * WideFloat::Base + exponent.limbAt(0),
+            invert, keep, size, limbs, quick))
+        return quick;
+    const WideFloat base = WideFloat::fromDecimal(x);
     if (narrowPower(base, exponent, invert, keep, size, limbs, quick)) return quick;
     WideFloat r;
     if (!wide::wholePower(base, exponent, invert, limbs, r)) return x.makeError(DivideByZero);

@@ -2,9 +2,11 @@
 #include "whole_power.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
+#include "binary_power.h"
 #include "limbs.h"
 #include "wide_functions.h"
 
@@ -57,9 +59,7 @@ double unitOfLimbs(int q) {
 }
 
 int bitsOf(std::uint64_t n) {
-    int bits = 0;
-    while (bits < 64 && (n >> bits) != 0) ++bits;
-    return bits;
+    return static_cast<int>(std::bit_width(n));
 }
 
 int significantDigits(const WideFloat& v) {
@@ -290,11 +290,15 @@ bool roundedWholePower(const DecimalNumber& a, const DecimalNumber& b, int decim
         return false;
     std::uint64_t e = 0;
     if (!wholeExponent(b, e)) return false;
-    const WideFloat x = WideFloat::fromDecimal(a);
     const bool invert = b.isNegative();
+    // Well inside the sizes the tries take as OVERFLOW or zero at once:
+    // first on words, sized from the cells.
+    const double guess = binary::log10OfCells(a) * static_cast<double>(e) * (invert ? -1 : 1);
+    if (!(guess < CellCount + 2) || !(guess > -60)) return false;
+    if (binary::shownPower(a, e, invert, decimals, guess, out)) return true;
+    const WideFloat x = WideFloat::fromDecimal(a);
     const double digits = roughLog10Magnitude(x) * static_cast<double>(e);
     const double size = invert ? -digits : digits;
-    // Well inside the sizes the tries take as OVERFLOW or zero at once.
     if (!(size < CellCount + 2) || !(size > -60)) return false;
     const int bits = wide::bitsOf(e);
     // The digits from the value's first to the rounding place (at most the

@@ -11,7 +11,9 @@
 #include <random>
 #include <string>
 
+#include "binary_power.h"
 #include "rounded_step.h"
+#include "wide_float.h"
 
 namespace quillet {
 namespace {
@@ -36,18 +38,14 @@ void exactOf(const std::string& t, mpz_t digits, int& decimals) {
     mpz_set_str(digits, d.empty() ? "0" : d.c_str(), 10);
 }
 
-void expectShownPower(const std::string& x, int n, int decimals) {
-    Step step;
-    step.kind = StepKind::Power;
-    step.a = DecimalNumber::fromText(x.c_str());
-    step.b = DecimalNumber::fromInt(n);
-    const std::string what = x + "^" + std::to_string(n) + " at " + std::to_string(decimals);
-    DecimalNumber out;
-    ASSERT_TRUE(roundedStep(step, decimals, out)) << what;
+// out against x^n rounded half up at min(decimals, 65 - its integer digits)
+// decimals, or OVERFLOW beyond 65 integer digits.
+void expectRoundedHalfUp(const std::string& x, int n, int decimals, const DecimalNumber& a,
+                         const DecimalNumber& out, const std::string& what) {
     mpz_t m, num, den, ten, whole, rounded, shown;
     mpz_inits(m, num, den, ten, whole, rounded, shown, nullptr);
     int e = 0;
-    exactOf(text(step.a), m, e);
+    exactOf(text(a), m, e);
     // |x|^n = m^n / 10^(e n) = num / den; a negative n swaps them.
     const unsigned long power = static_cast<unsigned long>(n < 0 ? -n : n);
     mpz_pow_ui(num, m, power);
@@ -91,6 +89,34 @@ void expectShownPower(const std::string& x, int n, int decimals) {
         EXPECT_EQ(got[0] == '-', negative) << what << ": " << got;
     }
     mpz_clears(m, num, den, ten, whole, rounded, shown, nullptr);
+}
+
+// The try on 64-bit words on its own, called as roundedWholePower calls it
+// (with its size): true with the rounded value in out where it takes the
+// power.
+bool shownOnWords(const DecimalNumber& a, int n, int decimals, DecimalNumber& out) {
+    if (a.isZero() || n == 0) return false;
+    const std::uint64_t e = static_cast<std::uint64_t>(n < 0 ? -n : n);
+    const double digits = binary::log10OfCells(a) * static_cast<double>(e);
+    const double size = n < 0 ? -digits : digits;
+    if (!(size < CellCount + 2) || !(size > -60)) return false;
+    return binary::shownPower(a, e, n < 0, decimals, size, out);
+}
+
+// x^n as the last step of a line, and the try on words on its own where it
+// takes the power, against GMP.
+void expectShownPower(const std::string& x, int n, int decimals) {
+    Step step;
+    step.kind = StepKind::Power;
+    step.a = DecimalNumber::fromText(x.c_str());
+    step.b = DecimalNumber::fromInt(n);
+    const std::string what = x + "^" + std::to_string(n) + " at " + std::to_string(decimals);
+    DecimalNumber out;
+    ASSERT_TRUE(roundedStep(step, decimals, out)) << what;
+    expectRoundedHalfUp(x, n, decimals, step.a, out, what);
+    DecimalNumber onWords;
+    if (shownOnWords(step.a, n, decimals, onWords))
+        expectRoundedHalfUp(x, n, decimals, step.a, onWords, what + " on words");
 }
 
 // A base of 1 to 8 significant digits, 0 to 3 of them integer ones.

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "binary_power.h"
 #include "functions.h"
 #include "settings.h"
 #include "wide_float.h"
@@ -127,11 +129,31 @@ DecimalNumber besideExact(const char* b, int j, bool above) {
     return toDecimal(whole, j);
 }
 
+// The try on 64-bit words at the current setting, called as intPower calls
+// it (with intPower's size and limbs), where intPower reaches it: true with
+// its held value in out, false where it leaves the power to the limbs.
+bool heldOnWords(const DecimalNumber& x, long long n, DecimalNumber& out) {
+    if (x.isFailure() || x.isZero() || n == 0 || n == 1) return false;
+    const bool invert = n < 0;
+    const std::uint64_t m = static_cast<std::uint64_t>(invert ? -n : n);
+    const int keep = settings.displayDecimals + 1;
+    const double digits = roughLog10Magnitude(WideFloat::fromDecimal(x)) * static_cast<double>(m);
+    const double size = invert ? -digits : digits;
+    if (size > CellCount + 2 || size < -(keep + 2)) return false;
+    const int limbs = (CellCount + keep + 18) / 9 + 2;
+    return binary::heldPower(x, m, invert, keep, size, limbs, out);
+}
+
 void expectSameAsFullWidth(const DecimalNumber& x, int n, const char* setting) {
     const DecimalNumber e = DecimalNumber::fromInt(n);
     const DecimalNumber expected = fullWidthPower(x, e);
     const DecimalNumber got = intPower(x, e);
     ASSERT_EQ(cells(got), cells(expected)) << cells(x) << " ^ " << n << " at " << setting;
+    DecimalNumber onWords;
+    if (heldOnWords(x, n, onWords)) {
+        ASSERT_EQ(cells(onWords), cells(expected))
+            << cells(x) << " ^ " << n << " on words at " << setting;
+    }
 }
 
 TEST(WholePower, GivesTheFullWidthHeldValueAtEverySetting) {
@@ -294,6 +316,84 @@ TEST(WholePower, GivesTheFullWidthHeldValueWhereItsSizeMeetsAnEdge) {
                             << b << " ^ " << n << " at " << decimals;
                     }
                 }
+    }
+}
+
+// The try on 64-bit words on its own, at every count of decimals 0 to 64
+// and both accuracies: wherever it takes a power, the held value it gives
+// is the full-width one. Short and long bases, exact powers and those just
+// beside them (the cut right at or next to the power's last digit), bases
+// whose power lies at the sizes where the held value turns to zero or
+// OVERFLOW, n of both signs, small and large. And it takes the ordinary
+// powers: those it left to the limbs would test nothing.
+TEST(WholePower, TheTryOnWordsGivesTheFullWidthHeldValueAtEveryDecimals) {
+    std::mt19937 rng(2265);
+    const long long large[] = {61, 99, 128, 1000, 4097, 65535, 1000001, 123456789};
+    for (const int accuracy : {21, 54})
+        for (int decimals = 0; decimals <= 64; ++decimals) {
+            PrecisionScope scope(decimals, accuracy);
+            const std::string setting =
+                std::to_string(decimals) + " (accuracy " + std::to_string(accuracy) + ")";
+            for (int k = 0; k < 120; ++k) {
+                const int n = 1 + static_cast<int>(rng() % (k % 12 == 0 ? 3 : 40));
+                const int length = k % 2 == 0 ? 1 + static_cast<int>(rng() % 6)
+                                              : 20 + static_cast<int>(rng() % 46);
+                const DecimalNumber x = base(rng, length);
+                for (const int sign : {1, -1}) expectSameAsFullWidth(x, sign * n, setting.c_str());
+            }
+            for (const char* b : ExactBases) {
+                const int n = 1 + static_cast<int>(rng() % 60);
+                const int j = 3 + static_cast<int>(rng() % 60);
+                for (const int sign : {1, -1}) {
+                    expectSameAsFullWidth(DecimalNumber::fromText(b), sign * n, setting.c_str());
+                    expectSameAsFullWidth(besideExact(b, j, true), sign * n, setting.c_str());
+                    expectSameAsFullWidth(besideExact(b, j, false), sign * n, setting.c_str());
+                }
+            }
+            for (const long long n : large) {
+                const DecimalNumber x = base(rng, 1 + static_cast<int>(rng() % 50));
+                for (const long long e : {n, -n}) {
+                    const DecimalNumber expected =
+                        fullWidthPower(x, DecimalNumber::fromInt(static_cast<int>(e)));
+                    DecimalNumber got;
+                    if (heldOnWords(x, e, got)) {
+                        ASSERT_EQ(cells(got), cells(expected))
+                            << cells(x) << " ^ " << e << " on words at " << setting;
+                    }
+                }
+            }
+            // The n-th roots of the sizes where the held value turns to zero
+            // or OVERFLOW, to 18 decimals and a unit either side.
+            for (const double edge : {-1.0 - decimals, -2.0 - decimals, 65.0, 66.0, 67.0})
+                for (const int m : {10, 29, 30, 250}) {
+                    const long double root = std::pow(10.0L, static_cast<long double>(edge) / m);
+                    if (!(root > 0.5L && root < 2.0L)) continue;
+                    const long long scaled = std::llround(root * 1e18L);
+                    for (const long long off : {-1LL, 0LL, 1LL}) {
+                        const long long u = scaled + off;
+                        const std::string b =
+                            std::to_string(u / 1000000000000000000LL) + "." +
+                            std::to_string(u % 1000000000000000000LL + 1000000000000000000LL)
+                                .substr(1);
+                        const DecimalNumber x = DecimalNumber::fromText(b.c_str());
+                        expectSameAsFullWidth(x, m, setting.c_str());
+                        expectSameAsFullWidth(x, -m, setting.c_str());
+                    }
+                }
+        }
+    // Ordinary powers at the two settings the benchmarks time.
+    const char* const ordinary[][2] = {
+        {"1.5", "7"},
+        {"-0.123456", "-13"},
+        {"2.7182818284590452353602874713526624977572470936999", "29"},
+        {"0.31415926535897932384626433832795028841971693993751", "-17"}};
+    for (const int decimals : {20, 50}) {
+        PrecisionScope scope(decimals, 54);
+        for (const auto& c : ordinary) {
+            DecimalNumber got;
+            EXPECT_TRUE(heldOnWords(DecimalNumber::fromText(c[0]), std::atoll(c[1]), got))
+                << c[0] << " ^ " << c[1] << " at " << decimals;
+        }
     }
 }
 
