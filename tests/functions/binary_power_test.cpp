@@ -14,46 +14,14 @@
 #include <random>
 #include <string>
 
+#include "function_test_support.h"
 #include "whole_power.h"
 #include "wide_float.h"
 
 namespace quillet {
 namespace {
 
-// A base of `length` significant digits (up to the cells' 65): below 1
-// with zeros after the point, near 1 from either side, or the point
-// anywhere among its digits; either sign.
-std::string seededBase(std::mt19937_64& rng, int length) {
-    std::string d;
-    for (int i = 0; i < length; ++i)
-        d += static_cast<char>(i == 0 ? '1' + rng() % 9 : '0' + rng() % 10);
-    std::string t = rng() % 3 == 0 ? "-" : "";
-    switch (rng() % 4) {
-        case 0:
-            t.append("0.").append(rng() % 4, '0').append(d);
-            break;
-        case 1:
-            if (rng() % 2)
-                t.append("1.").append(rng() % 12, '0').append(d);
-            else
-                t.append("0.").append(1 + rng() % 12, '9').append(d);
-            break;
-        default: {
-            const std::size_t point = 1 + rng() % d.size();
-            t.append(d, 0, point);
-            if (point < d.size()) t.append(".").append(d, point, std::string::npos);
-        }
-    }
-    std::size_t count = 0, cut = t.size();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] >= '0' && t[i] <= '9' && ++count > 65) {
-            cut = i;
-            break;
-        }
-    t.resize(cut);
-    if (t.back() == '.') t.pop_back();
-    return t;
-}
+using testing::longBase;
 
 // The cells' digits as a whole number and their decimals.
 void exactOf(const DecimalNumber& x, mpz_t m) {
@@ -119,7 +87,7 @@ TEST(PowerOnWords, LiesWithinItsErrorBoundOfTheExactPower) {
     for (int i = 0; i < 20000; ++i) {
         const int length =
             i % 3 == 0 ? 1 + static_cast<int>(rng() % 6) : 1 + static_cast<int>(rng() % 65);
-        const std::string b = seededBase(rng, length);
+        const std::string b = longBase(rng, length);
         const DecimalNumber x = DecimalNumber::fromText(b.c_str());
         if (x.isZero()) continue;
         const std::uint64_t n =
@@ -139,7 +107,7 @@ TEST(PowerOnWords, LiesWithinItsErrorBoundOfTheExactPower) {
 TEST(PowerOnWords, Log10OfTheCellsIsThatOfTheirWideFloat) {
     std::mt19937_64 rng(2267);
     for (int i = 0; i < 20000; ++i) {
-        const std::string b = seededBase(rng, 1 + static_cast<int>(rng() % 65));
+        const std::string b = longBase(rng, 1 + static_cast<int>(rng() % 65));
         const DecimalNumber x = DecimalNumber::fromText(b.c_str());
         if (x.isZero()) continue;
         const double wide = roughLog10Magnitude(WideFloat::fromDecimal(x));

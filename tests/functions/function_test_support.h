@@ -2,6 +2,7 @@
 // result box would show it.
 #pragma once
 
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,42 @@ inline std::string shown(DecimalNumber v, int decimals) {
 
 inline DecimalNumber num(const char* text) {
     return DecimalNumber::fromText(text);
+}
+
+// A seeded base of `length` significant digits (up to the cells' 65):
+// below 1 with zeros after the point, near 1 from either side, or the point
+// anywhere among its digits; either sign.
+inline std::string longBase(std::mt19937_64& rng, int length) {
+    std::string d;
+    for (int i = 0; i < length; ++i)
+        d += static_cast<char>(i == 0 ? '1' + rng() % 9 : '0' + rng() % 10);
+    std::string t = rng() % 3 == 0 ? "-" : "";
+    switch (rng() % 4) {
+        case 0:  // below 1, with zeros after the point
+            t.append("0.").append(rng() % 4, '0').append(d);
+            break;
+        case 1:  // just above or below 1
+            if (rng() % 2)
+                t.append("1.").append(rng() % 12, '0').append(d);
+            else
+                t.append("0.").append(1 + rng() % 12, '9').append(d);
+            break;
+        default: {
+            const std::size_t point = 1 + rng() % d.size();
+            t.append(d, 0, point);
+            if (point < d.size()) t.append(".").append(d, point, std::string::npos);
+        }
+    }
+    // At most 65 digits in the cells.
+    std::size_t count = 0, cut = t.size();
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] >= '0' && t[i] <= '9' && ++count > 65) {
+            cut = i;
+            break;
+        }
+    t.resize(cut);
+    if (t.back() == '.') t.pop_back();
+    return t;
 }
 
 }  // namespace quillet::testing

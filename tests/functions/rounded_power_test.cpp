@@ -12,11 +12,14 @@
 #include <string>
 
 #include "binary_power.h"
+#include "function_test_support.h"
 #include "rounded_step.h"
 #include "wide_float.h"
 
 namespace quillet {
 namespace {
+
+using testing::longBase;
 
 std::string text(const DecimalNumber& n) {
     char buffer[TextCapacity];
@@ -142,41 +145,6 @@ TEST(RoundedPowers, WholePowerIsTheExactPowerRoundedHalfUp) {
         for (int decimals = 0; decimals <= 50; decimals += 1 + static_cast<int>(rng() % 5))
             expectShownPower(x, n, decimals);
     }
-}
-
-// A base of `length` significant digits (up to the cells' 65), the point
-// anywhere among them or before leading zeros, near 1 or not, either sign.
-std::string longBase(std::mt19937_64& rng, int length) {
-    std::string d;
-    for (int i = 0; i < length; ++i)
-        d += static_cast<char>(i == 0 ? '1' + rng() % 9 : '0' + rng() % 10);
-    std::string t = rng() % 3 == 0 ? "-" : "";
-    switch (rng() % 4) {
-        case 0:  // below 1, with zeros after the point
-            t.append("0.").append(rng() % 4, '0').append(d);
-            break;
-        case 1:  // just above or below 1
-            if (rng() % 2)
-                t.append("1.").append(rng() % 12, '0').append(d);
-            else
-                t.append("0.").append(1 + rng() % 12, '9').append(d);
-            break;
-        default: {
-            const std::size_t point = 1 + rng() % d.size();
-            t.append(d, 0, point);
-            if (point < d.size()) t.append(".").append(d, point, std::string::npos);
-        }
-    }
-    // At most 65 digits in the cells.
-    std::size_t count = 0, cut = t.size();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] >= '0' && t[i] <= '9' && ++count > 65) {
-            cut = i;
-            break;
-        }
-    t.resize(cut);
-    if (t.back() == '.') t.pop_back();
-    return t;
 }
 
 // Long bases and short ones, negative exponents (the rounded 1 / x^n) as
