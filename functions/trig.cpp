@@ -26,7 +26,8 @@ constexpr int MaxPoleDecimals = 62;
 int wholeTurnsRemainder(const DecimalNumber& a) {
     const int units = CellCount - 1 - a.decimals;
     int r = 0;
-    for (int i = 0; i <= units; ++i) r = (r * 10 + a.digits[i]) % 360;
+    for (int i = firstNonzeroCell(a, 0, units + 1); i <= units; ++i)
+        r = (r * 10 + a.digits[i]) % 360;
     return r;
 }
 

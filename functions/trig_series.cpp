@@ -9,7 +9,9 @@
 #include "trig_series.h"
 
 #include <cstdint>
+#include <utility>
 
+#include "functions.h"
 #include "limbs.h"
 #include "wide_float.h"
 
@@ -45,6 +47,38 @@ struct Scale {
         lift = rest ? detail::PowersOfTen[LimbDigits - rest] : 1;
     }
 };
+
+// The divisors of the series' terms, i (i - 1) and i, with their
+// reciprocals made once: building one takes a hardware division, which per
+// term would cost about as much as the term's short division itself.
+constexpr int KeptDivisors = 128;
+
+struct Divisors {
+    SmallDivisor ofPair[KeptDivisors];
+    SmallDivisor ofOne[KeptDivisors];
+    Divisors() : Divisors(std::make_integer_sequence<int, KeptDivisors>{}) {}
+
+  private:
+    template <int... I>
+    explicit Divisors(std::integer_sequence<int, I...>)
+        : ofPair{SmallDivisor(I > 1 ? static_cast<std::uint64_t>(I) * (I - 1) : 1)...},
+          ofOne{SmallDivisor(I > 0 ? I : 1)...} {}
+};
+
+const Divisors& keptDivisors() {
+    static const Divisors kept;
+    return kept;
+}
+
+// i (i - 1) and i, from the table where it holds them.
+SmallDivisor pairDivisor(int i) {
+    return i < KeptDivisors ? keptDivisors().ofPair[i]
+                            : SmallDivisor(static_cast<std::uint32_t>(i * (i - 1)));
+}
+
+SmallDivisor oneDivisor(int i) {
+    return i < KeptDivisors ? keptDivisors().ofOne[i] : SmallDivisor(static_cast<std::uint32_t>(i));
+}
 
 bool isZero(const Fixed& a, int width) {
     for (int i = 0; i < width; ++i)
@@ -215,7 +249,10 @@ template <class S>
 bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const S& s, Fixed& out,
                     int& decimals) {
     if (degrees.isFailure() || pi.isFailure()) return false;
-    const Limbs d = detail::cellsToLimbs(degrees), p = detail::cellsToLimbs(pi);
+    // The program's pi is read off its cells once.
+    static const Limbs programPi = detail::cellsToLimbs(piConstant());
+    const Limbs d = detail::cellsToLimbs(degrees);
+    const Limbs p = &pi == &piConstant() ? programPi : detail::cellsToLimbs(pi);
     if (d.size > 8 || p.size > 8) return false;
     Limbs m;
     detail::exactProduct(d, p, m);
@@ -284,7 +321,7 @@ bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
     Fixed p = x;
     bool negative = sum.negative;
     for (int i = 3; i < end; i += 2) {
-        const Fixed v = quotient(q, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        const Fixed v = quotient(q, pairDivisor(i), s);
         p = cutProduct(p, lifted(v, s), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
@@ -310,7 +347,7 @@ bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out)
     bool negative = false;
     for (int i = 2; i < end; i += 2) {
         const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+        p = quotient(m, pairDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.add(p, negative, decimalsOf(p, s), s);
@@ -336,7 +373,7 @@ bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& 
     for (int i = 3; i < end; i += 2) {
         Fixed m = cutProduct(p, liftedQ, s);
         if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.add(p, negative, decimalsOf(p, s), s);
@@ -392,7 +429,7 @@ bool arcTangentOfLongAt(const DecimalNumber& x, int keep, int end, DecimalNumber
     for (int i = 3; i < end; i += 2) {
         Fixed m = i == 3 ? p : cutProduct(p, liftedQ, s);
         if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         terms.add(p, negative, decimalsOf(p, s), s);
