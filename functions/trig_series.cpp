@@ -86,17 +86,20 @@ bool isZero(const Fixed& a, int width) {
     return true;
 }
 
-// a * lift into n + 1 limbs.
+// a * lift into n + 1 limbs. With lift a power of ten, each limb's low part
+// is a multiple of lift below the base and the high part of the limb below
+// is below lift: their sum needs no carry, so the limbs are independent.
 template <class S>
 Fixed lifted(const Fixed& a, const S& s) {
     Fixed r;
-    std::uint64_t carry = 0;
+    std::uint32_t high = 0;
     for (int i = 0; i < s.n; ++i) {
-        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift + carry;
-        carry = v / LimbBase;
-        r.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift;
+        const std::uint64_t h = v / LimbBase;
+        r.limb[i] = static_cast<std::uint32_t>(v - h * LimbBase) + high;
+        high = static_cast<std::uint32_t>(h);
     }
-    r.limb[s.n] = static_cast<std::uint32_t>(carry);
+    r.limb[s.n] = high;
     return r;
 }
 
@@ -149,6 +152,18 @@ Fixed quotient(const Fixed& a, const SmallDivisor& d, const S& s) {
     for (int i = sizeOf(a, s.n) - 1; i >= 0; --i)
         r.limb[i] = static_cast<std::uint32_t>(d.divide(rest * LimbBase + a.limb[i], rest));
     return r;
+}
+
+// floor(a / d) and floor(a / e) in one pass: the two chains of remainders
+// are independent, so each hides the other's latency.
+template <class S>
+void quotients(const Fixed& a, const SmallDivisor& d, const SmallDivisor& e, const S& s, Fixed& x,
+               Fixed& y) {
+    std::uint64_t restD = 0, restE = 0;
+    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i) {
+        x.limb[i] = static_cast<std::uint32_t>(d.divide(restD * LimbBase + a.limb[i], restD));
+        y.limb[i] = static_cast<std::uint32_t>(e.divide(restE * LimbBase + a.limb[i], restE));
+    }
 }
 
 // a * m, false where it reaches 1.
@@ -320,8 +335,17 @@ bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
     sum.decimals = decimals;
     Fixed p = x;
     bool negative = sum.negative;
+    // The quotients q / (i (i - 1)) do not hang on the terms: two at a time.
+    Fixed v, next;
     for (int i = 3; i < end; i += 2) {
-        const Fixed v = quotient(q, pairDivisor(i), s);
+        if ((i - 3) % 4 == 0) {
+            Fixed fresh;
+            v = fresh;
+            next = fresh;
+            quotients(q, pairDivisor(i), pairDivisor(i + 2), s, v, next);
+        } else {
+            v = next;
+        }
         p = cutProduct(p, lifted(v, s), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
