@@ -206,6 +206,13 @@ struct Sum {
     bool negative = false;
     int decimals = 0;
 
+    // A cut term, whose decimals count only while the sum has fewer than
+    // keep (they are at most keep).
+    template <class S>
+    void addTerm(const Fixed& t, bool tNegative, const S& s) {
+        add(t, tNegative, decimals < s.keep ? decimalsOf(t, s) : 0, s);
+    }
+
     template <class S>
     void add(const Fixed& t, bool tNegative, int tDecimals, const S& s) {
         const int w = s.n + 1;
@@ -349,7 +356,7 @@ bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
         p = cutProduct(p, lifted(v, s), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
+        sum.addTerm(p, negative, s);
         if (zero) break;
     }
     return finish(sum, s, out);
@@ -374,7 +381,7 @@ bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out)
         p = quotient(m, pairDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
+        sum.addTerm(p, negative, s);
         if (zero) break;
     }
     return finish(sum, s, out);
@@ -400,7 +407,7 @@ bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& 
         p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
+        sum.addTerm(p, negative, s);
         if (zero) break;
     }
     return finish(sum, s, out);
@@ -456,7 +463,7 @@ bool arcTangentOfLongAt(const DecimalNumber& x, int keep, int end, DecimalNumber
         p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        terms.add(p, negative, decimalsOf(p, s), s);
+        terms.addTerm(p, negative, s);
         if (zero) break;
     }
     Limbs t;
