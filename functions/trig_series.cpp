@@ -109,38 +109,37 @@ int sizeOf(const Fixed& a, int width) {
     return width;
 }
 
-// The product's limbs from column `from` on, the columns below it left out.
-template <class S>
-void productFrom(const Fixed& a, int na, const Fixed& b, int nb, int from, std::uint32_t* p) {
-    const int columns = na + nb;
-    std::uint64_t carry = 0;
-    for (int k = from; k < columns - 1; ++k) {
-        std::uint64_t column = carry;
-        const int first = k < nb ? 0 : k - nb + 1;
-        const int last = k < na ? k : na - 1;
-        for (int i = first; i <= last; ++i)
-            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
-        carry = column / LimbBase;
-        p[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
-    }
-    if (columns - 1 >= from) p[columns - 1] = static_cast<std::uint32_t>(carry);
-}
-
-// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
-// the columns of the limbs in use only, as the terms shrink. The columns
-// below drop - 2 add less than 8 units of limb drop - 1 (each column is at
-// most 7 (Base - 1)^2): left out, they change the limbs kept only where
-// limb drop - 1 is within 8 of the base, and then all are worked out.
+// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor
+// (n + 1 limbs): the column sums row by row over a's limbs in use (each
+// column at most 7 (Base - 1)^2), then the carries from column drop - 2 on.
+// The columns below it add less than 8 units of limb drop - 1: left out,
+// they change the limbs kept only where limb drop - 1 is within 8 of the
+// base, and then the carries run from the first column.
 template <class S>
 Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
-    std::uint32_t p[2 * MaxWidth + 2] = {};
-    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
+    constexpr int Wide = S::n + 1;
     Fixed r;
-    if (na == 0 || nb == 0) return r;
+    const int na = sizeOf(a, s.n);
+    if (na == 0) return r;
+    std::uint64_t column[2 * MaxWidth + 2] = {};
+    for (int i = 0; i < na; ++i) {
+        const std::uint64_t x = a.limb[i];
+        for (int j = 0; j < Wide; ++j) column[i + j] += x * b.limb[j];
+    }
+    const int columns = na + Wide;
+    std::uint32_t p[2 * MaxWidth + 2];
+    const auto carry = [&](int from) {
+        std::uint64_t c = 0;
+        for (int k = from; k < columns; ++k) {
+            const std::uint64_t v = column[k] + c;
+            c = v / LimbBase;
+            p[k] = static_cast<std::uint32_t>(v - c * LimbBase);
+        }
+    };
     const int from = s.drop >= 2 ? s.drop - 2 : 0;
-    productFrom<S>(a, na, b, nb, from, p);
-    if (from > 0 && p[s.drop - 1] > LimbBase - 9) productFrom<S>(a, na, b, nb, 0, p);
-    for (int i = 0; i < s.n; ++i) r.limb[i] = p[i + s.drop];
+    carry(from);
+    if (from > 0 && p[s.drop - 1] > LimbBase - 9) carry(0);
+    for (int i = 0; i < s.n; ++i) r.limb[i] = i + s.drop < columns ? p[i + s.drop] : 0;
     return r;
 }
 
