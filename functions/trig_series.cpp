@@ -254,30 +254,47 @@ bool toFixed(const DecimalNumber& x, const S& s, Fixed& out, int& decimals) {
     return true;
 }
 
+// |degrees| * pi exact, the first step of an angle's radians, which the
+// series of one angle at different keeps share; `fits` false where an
+// operand is a failure or too long.
+struct DegreesTimesPi {
+    Limbs m;
+    int decimals = 0;
+    bool fits = false;
+};
+
+DegreesTimesPi degreesTimesPi(const DecimalNumber& degrees, const DecimalNumber& pi) {
+    DegreesTimesPi r;
+    if (degrees.isFailure() || pi.isFailure()) return r;
+    // The program's pi is read off its cells once.
+    static const Limbs programPi = detail::cellsToLimbs(piConstant());
+    const Limbs d = detail::cellsToLimbs(degrees);
+    const Limbs p = &pi == &piConstant() ? programPi : detail::cellsToLimbs(pi);
+    if (d.size > 8 || p.size > 8) return r;
+    detail::exactProduct(d, p, r.m);
+    r.decimals = degrees.decimals + pi.decimals;
+    r.fits = true;
+    return r;
+}
+
 // The series' argument: a value in radians, or an angle in degrees and pi,
 // whose radians are (degrees * pi) / 180 as the cells' product and quotient
-// cut them.
+// cut them (with that product worked out beforehand, or not).
 struct Argument {
     const DecimalNumber* radians = nullptr;
     const DecimalNumber* degrees = nullptr;
     const DecimalNumber* pi = nullptr;
+    const DegreesTimesPi* product = nullptr;
 };
 
 // floor(|degrees| * pi / 10^(its decimals - keep)) / 180, floored: the
 // product keeps keep decimals while it has at most 65 - keep integer
 // digits, and the quotient of a dividend below 10^3 by 180 keeps keep too.
 template <class S>
-bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const S& s, Fixed& out,
-                    int& decimals) {
-    if (degrees.isFailure() || pi.isFailure()) return false;
-    // The program's pi is read off its cells once.
-    static const Limbs programPi = detail::cellsToLimbs(piConstant());
-    const Limbs d = detail::cellsToLimbs(degrees);
-    const Limbs p = &pi == &piConstant() ? programPi : detail::cellsToLimbs(pi);
-    if (d.size > 8 || p.size > 8) return false;
-    Limbs m;
-    detail::exactProduct(d, p, m);
-    const int productDecimals = degrees.decimals + pi.decimals;
+bool radiansToFixed(const DegreesTimesPi& product, const S& s, Fixed& out, int& decimals) {
+    if (!product.fits) return false;
+    Limbs m = product.m;
+    const int productDecimals = product.decimals;
     const int integerDigits = m.digitCount() - productDecimals;
     if (integerDigits > 3 || (integerDigits > 0 && CellCount - integerDigits < s.keep))
         return false;
@@ -303,7 +320,8 @@ bool load(const Argument& a, const S& s, Fixed& out, int& decimals, bool& negati
         return toFixed(*a.radians, s, out, decimals) && !isZero(out, s.n);
     }
     negative = a.degrees->isNegative();
-    return radiansToFixed(*a.degrees, *a.pi, s, out, decimals);
+    if (a.product) return radiansToFixed(*a.product, s, out, decimals);
+    return radiansToFixed(degreesTimesPi(*a.degrees, *a.pi), s, out, decimals);
 }
 
 // The sum as the loops leave it on the cells.
@@ -554,6 +572,16 @@ bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, 
 bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
                            DecimalNumber& out) {
     return atWidth<Cosine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
+}
+
+void sineAndCosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi,
+                                  const SeriesSetting& sine, const SeriesSetting& cosine,
+                                  DecimalNumber& sineOut, bool& sineDone, DecimalNumber& cosineOut,
+                                  bool& cosineDone) {
+    const DegreesTimesPi product = degreesTimesPi(degrees, pi);
+    const Argument a{nullptr, &degrees, &pi, &product};
+    sineDone = atWidth<Sine>(a, sine.keep, sine.end, sineOut);
+    cosineDone = atWidth<Cosine>(a, cosine.keep, cosine.end, cosineOut);
 }
 
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {
