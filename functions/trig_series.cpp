@@ -345,27 +345,42 @@ bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
     return true;
 }
 
+// The sine's sum term by term: start() loads the argument (false where it
+// leaves the ground), each step() adds the next term while `running`.
 template <int N>
-bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
-    const Scale<N> s(keep);
-    Fixed x;
-    int decimals;
-    bool argumentNegative;
-    if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
-    const Fixed q = cutProduct(x, lifted(x, s), s);
+struct SineTerms {
+    Scale<N> s;
+    Fixed q, p, v, next;
     Sum sum;
-    sum.mag = x;
-    sum.negative = argumentNegative;
-    sum.decimals = decimals;
-    Fixed p = x;
-    bool negative = sum.negative;
-    // The quotients q / (i (i - 1)) do not hang on the terms: two at a time.
-    Fixed v, next;
-    for (int i = 3; i < end; i += 2) {
+    bool negative = false;
+    bool running = false;
+    int i = 3;
+    int end = 0;
+
+    explicit SineTerms(int keep) : s(keep) {}
+
+    bool start(const Argument& r, int e) {
+        end = e;
+        Fixed x;
+        int decimals;
+        bool argumentNegative;
+        if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
+        q = cutProduct(x, lifted(x, s), s);
+        sum.mag = x;
+        sum.negative = argumentNegative;
+        sum.decimals = decimals;
+        p = x;
+        negative = argumentNegative;
+        running = true;
+        return true;
+    }
+
+    void step() {
+        // The quotients q / (i (i - 1)) do not hang on the terms: two at a
+        // time.
         if ((i - 3) % 4 == 0) {
-            Fixed fresh;
-            v = fresh;
-            next = fresh;
+            v = Fixed();
+            next = Fixed();
             quotients(q, pairDivisor(i), pairDivisor(i + 2), s, v, next);
         } else {
             v = next;
@@ -374,34 +389,85 @@ bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.addTerm(p, negative, s);
-        if (zero) break;
+        i += 2;
+        running = !zero && i < end;
     }
-    return finish(sum, s, out);
-}
+};
 
 template <int N>
-bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
-    const Scale<N> s(keep);
-    Fixed x;
-    int decimals;
-    bool argumentNegative;
-    if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
-    const Fixed q = cutProduct(x, lifted(x, s), s);
-    const Fixed liftedQ = lifted(q, s);
+struct CosineTerms {
+    Scale<N> s;
+    Fixed q, liftedQ, p;
     Sum sum;
-    // 1 at the scale, with no decimals.
-    sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
-    Fixed p;
     bool negative = false;
-    for (int i = 2; i < end; i += 2) {
+    bool running = false;
+    int i = 2;
+    int end = 0;
+
+    explicit CosineTerms(int keep) : s(keep) {}
+
+    bool start(const Argument& r, int e) {
+        end = e;
+        Fixed x;
+        int decimals;
+        bool argumentNegative;
+        if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
+        q = cutProduct(x, lifted(x, s), s);
+        liftedQ = lifted(q, s);
+        // 1 at the scale, with no decimals.
+        sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
+        running = true;
+        return true;
+    }
+
+    void step() {
         const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
         p = quotient(m, pairDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
         sum.addTerm(p, negative, s);
-        if (zero) break;
+        i += 2;
+        running = !zero && i < end;
     }
-    return finish(sum, s, out);
+};
+
+template <template <int> class T, int N>
+bool seriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    T<N> t(keep);
+    if (!t.start(r, end)) return false;
+    while (t.running) t.step();
+    return finish(t.sum, t.s, out);
+}
+
+template <int N>
+bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    return seriesSumAt<SineTerms, N>(r, keep, end, out);
+}
+
+template <int N>
+bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    return seriesSumAt<CosineTerms, N>(r, keep, end, out);
+}
+
+// The sine at NS limbs and the cosine at NC of one argument, their terms
+// taken in turn: the two chains of products and quotients are independent,
+// so the processor works on both at once.
+template <int NS, int NC>
+void sineAndCosineAt(const Argument& r, const SeriesSetting& sine, const SeriesSetting& cosine,
+                     DecimalNumber& sineOut, bool& sineDone, DecimalNumber& cosineOut,
+                     bool& cosineDone) {
+    SineTerms<NS> a(sine.keep);
+    CosineTerms<NC> b(cosine.keep);
+    sineDone = a.start(r, sine.end);
+    cosineDone = b.start(r, cosine.end);
+    while (a.running && b.running) {
+        a.step();
+        b.step();
+    }
+    while (a.running) a.step();
+    while (b.running) b.step();
+    if (sineDone) sineDone = finish(a.sum, a.s, sineOut);
+    if (cosineDone) cosineDone = finish(b.sum, b.s, cosineOut);
 }
 
 template <int N>
@@ -580,6 +646,55 @@ void sineAndCosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNum
                                   bool& cosineDone) {
     const DegreesTimesPi product = degreesTimesPi(degrees, pi);
     const Argument a{nullptr, &degrees, &pi, &product};
+    const int ns = (sine.keep + LimbDigits - 1) / LimbDigits;
+    const int nc = (cosine.keep + LimbDigits - 1) / LimbDigits;
+    if (sine.keep > 0 && ns == nc && ns <= MaxWidth) {
+        switch (ns) {
+            case 1:
+                return sineAndCosineAt<1, 1>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 2:
+                return sineAndCosineAt<2, 2>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 3:
+                return sineAndCosineAt<3, 3>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 4:
+                return sineAndCosineAt<4, 4>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 5:
+                return sineAndCosineAt<5, 5>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 6:
+                return sineAndCosineAt<6, 6>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            default:
+                return sineAndCosineAt<7, 7>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+        }
+    }
+    if (sine.keep > 0 && ns + 1 == nc && nc <= MaxWidth) {
+        switch (ns) {
+            case 1:
+                return sineAndCosineAt<1, 2>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 2:
+                return sineAndCosineAt<2, 3>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 3:
+                return sineAndCosineAt<3, 4>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 4:
+                return sineAndCosineAt<4, 5>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 5:
+                return sineAndCosineAt<5, 6>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            default:
+                return sineAndCosineAt<6, 7>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+        }
+    }
     sineDone = atWidth<Sine>(a, sine.keep, sine.end, sineOut);
     cosineDone = atWidth<Cosine>(a, cosine.keep, cosine.end, cosineOut);
 }
