@@ -2,8 +2,8 @@
 // series now run side by side from one product, gives in every field and
 // cell the quotient of the two calls it replaces, kept here as it was
 // written: seeded angles as typed, long, tiny, on and about 45 degrees and
-// whole turns away, at every decimals setting with the accuracies the
-// settings use; angles near a pole keep their own path and are left out.
+// whole turns away, at every decimals setting the calls can take with the
+// accuracies the settings use; angles near a pole keep their own path and are left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,7 +71,10 @@ bool nearPole(const std::string& a) {
 
 TEST(HeldTangent, GivesTheQuotientOfTheCallsInEveryCell) {
     std::mt19937 rng(20261226);
-    for (int decimals = 0; decimals <= 64; ++decimals) {
+    // From 55 decimals on the calls' nested scopes (up to shown + 10 for a
+    // cosine that turns to a sine and back) take the radians' quotient past
+    // what the cells hold, which the checked builds refuse.
+    for (int decimals = 0; decimals <= 54; ++decimals) {
         for (int accuracy : {15, decimals + 1, decimals + 4}) {
             PrecisionScope scope(decimals, accuracy);
             for (int k = 0; k < 60; ++k) {
