@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "functions.h"
 #include "limbs.h"
 #include "wide_float.h"
@@ -121,11 +125,33 @@ Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
     Fixed r;
     const int na = sizeOf(a, s.n);
     if (na == 0) return r;
-    std::uint64_t column[2 * MaxWidth + 2] = {};
+    alignas(16) std::uint64_t column[2 * MaxWidth + 4] = {};
+#if defined(__SSE2__)
+    // Two columns a register: b's limbs in 64-bit lanes as the pairs
+    // (b[2m], b[2m + 1]) for the even rows and (b[2m - 1], b[2m]) for the odd
+    // ones, so that row i adds into the aligned pairs of columns from i or
+    // i - 1 on, two products an instruction.
+    constexpr int Pairs = Wide / 2 + 1;
+    __m128i even[Pairs], odd[Pairs];
+    for (int m = 0; m < Pairs; ++m) {
+        const auto limbOf = [&](int j) -> long long { return j >= 0 && j < Wide ? b.limb[j] : 0; };
+        even[m] = _mm_set_epi64x(limbOf(2 * m + 1), limbOf(2 * m));
+        odd[m] = _mm_set_epi64x(limbOf(2 * m), limbOf(2 * m - 1));
+    }
+    __m128i* pairs = reinterpret_cast<__m128i*>(column);
+    for (int i = 0; i < na; ++i) {
+        const __m128i x = _mm_set1_epi64x(a.limb[i]);
+        const __m128i* factor = i % 2 ? odd : even;
+        __m128i* into = pairs + i / 2;
+        for (int m = 0; m < Pairs; ++m)
+            into[m] = _mm_add_epi64(into[m], _mm_mul_epu32(x, factor[m]));
+    }
+#else
     for (int i = 0; i < na; ++i) {
         const std::uint64_t x = a.limb[i];
         for (int j = 0; j < Wide; ++j) column[i + j] += x * b.limb[j];
     }
+#endif
     const int columns = na + Wide;
     std::uint32_t p[2 * MaxWidth + 2];
     const auto carry = [&](int from) {
