@@ -4,15 +4,32 @@
 // fits the cells), without working the difference out.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 #include "decimal_number.h"
 
 namespace quillet {
+
+// The first cell from `from` on, below `end`, that holds a digit other than
+// 0; `end` where there is none. Eight cells are read at a time: a short value
+// has some sixty zero cells before its digits.
+inline int firstNonzeroCell(const DecimalNumber& a, int from, int end) {
+    while (from + 8 <= end) {
+        std::uint64_t eight;
+        std::memcpy(&eight, a.digits + from, sizeof eight);
+        if (eight) break;
+        from += 8;
+    }
+    while (from < end && a.digits[from] == 0) ++from;
+    return from;
+}
 
 // Whether |a| > bound, a whole number below 10^9.
 inline bool magnitudeAbove(const DecimalNumber& a, int bound) {
     const int units = CellCount - 1 - a.decimals;
     long long whole = 0;
-    for (int i = 0; i <= units; ++i) {
+    for (int i = firstNonzeroCell(a, 0, units + 1); i <= units; ++i) {
         whole = whole * 10 + a.digits[i];
         if (whole > bound) return true;
     }
@@ -25,9 +42,7 @@ inline bool magnitudeAbove(const DecimalNumber& a, int bound) {
 // Whether |a| < 1: no integer digit but 0.
 inline bool magnitudeBelowOne(const DecimalNumber& a) {
     const int units = CellCount - 1 - a.decimals;
-    for (int i = 0; i <= units; ++i)
-        if (a.digits[i]) return false;
-    return true;
+    return firstNonzeroCell(a, 0, units + 1) > units;
 }
 
 // Whether |a| > 0.1.

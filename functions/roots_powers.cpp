@@ -1,6 +1,7 @@
 // Square root, whole powers and the factorial: nothing but the arithmetic,
 // at the caller's decimals.
 #include <cmath>
+#include <cstdint>
 
 #include "binary_power.h"
 #include "cell_helpers.h"
@@ -27,6 +28,35 @@ constexpr int MaxRootDecimals = 62;
 // The decimals a factorial's products keep when its factors have decimals:
 // as many as the cells hold.
 constexpr int MaxFactorialDecimals = 63;
+
+// n! of a whole n whose factorial fits the cells, exact on limbs: the
+// factors gathered into words below 10^9, one limb product per word. The
+// form is that of the products' loop, a whole number without leading zero
+// cells (1 for n <= 1). False where n! has more digits than the cells
+// hold: the loop then reaches its overflow.
+bool wholeFactorial(int n, DecimalNumber& out) {
+    constexpr int Largest = 60;  // 60! has 82 digits: past it nothing fits
+    if (n > Largest) return false;
+    detail::Limbs p;
+    p.limb[0] = 1;
+    p.size = 1;
+    std::uint64_t word = 1;
+    for (int k = n; k > 1; --k) {
+        if (word * k >= detail::LimbBase) {
+            p.multiplyAdd(static_cast<std::uint32_t>(word), 0);
+            word = 1;
+        }
+        word *= k;
+    }
+    p.multiplyAdd(static_cast<std::uint32_t>(word), 0);
+    const int digits = p.digitCount();
+    if (digits > CellCount) return false;
+    detail::LimbValue v;
+    v.mag = p;
+    v.digitCount = digits;
+    out = detail::toCells(v);
+    return true;
+}
 
 // The cells before the first one in use are zeros.
 int firstInUse(const DecimalNumber& n) {
@@ -374,6 +404,8 @@ DecimalNumber factorial(DecimalNumber x) {
     const bool whole = x.trimTrailingZeros(CellCount).decimals == 0;
     PrecisionScope raised(whole ? shown : MaxFactorialDecimals);
     if (whole && x < DecimalNumber::fromInt(1000000000)) {
+        DecimalNumber exact;
+        if (wholeFactorial(x.toInt(), exact)) return exact;
         // The factors counted in an int: every product is a whole number cut
         // to nothing, so only the factors' values count, not their form.
         WorkingNumber p = WorkingNumber::fromInt(1);

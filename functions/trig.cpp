@@ -26,7 +26,8 @@ constexpr int MaxPoleDecimals = 62;
 int wholeTurnsRemainder(const DecimalNumber& a) {
     const int units = CellCount - 1 - a.decimals;
     int r = 0;
-    for (int i = 0; i <= units; ++i) r = (r * 10 + a.digits[i]) % 360;
+    for (int i = firstNonzeroCell(a, 0, units + 1); i <= units; ++i)
+        r = (r * 10 + a.digits[i]) % 360;
     return r;
 }
 
@@ -35,7 +36,7 @@ int wholeTurnsRemainder(const DecimalNumber& a) {
 // the last turn is removed as one ordinary difference, so the result is the
 // value (and form) that the turn-by-turn loop reaches.
 DecimalNumber removeWholeTurns(DecimalNumber d) {
-    const DecimalNumber turn = DecimalNumber::fromInt(360);
+    static const DecimalNumber turn = DecimalNumber::fromInt(360);
     if (magnitudeAbove(d, 720)) {
         DecimalNumber fraction = d.abs();
         for (int i = 0; i <= CellCount - 1 - fraction.decimals; ++i) fraction.digits[i] = 0;
@@ -50,7 +51,7 @@ DecimalNumber removeWholeTurns(DecimalNumber d) {
 
 // While |D| is above the bound, D moves 180 toward zero and the sign flips.
 DecimalNumber removeHalfTurns(DecimalNumber d, int bound, int& signFactor) {
-    const DecimalNumber halfTurn = DecimalNumber::fromInt(180);
+    static const DecimalNumber halfTurn = DecimalNumber::fromInt(180);
     while (magnitudeAbove(d, bound)) {
         d = d.isNegative() ? d + halfTurn : d - halfTurn;
         signFactor = -signFactor;
@@ -104,13 +105,74 @@ DecimalNumber tanNearPole(const DecimalNumber& delta) {
     return delta.isNegative() ? t : t.negate();
 }
 
+// Taylor series r - r^3/3! + r^5/5! ... of r = d in radians, |r| <= pi/4:
+// terms up to i < end, each at least ten times smaller than the one before
+// from the third on, at the decimals in force.
+DecimalNumber sineLoop(const DecimalNumber& d, int end) {
+    const WorkingNumber r(toRadians(d));
+    WorkingNumber s = r;
+    WorkingNumber p = r;
+    const WorkingNumber q = r * r;
+    for (int i = 3; i < end; i += 2) {
+        const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
+        WorkingNumber t = p * v;
+        t.negate();
+        p = t;
+        s = s + t;
+        // From a zero term on nothing changes: see the logarithm's series.
+        if (t.isZero() && !s.isZero()) break;
+    }
+    return s.toDecimal();
+}
+
+// Taylor series 1 - r^2/2! + r^4/4! ... for |r| <= pi/4: terms up to
+// i < end, at the decimals in force; product first, then quotient.
+DecimalNumber cosineLoop(const DecimalNumber& d, int end) {
+    const WorkingNumber r(toRadians(d));
+    WorkingNumber p = WorkingNumber::fromInt(1);
+    WorkingNumber s = p;
+    const WorkingNumber q = r * r;
+    for (int i = 2; i < end; i += 2) {
+        const WorkingNumber m = p * q;
+        WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
+        t.negate();
+        p = t;
+        s = s + t;
+        if (t.isZero() && !s.isZero()) break;
+    }
+    return s.toDecimal();
+}
+
+// tan d for |d| <= 45 degrees, as the quotient sin(d) / cos(d) of the two
+// functions below at the decimals tan sets (shown + 4 for the cosine,
+// shown for the sine, each raised by 2 inside), whose series are worked
+// out together from one product d * pi.
+DecimalNumber tanWithinOctant(const DecimalNumber& d, int shown) {
+    DecimalNumber sine, cosine;
+    bool sineDone, cosineDone;
+    const int accuracy = settings.accuracy;
+    sineAndCosineSeriesOfDegrees(d, piConstant(), {shown + 3, accuracy + 4}, {shown + 7, accuracy},
+                                 sine, sineDone, cosine, cosineDone);
+    if (!cosineDone) {
+        PrecisionScope raised(shown + 6);
+        cosine = cosineLoop(d, accuracy);
+    }
+    if (!sineDone) {
+        PrecisionScope raised(shown + 2);
+        sine = sineLoop(d, accuracy + 4);
+    }
+    if (cosine.isZero()) return DecimalNumber(d).makeError(Infinity);
+    PrecisionScope atShown(shown);
+    return sine.trimTrailingZeros(shown) / cosine;
+}
+
 }  // namespace
 
 DecimalNumber sin(DecimalNumber degrees) {
     if (degrees.isFailure()) return degrees;
     const int entryDecimals = settings.displayDecimals;
     PrecisionScope raised(entryDecimals + 2);
-    const DecimalNumber ninety = DecimalNumber::fromInt(90);
+    static const DecimalNumber ninety = DecimalNumber::fromInt(90);
     int signFactor = 1;
     DecimalNumber d = removeWholeTurns(degrees);
     d = removeHalfTurns(d, 90, signFactor);
@@ -124,22 +186,8 @@ DecimalNumber sin(DecimalNumber degrees) {
     // from the third on, at the raised decimals.
     const int end = settings.accuracy + 4;
     DecimalNumber sum;
-    if (!sineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, end, sum)) {
-        const WorkingNumber r(toRadians(d));
-        WorkingNumber s = r;
-        WorkingNumber p = r;
-        const WorkingNumber q = r * r;
-        for (int i = 3; i < end; i += 2) {
-            const WorkingNumber v = q / WorkingNumber::fromInt(i * (i - 1));
-            WorkingNumber t = p * v;
-            t.negate();
-            p = t;
-            s = s + t;
-            // From a zero term on nothing changes: see the logarithm's series.
-            if (t.isZero() && !s.isZero()) break;
-        }
-        sum = s.toDecimal();
-    }
+    if (!sineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, end, sum))
+        sum = sineLoop(d, end);
     DecimalNumber sine = sum.trimTrailingZeros(entryDecimals);
     if (signFactor < 0) sine.negate();
     return sine;
@@ -148,7 +196,7 @@ DecimalNumber sin(DecimalNumber degrees) {
 DecimalNumber cos(DecimalNumber degrees) {
     if (degrees.isFailure()) return degrees;
     PrecisionScope raised(settings.displayDecimals + 2);
-    const DecimalNumber ninety = DecimalNumber::fromInt(90);
+    static const DecimalNumber ninety = DecimalNumber::fromInt(90);
     int signFactor = 1;
     DecimalNumber d = removeWholeTurns(degrees);
     d = removeHalfTurns(d, 180, signFactor);
@@ -161,21 +209,8 @@ DecimalNumber cos(DecimalNumber degrees) {
     // i < accuracy, at the raised decimals; product first, then quotient.
     DecimalNumber sum;
     if (!cosineSeriesOfDegrees(d, piConstant(), settings.displayDecimals + 1, settings.accuracy,
-                               sum)) {
-        const WorkingNumber r(toRadians(d));
-        WorkingNumber p = WorkingNumber::fromInt(1);
-        WorkingNumber s = p;
-        const WorkingNumber q = r * r;
-        for (int i = 2; i < settings.accuracy; i += 2) {
-            const WorkingNumber m = p * q;
-            WorkingNumber t = m / WorkingNumber::fromInt(i * (i - 1));
-            t.negate();
-            p = t;
-            s = s + t;
-            if (t.isZero() && !s.isZero()) break;
-        }
-        sum = s.toDecimal();
-    }
+                               sum))
+        sum = cosineLoop(d, settings.accuracy);
     if (signFactor < 0) sum.negate();
     return sum;
 }
@@ -185,6 +220,7 @@ DecimalNumber tan(DecimalNumber degrees) {
     const int shown = settings.displayDecimals;
     PrecisionScope raised(shown + 4);
     const DecimalNumber d = removeWholeTurns(degrees);
+    if (!magnitudeAbove(d, 45)) return tanWithinOctant(d, shown);
     const DecimalNumber delta = fromOddRightAngle(d);
     if (!delta.isZero() && magnitudeBelowOne(delta)) {
         settings.displayDecimals = shown;

@@ -9,7 +9,13 @@
 #include "trig_series.h"
 
 #include <cstdint>
+#include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "functions.h"
 #include "limbs.h"
 #include "wide_float.h"
 
@@ -46,23 +52,58 @@ struct Scale {
     }
 };
 
+// The divisors of the series' terms, i (i - 1) and i, with their
+// reciprocals made once: building one takes a hardware division, which per
+// term would cost about as much as the term's short division itself.
+constexpr int KeptDivisors = 128;
+
+struct Divisors {
+    SmallDivisor ofPair[KeptDivisors];
+    SmallDivisor ofOne[KeptDivisors];
+    Divisors() : Divisors(std::make_integer_sequence<int, KeptDivisors>{}) {}
+
+  private:
+    template <int... I>
+    explicit Divisors(std::integer_sequence<int, I...>)
+        : ofPair{SmallDivisor(I > 1 ? static_cast<std::uint64_t>(I) * (I - 1) : 1)...},
+          ofOne{SmallDivisor(I > 0 ? I : 1)...} {}
+};
+
+const Divisors& keptDivisors() {
+    static const Divisors kept;
+    return kept;
+}
+
+// i (i - 1) and i, from the table where it holds them.
+SmallDivisor pairDivisor(int i) {
+    return i < KeptDivisors ? keptDivisors().ofPair[i]
+                            : SmallDivisor(static_cast<std::uint32_t>(i * (i - 1)));
+}
+
+SmallDivisor oneDivisor(int i) {
+    return i < KeptDivisors ? keptDivisors().ofOne[i] : SmallDivisor(static_cast<std::uint32_t>(i));
+}
+
 bool isZero(const Fixed& a, int width) {
     for (int i = 0; i < width; ++i)
         if (a.limb[i]) return false;
     return true;
 }
 
-// a * lift into n + 1 limbs.
+// a * lift into n + 1 limbs. With lift a power of ten, each limb's low part
+// is a multiple of lift below the base and the high part of the limb below
+// is below lift: their sum needs no carry, so the limbs are independent.
 template <class S>
 Fixed lifted(const Fixed& a, const S& s) {
     Fixed r;
-    std::uint64_t carry = 0;
+    std::uint32_t high = 0;
     for (int i = 0; i < s.n; ++i) {
-        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift + carry;
-        carry = v / LimbBase;
-        r.limb[i] = static_cast<std::uint32_t>(v - carry * LimbBase);
+        const std::uint64_t v = static_cast<std::uint64_t>(a.limb[i]) * s.lift;
+        const std::uint64_t h = v / LimbBase;
+        r.limb[i] = static_cast<std::uint32_t>(v - h * LimbBase) + high;
+        high = static_cast<std::uint32_t>(h);
     }
-    r.limb[s.n] = static_cast<std::uint32_t>(carry);
+    r.limb[s.n] = high;
     return r;
 }
 
@@ -72,38 +113,59 @@ int sizeOf(const Fixed& a, int width) {
     return width;
 }
 
-// The product's limbs from column `from` on, the columns below it left out.
-template <class S>
-void productFrom(const Fixed& a, int na, const Fixed& b, int nb, int from, std::uint32_t* p) {
-    const int columns = na + nb;
-    std::uint64_t carry = 0;
-    for (int k = from; k < columns - 1; ++k) {
-        std::uint64_t column = carry;
-        const int first = k < nb ? 0 : k - nb + 1;
-        const int last = k < na ? k : na - 1;
-        for (int i = first; i <= last; ++i)
-            column += static_cast<std::uint64_t>(a.limb[i]) * b.limb[k - i];
-        carry = column / LimbBase;
-        p[k] = static_cast<std::uint32_t>(column - carry * LimbBase);
-    }
-    if (columns - 1 >= from) p[columns - 1] = static_cast<std::uint32_t>(carry);
-}
-
-// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor:
-// the columns of the limbs in use only, as the terms shrink. The columns
-// below drop - 2 add less than 8 units of limb drop - 1 (each column is at
-// most 7 (Base - 1)^2): left out, they change the limbs kept only where
-// limb drop - 1 is within 8 of the base, and then all are worked out.
+// floor(a * b / 10^keep) for a below 1 (n limbs) and b the lifted factor
+// (n + 1 limbs): the column sums row by row over a's limbs in use (each
+// column at most 7 (Base - 1)^2), then the carries from column drop - 2 on.
+// The columns below it add less than 8 units of limb drop - 1: left out,
+// they change the limbs kept only where limb drop - 1 is within 8 of the
+// base, and then the carries run from the first column.
 template <class S>
 Fixed cutProduct(const Fixed& a, const Fixed& b, const S& s) {
-    std::uint32_t p[2 * MaxWidth + 2] = {};
-    const int na = sizeOf(a, s.n), nb = sizeOf(b, s.n + 1);
+    constexpr int Wide = S::n + 1;
     Fixed r;
-    if (na == 0 || nb == 0) return r;
+    const int na = sizeOf(a, s.n);
+    if (na == 0) return r;
+    alignas(16) std::uint64_t column[2 * MaxWidth + 4] = {};
+#if defined(__SSE2__)
+    // Two columns a register: b's limbs in 64-bit lanes as the pairs
+    // (b[2m], b[2m + 1]) for the even rows and (b[2m - 1], b[2m]) for the odd
+    // ones, so that row i adds into the aligned pairs of columns from i or
+    // i - 1 on, two products an instruction.
+    constexpr int Pairs = Wide / 2 + 1;
+    __m128i even[Pairs], odd[Pairs];
+    for (int m = 0; m < Pairs; ++m) {
+        const auto limbOf = [&](int j) -> long long { return j >= 0 && j < Wide ? b.limb[j] : 0; };
+        even[m] = _mm_set_epi64x(limbOf(2 * m + 1), limbOf(2 * m));
+        odd[m] = _mm_set_epi64x(limbOf(2 * m), limbOf(2 * m - 1));
+    }
+    __m128i* pairs = reinterpret_cast<__m128i*>(column);
+    for (int i = 0; i < na; ++i) {
+        const __m128i x = _mm_set1_epi64x(a.limb[i]);
+        const __m128i* factor = i % 2 ? odd : even;
+        __m128i* into = pairs + i / 2;
+        for (int m = 0; m < Pairs; ++m)
+            into[m] = _mm_add_epi64(into[m], _mm_mul_epu32(x, factor[m]));
+    }
+#else
+    for (int i = 0; i < na; ++i) {
+        const std::uint64_t x = a.limb[i];
+        for (int j = 0; j < Wide; ++j) column[i + j] += x * b.limb[j];
+    }
+#endif
+    const int columns = na + Wide;
+    std::uint32_t p[2 * MaxWidth + 2];
+    const auto carry = [&](int from) {
+        std::uint64_t c = 0;
+        for (int k = from; k < columns; ++k) {
+            const std::uint64_t v = column[k] + c;
+            c = v / LimbBase;
+            p[k] = static_cast<std::uint32_t>(v - c * LimbBase);
+        }
+    };
     const int from = s.drop >= 2 ? s.drop - 2 : 0;
-    productFrom<S>(a, na, b, nb, from, p);
-    if (from > 0 && p[s.drop - 1] > LimbBase - 9) productFrom<S>(a, na, b, nb, 0, p);
-    for (int i = 0; i < s.n; ++i) r.limb[i] = p[i + s.drop];
+    carry(from);
+    if (from > 0 && p[s.drop - 1] > LimbBase - 9) carry(0);
+    for (int i = 0; i < s.n; ++i) r.limb[i] = i + s.drop < columns ? p[i + s.drop] : 0;
     return r;
 }
 
@@ -115,6 +177,18 @@ Fixed quotient(const Fixed& a, const SmallDivisor& d, const S& s) {
     for (int i = sizeOf(a, s.n) - 1; i >= 0; --i)
         r.limb[i] = static_cast<std::uint32_t>(d.divide(rest * LimbBase + a.limb[i], rest));
     return r;
+}
+
+// floor(a / d) and floor(a / e) in one pass: the two chains of remainders
+// are independent, so each hides the other's latency.
+template <class S>
+void quotients(const Fixed& a, const SmallDivisor& d, const SmallDivisor& e, const S& s, Fixed& x,
+               Fixed& y) {
+    std::uint64_t restD = 0, restE = 0;
+    for (int i = sizeOf(a, s.n) - 1; i >= 0; --i) {
+        x.limb[i] = static_cast<std::uint32_t>(d.divide(restD * LimbBase + a.limb[i], restD));
+        y.limb[i] = static_cast<std::uint32_t>(e.divide(restE * LimbBase + a.limb[i], restE));
+    }
 }
 
 // a * m, false where it reaches 1.
@@ -156,6 +230,13 @@ struct Sum {
     Fixed mag;
     bool negative = false;
     int decimals = 0;
+
+    // A cut term, whose decimals count only while the sum has fewer than
+    // keep (they are at most keep).
+    template <class S>
+    void addTerm(const Fixed& t, bool tNegative, const S& s) {
+        add(t, tNegative, decimals < s.keep ? decimalsOf(t, s) : 0, s);
+    }
 
     template <class S>
     void add(const Fixed& t, bool tNegative, int tDecimals, const S& s) {
@@ -199,27 +280,47 @@ bool toFixed(const DecimalNumber& x, const S& s, Fixed& out, int& decimals) {
     return true;
 }
 
+// |degrees| * pi exact, the first step of an angle's radians, which the
+// series of one angle at different keeps share; `fits` false where an
+// operand is a failure or too long.
+struct DegreesTimesPi {
+    Limbs m;
+    int decimals = 0;
+    bool fits = false;
+};
+
+DegreesTimesPi degreesTimesPi(const DecimalNumber& degrees, const DecimalNumber& pi) {
+    DegreesTimesPi r;
+    if (degrees.isFailure() || pi.isFailure()) return r;
+    // The program's pi is read off its cells once.
+    static const Limbs programPi = detail::cellsToLimbs(piConstant());
+    const Limbs d = detail::cellsToLimbs(degrees);
+    const Limbs p = &pi == &piConstant() ? programPi : detail::cellsToLimbs(pi);
+    if (d.size > 8 || p.size > 8) return r;
+    detail::exactProduct(d, p, r.m);
+    r.decimals = degrees.decimals + pi.decimals;
+    r.fits = true;
+    return r;
+}
+
 // The series' argument: a value in radians, or an angle in degrees and pi,
 // whose radians are (degrees * pi) / 180 as the cells' product and quotient
-// cut them.
+// cut them (with that product worked out beforehand, or not).
 struct Argument {
     const DecimalNumber* radians = nullptr;
     const DecimalNumber* degrees = nullptr;
     const DecimalNumber* pi = nullptr;
+    const DegreesTimesPi* product = nullptr;
 };
 
 // floor(|degrees| * pi / 10^(its decimals - keep)) / 180, floored: the
 // product keeps keep decimals while it has at most 65 - keep integer
 // digits, and the quotient of a dividend below 10^3 by 180 keeps keep too.
 template <class S>
-bool radiansToFixed(const DecimalNumber& degrees, const DecimalNumber& pi, const S& s, Fixed& out,
-                    int& decimals) {
-    if (degrees.isFailure() || pi.isFailure()) return false;
-    const Limbs d = detail::cellsToLimbs(degrees), p = detail::cellsToLimbs(pi);
-    if (d.size > 8 || p.size > 8) return false;
-    Limbs m;
-    detail::exactProduct(d, p, m);
-    const int productDecimals = degrees.decimals + pi.decimals;
+bool radiansToFixed(const DegreesTimesPi& product, const S& s, Fixed& out, int& decimals) {
+    if (!product.fits) return false;
+    Limbs m = product.m;
+    const int productDecimals = product.decimals;
     const int integerDigits = m.digitCount() - productDecimals;
     if (integerDigits > 3 || (integerDigits > 0 && CellCount - integerDigits < s.keep))
         return false;
@@ -245,7 +346,8 @@ bool load(const Argument& a, const S& s, Fixed& out, int& decimals, bool& negati
         return toFixed(*a.radians, s, out, decimals) && !isZero(out, s.n);
     }
     negative = a.degrees->isNegative();
-    return radiansToFixed(*a.degrees, *a.pi, s, out, decimals);
+    if (a.product) return radiansToFixed(*a.product, s, out, decimals);
+    return radiansToFixed(degreesTimesPi(*a.degrees, *a.pi), s, out, decimals);
 }
 
 // The sum as the loops leave it on the cells.
@@ -269,54 +371,129 @@ bool finish(const Sum& sum, const S& s, DecimalNumber& out) {
     return true;
 }
 
+// The sine's sum term by term: start() loads the argument (false where it
+// leaves the ground), each step() adds the next term while `running`.
 template <int N>
-bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
-    const Scale<N> s(keep);
-    Fixed x;
-    int decimals;
-    bool argumentNegative;
-    if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
-    const Fixed q = cutProduct(x, lifted(x, s), s);
+struct SineTerms {
+    Scale<N> s;
+    Fixed q, p, v, next;
     Sum sum;
-    sum.mag = x;
-    sum.negative = argumentNegative;
-    sum.decimals = decimals;
-    Fixed p = x;
-    bool negative = sum.negative;
-    for (int i = 3; i < end; i += 2) {
-        const Fixed v = quotient(q, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
+    bool negative = false;
+    bool running = false;
+    int i = 3;
+    int end = 0;
+
+    explicit SineTerms(int keep) : s(keep) {}
+
+    bool start(const Argument& r, int e) {
+        end = e;
+        Fixed x;
+        int decimals;
+        bool argumentNegative;
+        if (end <= 3 || !load(r, s, x, decimals, argumentNegative)) return false;
+        q = cutProduct(x, lifted(x, s), s);
+        sum.mag = x;
+        sum.negative = argumentNegative;
+        sum.decimals = decimals;
+        p = x;
+        negative = argumentNegative;
+        running = true;
+        return true;
+    }
+
+    void step() {
+        // The quotients q / (i (i - 1)) do not hang on the terms: two at a
+        // time.
+        if ((i - 3) % 4 == 0) {
+            v = Fixed();
+            next = Fixed();
+            quotients(q, pairDivisor(i), pairDivisor(i + 2), s, v, next);
+        } else {
+            v = next;
+        }
         p = cutProduct(p, lifted(v, s), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
-        if (zero) break;
+        sum.addTerm(p, negative, s);
+        i += 2;
+        running = !zero && i < end;
     }
-    return finish(sum, s, out);
+};
+
+template <int N>
+struct CosineTerms {
+    Scale<N> s;
+    Fixed q, liftedQ, p;
+    Sum sum;
+    bool negative = false;
+    bool running = false;
+    int i = 2;
+    int end = 0;
+
+    explicit CosineTerms(int keep) : s(keep) {}
+
+    bool start(const Argument& r, int e) {
+        end = e;
+        Fixed x;
+        int decimals;
+        bool argumentNegative;
+        if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
+        q = cutProduct(x, lifted(x, s), s);
+        liftedQ = lifted(q, s);
+        // 1 at the scale, with no decimals.
+        sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
+        running = true;
+        return true;
+    }
+
+    void step() {
+        const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
+        p = quotient(m, pairDivisor(i), s);
+        negative = !negative;
+        const bool zero = isZero(p, s.n);
+        sum.addTerm(p, negative, s);
+        i += 2;
+        running = !zero && i < end;
+    }
+};
+
+template <template <int> class T, int N>
+bool seriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    T<N> t(keep);
+    if (!t.start(r, end)) return false;
+    while (t.running) t.step();
+    return finish(t.sum, t.s, out);
+}
+
+template <int N>
+bool sineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
+    return seriesSumAt<SineTerms, N>(r, keep, end, out);
 }
 
 template <int N>
 bool cosineSeriesSumAt(const Argument& r, int keep, int end, DecimalNumber& out) {
-    const Scale<N> s(keep);
-    Fixed x;
-    int decimals;
-    bool argumentNegative;
-    if (end <= 2 || !load(r, s, x, decimals, argumentNegative)) return false;
-    const Fixed q = cutProduct(x, lifted(x, s), s);
-    const Fixed liftedQ = lifted(q, s);
-    Sum sum;
-    // 1 at the scale, with no decimals.
-    sum.mag.limb[s.keep / LimbDigits] = detail::PowersOfTen[s.keep % LimbDigits];
-    Fixed p;
-    bool negative = false;
-    for (int i = 2; i < end; i += 2) {
-        const Fixed m = i == 2 ? q : cutProduct(p, liftedQ, s);
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i * (i - 1))), s);
-        negative = !negative;
-        const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
-        if (zero) break;
+    return seriesSumAt<CosineTerms, N>(r, keep, end, out);
+}
+
+// The sine at NS limbs and the cosine at NC of one argument, their terms
+// taken in turn: the two chains of products and quotients are independent,
+// so the processor works on both at once.
+template <int NS, int NC>
+void sineAndCosineAt(const Argument& r, const SeriesSetting& sine, const SeriesSetting& cosine,
+                     DecimalNumber& sineOut, bool& sineDone, DecimalNumber& cosineOut,
+                     bool& cosineDone) {
+    SineTerms<NS> a(sine.keep);
+    CosineTerms<NC> b(cosine.keep);
+    sineDone = a.start(r, sine.end);
+    cosineDone = b.start(r, cosine.end);
+    while (a.running && b.running) {
+        a.step();
+        b.step();
     }
-    return finish(sum, s, out);
+    while (a.running) a.step();
+    while (b.running) b.step();
+    if (sineDone) sineDone = finish(a.sum, a.s, sineOut);
+    if (cosineDone) cosineDone = finish(b.sum, b.s, cosineOut);
 }
 
 template <int N>
@@ -336,10 +513,10 @@ bool arcTangentSeriesSumAt(const Argument& x, int keep, int end, DecimalNumber& 
     for (int i = 3; i < end; i += 2) {
         Fixed m = cutProduct(p, liftedQ, s);
         if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        sum.add(p, negative, decimalsOf(p, s), s);
+        sum.addTerm(p, negative, s);
         if (zero) break;
     }
     return finish(sum, s, out);
@@ -392,10 +569,10 @@ bool arcTangentOfLongAt(const DecimalNumber& x, int keep, int end, DecimalNumber
     for (int i = 3; i < end; i += 2) {
         Fixed m = i == 3 ? p : cutProduct(p, liftedQ, s);
         if (!timesSmall(m, static_cast<std::uint32_t>(i - 2), s)) return false;
-        p = quotient(m, SmallDivisor(static_cast<std::uint32_t>(i)), s);
+        p = quotient(m, oneDivisor(i), s);
         negative = !negative;
         const bool zero = isZero(p, s.n);
-        terms.add(p, negative, decimalsOf(p, s), s);
+        terms.addTerm(p, negative, s);
         if (zero) break;
     }
     Limbs t;
@@ -487,6 +664,65 @@ bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, 
 bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
                            DecimalNumber& out) {
     return atWidth<Cosine>(Argument{nullptr, &degrees, &pi}, keep, end, out);
+}
+
+void sineAndCosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi,
+                                  const SeriesSetting& sine, const SeriesSetting& cosine,
+                                  DecimalNumber& sineOut, bool& sineDone, DecimalNumber& cosineOut,
+                                  bool& cosineDone) {
+    const DegreesTimesPi product = degreesTimesPi(degrees, pi);
+    const Argument a{nullptr, &degrees, &pi, &product};
+    const int ns = (sine.keep + LimbDigits - 1) / LimbDigits;
+    const int nc = (cosine.keep + LimbDigits - 1) / LimbDigits;
+    if (sine.keep > 0 && ns == nc && ns <= MaxWidth) {
+        switch (ns) {
+            case 1:
+                return sineAndCosineAt<1, 1>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 2:
+                return sineAndCosineAt<2, 2>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 3:
+                return sineAndCosineAt<3, 3>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 4:
+                return sineAndCosineAt<4, 4>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 5:
+                return sineAndCosineAt<5, 5>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 6:
+                return sineAndCosineAt<6, 6>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            default:
+                return sineAndCosineAt<7, 7>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+        }
+    }
+    if (sine.keep > 0 && ns + 1 == nc && nc <= MaxWidth) {
+        switch (ns) {
+            case 1:
+                return sineAndCosineAt<1, 2>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 2:
+                return sineAndCosineAt<2, 3>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 3:
+                return sineAndCosineAt<3, 4>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 4:
+                return sineAndCosineAt<4, 5>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            case 5:
+                return sineAndCosineAt<5, 6>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+            default:
+                return sineAndCosineAt<6, 7>(a, sine, cosine, sineOut, sineDone, cosineOut,
+                                             cosineDone);
+        }
+    }
+    sineDone = atWidth<Sine>(a, sine.keep, sine.end, sineOut);
+    cosineDone = atWidth<Cosine>(a, cosine.keep, cosine.end, cosineOut);
 }
 
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out) {

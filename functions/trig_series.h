@@ -30,6 +30,18 @@ bool sineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, 
 bool cosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi, int keep, int end,
                            DecimalNumber& out);
 
+// Both series of one angle in degrees, each at its own keep and end, as
+// the two functions above give them (the product degrees * pi worked out
+// once); the flags say which gave a value.
+struct SeriesSetting {
+    int keep;
+    int end;
+};
+void sineAndCosineSeriesOfDegrees(const DecimalNumber& degrees, const DecimalNumber& pi,
+                                  const SeriesSetting& sine, const SeriesSetting& cosine,
+                                  DecimalNumber& sineOut, bool& sineDone, DecimalNumber& cosineOut,
+                                  bool& cosineDone);
+
 // x - x^3/3 + x^5/5 ...: per i = 3, 5, ... below `end` the term
 // -((p * q) * (i - 2)) / i, summed until a term is zero.
 bool arcTangentSeriesSum(const DecimalNumber& x, int keep, int end, DecimalNumber& out);

@@ -357,7 +357,20 @@ WideFloat atanOfPair(const WideFloat& y, const WideFloat& x, int p, bool degrees
     } else if (degrees && compareMagnitudes(x, y) == 0) {
         t = WideFloat::fromInt(x.negative == y.negative ? 45 : -45);
     } else {
-        t = atanOf(divide(y, x, q), q, degrees);
+        // atan(y / x) from the sides themselves: the smaller over the larger
+        // goes into the reduction's one quotient, at the limbs atanOf takes
+        // for a quotient y / x at q.
+        const bool steep = compareMagnitudes(y, x) > 0;
+        const WideFloat& a = steep ? x : y;
+        const WideFloat& b = steep ? y : x;
+        const int inner = q + 2;
+        WideFloat r = atanSmallOfRatio(a.magnitude(), b.magnitude(), inner);
+        if (steep) r = subtract(halfPi(inner), r, inner);
+        r.keep(q + 1);
+        if (x.negative != y.negative) r = r.negated();
+        t = degrees ? toDegrees(r, q + 1) : r;
+        t.keep(q);
+        t.inexact = true;
     }
     if (x.negative) t = y.negative ? subtract(t, halfTurn, q) : add(t, halfTurn, q);
     t.keep(p);
