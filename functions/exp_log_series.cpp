@@ -86,19 +86,17 @@ void subtractOne(Limbs& a) {
 }
 
 // out = floor(a / d) over n limbs (out may be a) for 0 < d < 2^32; the
-// remainder. divideBySmall: the same in place, two limbs a step where d
-// allows it and a has 4 limbs or more (the Taylor series' quotient, which
-// the next term waits on; fewer limbs, and the ratio's quotient by a small
-// i, measured faster with the one-limb steps).
+// remainder. Two limbs a step where d allows it and a has 4 limbs or more
+// (the series' next term waits on this quotient; on fewer limbs the
+// one-limb steps measured as fast). divideBySmall: the same in place.
 std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::uint32_t* out) {
+    if (n >= 4 && d <= limbkernels::MaxPairDivisor)
+        return static_cast<std::uint32_t>(limbkernels::divideInPairs(a, n, d, out));
     return static_cast<std::uint32_t>(limbkernels::divideThroughReciprocal(a, n, d, 0, out));
 }
 
 std::uint32_t divideBySmall(Limbs& a, std::uint32_t d) {
-    const std::uint32_t rest =
-        a.size >= 4 && d <= limbkernels::MaxPairDivisor
-            ? static_cast<std::uint32_t>(limbkernels::divideInPairs(a.limb, a.size, d, a.limb))
-            : divideLimbs(a.limb, a.size, d, a.limb);
+    const std::uint32_t rest = divideLimbs(a.limb, a.size, d, a.limb);
     a.trim();
     return rest;
 }
