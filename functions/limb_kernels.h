@@ -1,7 +1,8 @@
-// internal: the two inner loops the fixed-point series share, on base
-// 10^9 limbs in 32-bit words: a product of which the low columns are left
-// out, and a short division through a reciprocal. Inlined into each caller,
-// so that one of a width known when compiled gets its loops unrolled.
+// internal: the inner loops the fixed-point series share, on base 10^9
+// limbs in 32-bit words: a product of which the low columns are left out,
+// and a short division through a reciprocal, one limb or two a step.
+// Inlined into each caller, so that one of a width known when compiled gets
+// its loops unrolled.
 #pragma once
 
 #include <cstdint>
