@@ -86,8 +86,12 @@ void subtractOne(Limbs& a) {
 }
 
 // out = floor(a / d) over n limbs (out may be a) for 0 < d < 2^32; the
-// remainder. divideBySmall: the same in place.
+// remainder. Two limbs a step where d allows it and a has 4 limbs or more
+// (the series' next term waits on this quotient; on fewer limbs the
+// one-limb steps measured as fast). divideBySmall: the same in place.
 std::uint32_t divideLimbs(const std::uint32_t* a, int n, std::uint32_t d, std::uint32_t* out) {
+    if (n >= 4 && d <= limbkernels::MaxPairDivisor)
+        return static_cast<std::uint32_t>(limbkernels::divideInPairs(a, n, d, out));
     return static_cast<std::uint32_t>(limbkernels::divideThroughReciprocal(a, n, d, 0, out));
 }
 

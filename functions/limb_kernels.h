@@ -1,7 +1,8 @@
-// internal: the two inner loops the fixed-point series share, on base
-// 10^9 limbs in 32-bit words: a product of which the low columns are left
-// out, and a short division through a reciprocal. Inlined into each caller,
-// so that one of a width known when compiled gets its loops unrolled.
+// internal: the inner loops the fixed-point series share, on base 10^9
+// limbs in 32-bit words: a product of which the low columns are left out,
+// and a short division through a reciprocal, one limb or two a step.
+// Inlined into each caller, so that one of a width known when compiled gets
+// its loops unrolled.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +103,50 @@ enum class Carries {
         q += over;
         r = over ? r - d : r;
         out[i] = static_cast<std::uint32_t>(q);
+        rest = r;
+    }
+    return rest;
+}
+
+// The largest divisor divideInPairs takes: with d at most this, a rest
+// (below d) times Base^2 mod d plus two limbs stays below 2^64.
+constexpr std::uint64_t MaxPairDivisor = 4000000000u;
+
+// out = floor(a / d) over `count` limbs (out may be a), the remainder: the
+// same limbs as divideThroughReciprocal with no rest carried in, for
+// 0 < d <= MaxPairDivisor, two limbs a step. With Base^2 = d Q + m, a rest r
+// and the pair p give r Base^2 + p = d (r Q) + (r m + p), so the step's one
+// division is of r m + p < 2^64 through the reciprocal, and what waits on
+// the step before is one product shorter for two limbs than for one.
+[[gnu::always_inline]] inline std::uint64_t divideInPairs(const std::uint32_t* a, int count,
+                                                          std::uint64_t d, std::uint32_t* out) {
+    constexpr std::uint64_t Base2 = Base * Base;
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / d;
+    auto divide = [d, reciprocal](std::uint64_t v, std::uint64_t& q) {
+        q = static_cast<std::uint64_t>((static_cast<unsigned __int128>(v) * reciprocal) >> 64);
+        const std::uint64_t r = v - q * d;
+        const bool over = r >= d;
+        q += over;
+        return over ? r - d : r;
+    };
+    std::uint64_t pairQuotient = 0;
+    const std::uint64_t pairRest = divide(Base2, pairQuotient);
+    std::uint64_t rest = 0;
+    int i = count - 1;
+    if (count & 1) {
+        std::uint64_t q = 0;
+        rest = divide(a[i], q);
+        out[i] = static_cast<std::uint32_t>(q);
+        --i;
+    }
+    for (; i > 0; i -= 2) {
+        const std::uint64_t pair = a[i] * Base + a[i - 1];
+        std::uint64_t q = 0;
+        const std::uint64_t r = divide(rest * pairRest + pair, q);
+        const std::uint64_t whole = rest * pairQuotient + q;  // below Base^2
+        const std::uint64_t high = whole / Base;
+        out[i] = static_cast<std::uint32_t>(high);
+        out[i - 1] = static_cast<std::uint32_t>(whole - high * Base);
         rest = r;
     }
     return rest;

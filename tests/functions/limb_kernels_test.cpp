@@ -396,5 +396,33 @@ TEST(LimbKernels, ShortDivisionsAreTheOldLoops) {
     }
 }
 
+// The two-limb steps against the series' old one-limb loop: every count
+// of limbs, the divisors the Taylor series takes (10^j i), the edges of the
+// range (the largest pair divisor, where a rest times Base^2 mod d plus a
+// pair comes nearest 2^64) and seeded divisors across it.
+TEST(LimbKernels, PairDivisionsAreTheOldLoop) {
+    std::mt19937 rng(2705);
+    std::vector<std::uint64_t> divisors = {
+        1,           2,           3,           7,           999999999u,
+        1000000000u, 1000000001u, 2147483648u, 3999999999u, limbkernels::MaxPairDivisor};
+    for (std::uint64_t power = 1; power < B; power *= 10)
+        for (std::uint64_t i = 1; i <= 64 && power * i <= limbkernels::MaxPairDivisor; ++i)
+            divisors.push_back(power * i);
+    for (int round = 0; round < 200; ++round)
+        divisors.push_back(1 + rng() % limbkernels::MaxPairDivisor);
+    for (int count = 1; count <= 32; ++count)
+        for (Shape shape : Shapes)
+            for (std::uint64_t d : divisors) {
+                const Row a = operand(rng, count, shape, 0);
+                Row want(a.begin(), a.begin() + count), got = want;
+                const std::uint32_t wantRest =
+                    oldDivideLimbs(a.data(), count, static_cast<std::uint32_t>(d), want.data());
+                const std::uint64_t gotRest =
+                    limbkernels::divideInPairs(got.data(), count, d, got.data());
+                ASSERT_EQ(got, want) << "divide by " << d << " over " << count << " limbs";
+                ASSERT_EQ(gotRest, wantRest) << "divide by " << d << " over " << count << " limbs";
+            }
+}
+
 }  // namespace
 }  // namespace quillet
