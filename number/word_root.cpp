@@ -408,15 +408,20 @@ std::uint64_t eightDigits(std::uint32_t v) {
 }
 
 // v below 2^85 (26 digits at most) into the cells as wordToCells leaves
-// it: v = high * 10^16 + low from a double's quotient set right by the
-// sign of the rest, the digits of both eight at a time in four words (the
+// it: v = high * 10^16 + low from a quotient by a reciprocal set right by
+// the sign of the rest, the digits of both eight at a time in four words (the
 // cells 33 to 64), moved in the words by the trailing zero decimals, and
 // the value written whole, its fields and cells in five 16-byte stores.
 void smallToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     constexpr std::uint64_t Sixteen = 10000000000000000ull;
-    const double near = static_cast<double>(static_cast<std::int64_t>(v >> 64)) * TwoTo64 +
-                        nearDouble(static_cast<std::uint64_t>(v));
-    std::uint64_t high = static_cast<std::uint64_t>(static_cast<std::int64_t>(near * 1e-16));
+    // v * ceil(2^117 / 10^16) / 2^117 exceeds v / 10^16 by less than 2^-32
+    // and the cut low product takes less than 2^-53 off it: the quotient or
+    // a unit beside it.
+    constexpr std::uint64_t Reciprocal = 16615349947311448412ull;
+    const WordWide product =
+        static_cast<WordWide>(static_cast<std::uint64_t>(v >> 64)) * Reciprocal +
+        ((static_cast<WordWide>(static_cast<std::uint64_t>(v)) * Reciprocal) >> 64);
+    std::uint64_t high = static_cast<std::uint64_t>(product >> 53);
     // The rest in (-10^16, 2 10^16): exact in the low word.
     std::int64_t rest = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) - high * Sixteen);
     if (rest < 0) {
