@@ -252,27 +252,13 @@ bool shortSqrt(const DecimalNumber& x, DecimalNumber& g) {
     detail::WordWide root, rest;
     if (!detail::shortRoot(x, first, 2 * d - 2 * n - x.decimals, root, rest) || rest == 2 * root)
         return false;
-    detail::wordToCells(root, false, d, g);
-    if (n > 0) {
-        if (n <= g.decimals) {
-            g.decimals -= n;
-        } else {
-            g = g.shiftPointRight(n);
-        }
-    }
-    if (n < 0) {
-        if (-n > g.digitCount - g.decimals) g.digitCount = g.decimals - n;
-        g.decimals -= n;
-    }
+    detail::rootToCells(root, d, n, g);
     return true;
 }
 
-}  // namespace
-
-DecimalNumber sqrt(DecimalNumber x) {
+// sqrt of what shortSqrt leaves.
+DecimalNumber otherSqrt(DecimalNumber x) {
     if (x.isFailure()) return x;
-    DecimalNumber root;
-    if (!x.isNegative() && shortSqrt(x, root)) return root;
     if (x.isZero()) return DecimalNumber::fromInt(0);
     if (x.isNegative()) return x.makeError(SquareRoot);
     const int shown = settings.displayDecimals;
@@ -299,6 +285,15 @@ DecimalNumber sqrt(DecimalNumber x) {
     if (n > 0) g = g.shiftPointRight(n);
     if (n < 0) g = g.shiftPointLeft(-n);
     return g;
+}
+
+}  // namespace
+
+DecimalNumber sqrt(DecimalNumber x) {
+    // One value returned, written in place by the short way.
+    DecimalNumber root;
+    if (x.isFailure() || x.isNegative() || !shortSqrt(x, root)) root = otherSqrt(x);
+    return root;
 }
 
 DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {

@@ -412,7 +412,7 @@ std::uint64_t eightDigits(std::uint32_t v) {
 // the sign of the rest, the digits of both eight at a time in four words (the
 // cells 33 to 64), moved in the words by the trailing zero decimals, and
 // the value written whole, its fields and cells in five 16-byte stores.
-void smallToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
+void smallToCells(WordWide v, bool dropLast, int decimals, int pointRight, DecimalNumber& out) {
     constexpr std::uint64_t Sixteen = 10000000000000000ull;
     // v * ceil(2^117 / 10^16) / 2^117 exceeds v / 10^16 by less than 2^-32
     // and the cut low product takes less than 2^-53 off it: the quotient or
@@ -460,22 +460,39 @@ void smallToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     }
     if (count == 0) zeros = 0;
     if (zeros > decimals) zeros = decimals;
+    int places = count ? decimals - zeros : 0,
+        inUse = count ? (count > decimals ? count : decimals) - zeros : 0;
+    // The point moved as shiftPointRight and shiftPointLeft move it: the
+    // cells move back toward the first by the places beyond the decimals
+    // (fewer than the zeros, as the move is at most `decimals`).
+    int move = zeros;
+    if (pointRight > 0) {
+        if (pointRight <= places) {
+            places -= pointRight;
+        } else {
+            move -= pointRight - places;
+            inUse += pointRight - places;
+            places = 0;
+        }
+    } else if (pointRight < 0) {
+        if (-pointRight > inUse - places) inUse = places - pointRight;
+        places -= pointRight;
+    }
     // The cells as one 256-bit number (cell 33 its lowest byte), moved
     // toward the last cell by the zeros dropped.
     WordWide lo = (static_cast<WordWide>(w[1]) << 64) | w[0],
              hi = (static_cast<WordWide>(w[3]) << 64) | w[2];
-    if (zeros >= 16) {
-        hi = lo << (8 * (zeros - 16));
+    if (move >= 16) {
+        hi = lo << (8 * (move - 16));
         lo = 0;
-    } else if (zeros > 0) {
-        hi = (hi << (8 * zeros)) | (lo >> (128 - 8 * zeros));
-        lo <<= 8 * zeros;
+    } else if (move > 0) {
+        hi = (hi << (8 * move)) | (lo >> (128 - 8 * move));
+        lo <<= 8 * move;
     }
-    const std::uint64_t fields =
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(count ? decimals - zeros : 0)) << 32 |
-        static_cast<std::uint8_t>('+');
-    const std::uint64_t digitCount =
-        count ? static_cast<std::uint32_t>((count > decimals ? count : decimals) - zeros) : 0;
+    const std::uint64_t fields = static_cast<std::uint64_t>(static_cast<std::uint32_t>(places))
+                                     << 32 |
+                                 static_cast<std::uint8_t>('+');
+    const std::uint64_t digitCount = static_cast<std::uint32_t>(inUse);
     // Cell 33 is byte 45 of the value: the pieces at bytes 32, 48 and 64.
     const WordWide c2 = lo << 104, c3 = (lo >> 24) | (hi << 104), c4 = hi >> 24;
     std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(&out);
@@ -490,7 +507,7 @@ void smallToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
 
 void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     if ((v >> 85) == 0) {
-        smallToCells(v, dropLast, decimals, out);
+        smallToCells(v, dropLast, decimals, 0, out);
         return;
     }
     out = DecimalNumber{};
@@ -535,6 +552,16 @@ void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     out.decimals = decimals - zeros;
     out.digitCount = (count > decimals ? count : decimals) - zeros;
     if (zeros) out.shiftDigitsRight(zeros);
+}
+
+void rootToCells(WordWide v, int decimals, int pointRight, DecimalNumber& out) {
+    if ((v >> 85) == 0 && v != 0 && pointRight <= decimals) {
+        smallToCells(v, false, decimals, pointRight, out);
+        return;
+    }
+    wordToCells(v, false, decimals, out);
+    if (pointRight > 0) out = out.shiftPointRight(pointRight);
+    if (pointRight < 0) out = out.shiftPointLeft(-pointRight);
 }
 
 }  // namespace quillet::detail

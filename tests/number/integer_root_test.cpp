@@ -254,6 +254,36 @@ TEST(WordToCells, WritesTheDigitsAsTheCutOfLimbsLeavesThem) {
         }
 }
 
+// The root's cells with its point moved, against wordToCells and the
+// point moves themselves: seeded roots of every length up to 2^127 with
+// trailing zeros of every count, at every decimals and move the roots of
+// sqrt meet.
+TEST(WordToCells, MovesTheRootsPointAsThePointMovesDo) {
+    std::mt19937_64 rng(5113);
+    for (int length = 1; length <= 38; ++length)
+        for (int i = 0; i < 30; ++i) {
+            WordWide v = 1 + rng() % 9;
+            for (int k = 1; k < length; ++k) v = v * 10 + rng() % 10;
+            if (v >> 127) continue;
+            const int trailing = static_cast<int>(rng() % 3) ? 0 : static_cast<int>(rng() % length);
+            for (int k = 0; k < trailing; ++k) v /= 10;
+            for (int k = 0; k < trailing; ++k) v *= 10;
+            for (int decimals = 1; decimals <= 63; ++decimals)
+                for (int move = -32; move <= 32; ++move) {
+                    DecimalNumber expected;
+                    wordToCells(v, false, decimals, expected);
+                    if (move > 0) expected = expected.shiftPointRight(move);
+                    if (move < 0) expected = expected.shiftPointLeft(-move);
+                    DecimalNumber out = DecimalNumber::fromText("-98.7");
+                    rootToCells(v, decimals, move, out);
+                    EXPECT_TRUE(out == expected)
+                        << text(v) << " at " << decimals << " moved " << move << ": decimals "
+                        << out.decimals << ", cells in use " << out.digitCount << " against "
+                        << expected.decimals << ", " << expected.digitCount;
+                }
+        }
+}
+
 TEST(FloorRoot, TakesZeroAndTheSmallNumbers) {
     for (int v = 0; v < 2000; ++v) expectGmpRoot(std::to_string(v));
 }
