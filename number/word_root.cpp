@@ -246,12 +246,75 @@ std::uint64_t sixteenCells(const std::uint8_t* d) {
     return static_cast<std::uint64_t>(eightCells(d)) * 100000000u + eightCells(d + 8);
 }
 
+#if defined(__SSE2__)
+// The number of sixteen digit cells as one 128-bit piece holds them (the
+// first in its lowest byte): pairs, fours and eights of digits by
+// multiply-adds of neighbouring lanes.
+std::uint64_t sixteenDigitsOf(__m128i cells) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tens = _mm_set1_epi32(0x0001000A), hundreds = _mm_set1_epi32(0x00010064),
+                  tenThousands = _mm_set1_epi32(0x00012710);
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(cells, zero), tens),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(cells, zero), tens));
+    const __m128i fours = _mm_madd_epi16(pairs, hundreds);
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), tenThousands);
+    const std::uint64_t both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+    return (both & 0xFFFFFFFFu) * 100000000u + (both >> 32);
+}
+
+// X * 10^scale for X the cells from `first` to the last, of at most
+// SmallRootDigits digits in all, read as the value's own five 16-byte
+// pieces: a value copied just before is read from the copy's stores at
+// once, where reads across them would wait for the stores to land. The
+// groups of sixteen cells end at the last: 49 to 64, 33 to 48, 17 to 32
+// and 1 to 16 (cells 0 to 16 are zeros below SmallRootDigits digits but
+// the group is read whole).
+void alignedScaledCells(const DecimalNumber& n, int first, int scale, WordWide& low,
+                        double& approximate) {
+    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&n);
+    const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16)),
+                  p2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 32)),
+                  p3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 48)),
+                  p4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 64));
+    const int groups = (CellCount - first + 15) / 16;
+    WordWide x = sixteenDigitsOf(_mm_or_si128(_mm_srli_si128(p3, 13), _mm_slli_si128(p4, 3)));
+    double d = static_cast<double>(static_cast<std::int64_t>(x));
+    if (groups > 1) {
+        const std::uint64_t g =
+            sixteenDigitsOf(_mm_or_si128(_mm_srli_si128(p2, 13), _mm_slli_si128(p3, 3)));
+        x += static_cast<WordWide>(g) * 10000000000000000ull;
+        d += static_cast<double>(static_cast<std::int64_t>(g)) * 1e16;
+    }
+    if (groups > 2) {
+        const std::uint64_t g =
+            sixteenDigitsOf(_mm_or_si128(_mm_srli_si128(p1, 13), _mm_slli_si128(p2, 3)));
+        x += static_cast<WordWide>(g) * Scales.wrapped[32];
+        d += static_cast<double>(static_cast<std::int64_t>(g)) * 1e32;
+    }
+    if (groups > 3) {
+        const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const std::uint64_t g =
+            sixteenDigitsOf(_mm_or_si128(_mm_srli_si128(p0, 13), _mm_slli_si128(p1, 3)));
+        x += static_cast<WordWide>(g) * Scales.wrapped[48];
+        d += static_cast<double>(static_cast<std::int64_t>(g)) * 1e48;
+    }
+    low = x * Scales.wrapped[scale];
+    approximate = d * Scales.near[scale];
+}
+#endif
+
 // floor(X * 10^scale) for X the cells from `first` on, of at most
 // SmallRootDigits digits in all: its low 128 bits and a double within a
 // few units in its last bit, read sixteen cells at a time from the kept
 // cells' end.
 void smallScaledCells(const DecimalNumber& n, int first, int scale, WordWide& low,
                       double& approximate) {
+#if defined(__SSE2__)
+    if (scale >= 0 && first < CellCount) {
+        alignedScaledCells(n, first, scale, low, approximate);
+        return;
+    }
+#endif
     const int kept = CellCount - first + (scale < 0 ? scale : 0);
     low = 0;
     approximate = 0;
