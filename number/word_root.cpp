@@ -176,8 +176,9 @@ std::uint64_t splitThirtyTwo(WordWide v, WordWide& r) {
     return q;
 }
 
-// A word as a double, within a unit of its 53rd bit: its top 63 bits
-// through the signed conversion, one instruction.
+// A word as a double within 2 of it (its top 63 bits through the signed
+// conversion, one instruction): for the lowest word of a number only,
+// where 2 is nothing beside the number; a higher word takes approximate.
 double nearDouble(std::uint64_t w) {
     return static_cast<double>(static_cast<std::int64_t>(w >> 1)) * 2.0;
 }
@@ -374,12 +375,12 @@ bool scaledCells(const DecimalNumber& n, int first, int scale, RootWords& m) {
 
 void wordRoot(const RootWords& m, WordWide& root, WordWide& rest) {
     if (m.w[3] == 0 && m.w[2] < (std::uint64_t{1} << 42)) {
-        const double approximate =
-            (static_cast<double>(static_cast<std::int64_t>(m.w[2])) * TwoTo64 +
-             nearDouble(m.w[1])) *
-                TwoTo64 +
-            nearDouble(m.w[0]);
-        smallRoot((static_cast<WordWide>(m.w[1]) << 64) | m.w[0], approximate, root, rest);
+        // The words as a double within a few units of its last bit.
+        const double near = (static_cast<double>(static_cast<std::int64_t>(m.w[2])) * TwoTo64 +
+                             approximate(m.w[1])) *
+                                TwoTo64 +
+                            nearDouble(m.w[0]);
+        smallRoot((static_cast<WordWide>(m.w[1]) << 64) | m.w[0], near, root, rest);
         return;
     }
     const double r = std::sqrt(toDouble(m));
