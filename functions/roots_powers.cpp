@@ -128,9 +128,16 @@ int exponentOf(const DecimalNumber& v) {
 // above 100, x lies in (100^n, 100^(n + 1)]; at or below 0.01, x / 100^n in
 // (0.01, 1]; between them n is 0. Only an exact power of ten sits on the
 // ends of those intervals.
+int hundredsAt(const DecimalNumber& x, int e, int first);
+
 int hundredsOf(const DecimalNumber& x) {
     const int e = exponentOf(x);
-    const int first = CellCount - 1 - x.decimals - e;
+    return hundredsAt(x, e, CellCount - 1 - x.decimals - e);
+}
+
+// The same for x of leading exponent e whose first cell not zero is
+// `first`.
+int hundredsAt(const DecimalNumber& x, int e, int first) {
     bool onEnd = false;
     if (e % 2 == 0 && x.digits[first] == 1) {
         onEnd = true;
@@ -261,9 +268,33 @@ bool narrowPower(const WideFloat& x, const WideFloat& exponent, bool invert, int
     return true;
 }
 
-}  // namespace
+// sqrt's own steps for a positive x of fewer than 63 decimals whose
+// scaled argument the short root takes, with nothing worked out twice: the
+// first cell not zero gives x's size and the root's scale at once, and the
+// root's point moves in place. False (g untouched) where sqrt takes its
+// other ways.
+bool shortSqrt(const DecimalNumber& x, DecimalNumber& g) {
+    const int first = detail::firstCellInUse(x);
+    if (first == CellCount || x.decimals >= CellCount - 2 || settings.accuracy < 15) return false;
+    const int n = hundredsAt(x, CellCount - 1 - x.decimals - first, first);
+    const int shown = settings.displayDecimals;
+    int decimals = shown;
+    if (n > 0) {
+        const int fit = CellCount - (n + 1);
+        decimals = (shown < fit ? shown : fit) + n;
+        if (decimals > MaxRootDecimals) decimals = MaxRootDecimals;
+    }
+    if (decimals > MaxRootDecimals) return false;
+    const int d = decimals + 1;
+    detail::WordWide root, rest;
+    if (!detail::shortRoot(x, first, 2 * d - 2 * n - x.decimals, root, rest) || rest == 2 * root)
+        return false;
+    detail::rootToCells(root, d, n, g);
+    return true;
+}
 
-DecimalNumber sqrt(DecimalNumber x) {
+// sqrt of what shortSqrt leaves.
+DecimalNumber otherSqrt(DecimalNumber x) {
     if (x.isFailure()) return x;
     if (x.isZero()) return DecimalNumber::fromInt(0);
     if (x.isNegative()) return x.makeError(SquareRoot);
@@ -291,6 +322,15 @@ DecimalNumber sqrt(DecimalNumber x) {
     if (n > 0) g = g.shiftPointRight(n);
     if (n < 0) g = g.shiftPointLeft(-n);
     return g;
+}
+
+}  // namespace
+
+DecimalNumber sqrt(DecimalNumber x) {
+    // One value returned, written in place by the short way.
+    DecimalNumber root;
+    if (x.isFailure() || x.isNegative() || !shortSqrt(x, root)) root = otherSqrt(x);
+    return root;
 }
 
 DecimalNumber hypot(DecimalNumber a, DecimalNumber b) {

@@ -46,4 +46,9 @@ bool shortRoot(const DecimalNumber& n, int first, int scale, WordWide& root, Wor
 // whichever is more; a zero has neither cells in use nor decimals.
 void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out);
 
+// wordToCells(v, false, decimals, out), then its point moved pointRight
+// places right (left where negative) as shiftPointRight and shiftPointLeft
+// move it.
+void rootToCells(WordWide v, int decimals, int pointRight, DecimalNumber& out);
+
 }  // namespace quillet::detail

@@ -157,12 +157,15 @@ TEST(FloorRoot, SettlesTheLastUnitAroundSquares) {
 
 // Around the squares of k near powers of two, where the short root's
 // double, its words and its steps change: a double's 53 bits, words of 64,
-// a second Newton step from 95 on, and the largest roots it takes.
+// a second Newton step from 95 on, and the largest roots it takes; and
+// where the double's root alone is set right (below 2^40) and where the
+// numbers leave the low two words (roots of 85 bits).
 TEST(FloorRoot, SettlesTheLastUnitAroundSquaresNearPowersOfTwo) {
     mpz_t k, n;
     mpz_inits(k, n, nullptr);
-    for (unsigned long bits : {11ul, 26ul, 31ul, 32ul, 33ul, 52ul, 53ul,  54ul,  62ul,  63ul,
-                               64ul, 65ul, 90ul, 94ul, 95ul, 96ul, 106ul, 107ul, 120ul, 124ul}) {
+    for (unsigned long bits :
+         {11ul, 26ul, 31ul, 32ul, 33ul, 39ul, 40ul, 41ul, 52ul,  53ul,  54ul,  62ul, 63ul,
+          64ul, 65ul, 84ul, 85ul, 90ul, 94ul, 95ul, 96ul, 106ul, 107ul, 120ul, 124ul}) {
         for (long delta : {-2l, -1l, 0l, 1l, 2l}) {
             mpz_ui_pow_ui(k, 2, bits);
             if (delta < 0) mpz_sub_ui(k, k, static_cast<unsigned long>(-delta));
@@ -183,6 +186,102 @@ TEST(FloorRoot, SettlesTheLastUnitAroundSquaresNearPowersOfTwo) {
     expectGmpRoot(std::string(WordRootDigits, '9'));
     expectGmpRoot("1" + std::string(WordRootDigits, '0'));
     mpz_clears(k, n, nullptr);
+}
+
+// What wordToCells must leave: the digits of u (v, or floor(v / 10) with
+// dropLast) with the point `decimals` from the end, its trailing zero
+// decimals dropped, as many cells in use as its digits or its decimals,
+// whichever is more; a zero with neither.
+DecimalNumber cellsByHand(WordWide v, bool dropLast, int decimals) {
+    std::string digits = text(dropLast ? v / 10 : v);
+    DecimalNumber r;
+    if (digits == "0") {
+        r.digitCount = 0;
+        return r;
+    }
+    int count = static_cast<int>(digits.size()), d = decimals;
+    while (d > 0 && digits.back() == '0') {
+        digits.pop_back();
+        --d;
+    }
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        r.digits[CellCount - digits.size() + i] = static_cast<std::uint8_t>(digits[i] - '0');
+    r.decimals = d;
+    r.digitCount = (count > decimals ? count : decimals) - (decimals - d);
+    return r;
+}
+
+void expectCells(WordWide v, bool dropLast, int decimals) {
+    DecimalNumber out = DecimalNumber::fromText("-123.456");
+    wordToCells(v, dropLast, decimals, out);
+    const DecimalNumber expected = cellsByHand(v, dropLast, decimals);
+    EXPECT_TRUE(out == expected) << text(v) << (dropLast ? " without its last digit" : "") << " at "
+                                 << decimals << ": decimals " << out.decimals << ", cells in use "
+                                 << out.digitCount << " against " << expected.decimals << ", "
+                                 << expected.digitCount;
+}
+
+// The root's digits into the cells, against the digits written by hand:
+// seeded numbers of every length up to 2^127, with trailing zeros of every
+// count, and the numbers beside the powers of ten and of two where the
+// split by 10^16 and the words change.
+TEST(WordToCells, WritesTheDigitsAsTheCutOfLimbsLeavesThem) {
+    std::mt19937_64 rng(4409);
+    for (int length = 1; length <= 38; ++length)
+        for (int i = 0; i < 40; ++i) {
+            WordWide v = 1 + rng() % 9;
+            for (int k = 1; k < length; ++k) v = v * 10 + rng() % 10;
+            if (v >> 127) continue;
+            const int trailing = static_cast<int>(rng() % 4) ? 0 : static_cast<int>(rng() % length);
+            WordWide zeroed = v;
+            for (int k = 0; k < trailing; ++k) zeroed /= 10;
+            for (int k = 0; k < trailing; ++k) zeroed *= 10;
+            for (bool dropLast : {false, true})
+                for (int decimals : {0, 1, 5, 21, 22, 30, 40, 62, 63})
+                    expectCells(zeroed, dropLast, decimals);
+        }
+    for (int decimals = 0; decimals <= 63; ++decimals)
+        for (bool dropLast : {false, true}) {
+            WordWide p = 1;
+            for (int k = 0; k <= 38; ++k, p *= 10)
+                for (int delta : {-1, 0, 1})
+                    if (p + delta != 0 && !((p + delta) >> 127))
+                        expectCells(p + delta, dropLast, decimals);
+            for (int bits : {63, 64, 84, 85, 86, 126})
+                for (int delta : {-1, 0, 1})
+                    expectCells((static_cast<WordWide>(1) << bits) + delta, dropLast, decimals);
+            expectCells(0, dropLast, decimals);
+        }
+}
+
+// The root's cells with its point moved, against wordToCells and the
+// point moves themselves: seeded roots of every length up to 2^127 with
+// trailing zeros of every count, at every decimals and move the roots of
+// sqrt meet.
+TEST(WordToCells, MovesTheRootsPointAsThePointMovesDo) {
+    std::mt19937_64 rng(5113);
+    for (int length = 1; length <= 38; ++length)
+        for (int i = 0; i < 30; ++i) {
+            WordWide v = 1 + rng() % 9;
+            for (int k = 1; k < length; ++k) v = v * 10 + rng() % 10;
+            if (v >> 127) continue;
+            const int trailing = static_cast<int>(rng() % 3) ? 0 : static_cast<int>(rng() % length);
+            for (int k = 0; k < trailing; ++k) v /= 10;
+            for (int k = 0; k < trailing; ++k) v *= 10;
+            for (int decimals = 1; decimals <= 63; ++decimals)
+                for (int move = -32; move <= 32; ++move) {
+                    DecimalNumber expected;
+                    wordToCells(v, false, decimals, expected);
+                    if (move > 0) expected = expected.shiftPointRight(move);
+                    if (move < 0) expected = expected.shiftPointLeft(-move);
+                    DecimalNumber out = DecimalNumber::fromText("-98.7");
+                    rootToCells(v, decimals, move, out);
+                    EXPECT_TRUE(out == expected)
+                        << text(v) << " at " << decimals << " moved " << move << ": decimals "
+                        << out.decimals << ", cells in use " << out.digitCount << " against "
+                        << expected.decimals << ", " << expected.digitCount;
+                }
+        }
 }
 
 TEST(FloorRoot, TakesZeroAndTheSmallNumbers) {

@@ -61,4 +61,10 @@ void wordToCells(WordWide v, bool dropLast, int decimals, DecimalNumber& out) {
     out.digitCount = count > out.decimals ? count : out.decimals;
 }
 
+void rootToCells(WordWide v, int decimals, int pointRight, DecimalNumber& out) {
+    wordToCells(v, false, decimals, out);
+    if (pointRight > 0) out = out.shiftPointRight(pointRight);
+    if (pointRight < 0) out = out.shiftPointLeft(-pointRight);
+}
+
 }  // namespace quillet::detail
