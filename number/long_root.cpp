@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "word_digits.h"
+
 namespace quillet::detail {
 
 namespace {
@@ -20,29 +22,6 @@ namespace {
 constexpr std::uint64_t Eight = 100000000ull;
 constexpr std::uint64_t Sixteen = 10000000000000000ull;
 constexpr std::uint64_t Nineteen = 10000000000000000000ull;
-
-constexpr std::uint64_t PowerOfTen[20] = {1ull,
-                                          10ull,
-                                          100ull,
-                                          1000ull,
-                                          10000ull,
-                                          100000ull,
-                                          1000000ull,
-                                          10000000ull,
-                                          100000000ull,
-                                          1000000000ull,
-                                          10000000000ull,
-                                          100000000000ull,
-                                          1000000000000ull,
-                                          10000000000000ull,
-                                          100000000000000ull,
-                                          1000000000000000ull,
-                                          10000000000000000ull,
-                                          100000000000000000ull,
-                                          1000000000000000000ull,
-                                          10000000000000000000ull};
-
-constexpr double TwoTo64 = 18446744073709551616.0;
 
 // The most digits of one part of q: its quotient digit's estimate is then
 // within a tenth of a unit of the remainder's quotient.
@@ -67,14 +46,6 @@ std::uint64_t fewDigits(const std::uint8_t* d, int count) {
 std::uint64_t digitsAt(const std::uint8_t* d, int count) {
     if (count <= 8) return fewDigits(d, count);
     return fewDigits(d, count - 8) * Eight + eightCells(d + count - 8);
-}
-
-// A word as a double, rounded: a signed conversion is one instruction (an
-// unsigned one a branch), and 2^64 more for a word read as negative. (The
-// same as the short root's.)
-double approximate(std::uint64_t w) {
-    const std::int64_t v = static_cast<std::int64_t>(w);
-    return static_cast<double>(v) + (v < 0 ? TwoTo64 : 0.0);
 }
 
 double toDouble(WordWide v) {
@@ -333,20 +304,6 @@ std::uint64_t divideStep(std::uint64_t high, std::uint64_t low, std::uint64_t& r
         r -= Nineteen;
     }
     return q;
-}
-
-// The eight digits of v < 10^8, the highest first: the halves, their
-// hundreds and their tens, each lane of the word at once, the divisions
-// multiplications by a reciprocal exact over the lane's range. (The same
-// as the short root's.)
-void writeEight(std::uint32_t v, std::uint8_t* out) {
-    const std::uint64_t high = v / 10000, low = v - high * 10000;
-    const std::uint64_t x = high | (low << 32);
-    const std::uint64_t hundreds = ((x * 5243) >> 19) & 0x0000007F0000007Full;
-    const std::uint64_t y = hundreds | ((x - hundreds * 100) << 16);
-    const std::uint64_t tens = ((y * 103) >> 10) & 0x000F000F000F000Full;
-    const std::uint64_t digits = tens | ((y - tens * 10) << 8);
-    std::memcpy(out, &digits, sizeof digits);
 }
 
 // The digits of v < 10^16 that end before `end`, on two writes of eight

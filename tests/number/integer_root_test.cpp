@@ -11,10 +11,13 @@
 #include <random>
 #include <string>
 
+#include "limbs_text.h"
 #include "word_root.h"
 
 namespace quillet::detail {
 namespace {
+
+using test::limbsOf;
 
 std::string text(const Limbs& v) {
     if (v.size == 0) return "0";
@@ -24,22 +27,6 @@ std::string text(const Limbs& v) {
         s += std::string(9 - l.size(), '0') + l;
     }
     return s;
-}
-
-Limbs limbsOf(const std::string& digits) {
-    Limbs v;
-    v.size = 0;
-    for (char c : digits) {
-        if (v.size == 0) {
-            if (c != '0') {
-                v.limb[0] = static_cast<std::uint32_t>(c - '0');
-                v.size = 1;
-            }
-        } else {
-            v.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-        }
-    }
-    return v;
 }
 
 std::string text(WordWide v) {

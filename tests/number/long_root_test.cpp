@@ -14,25 +14,12 @@
 #include <string>
 
 #include "integer_root.h"
+#include "limbs_text.h"
 
 namespace quillet::detail {
 namespace {
 
-Limbs limbsOf(const std::string& digits) {
-    Limbs v;
-    v.size = 0;
-    for (char c : digits) {
-        if (v.size == 0) {
-            if (c != '0') {
-                v.limb[0] = static_cast<std::uint32_t>(c - '0');
-                v.size = 1;
-            }
-        } else {
-            v.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-        }
-    }
-    return v;
-}
+using test::limbsOf;
 
 // The cells of a whole number as their digits ("0" for zero).
 std::string digitsOf(const DecimalNumber& n) {
