@@ -87,8 +87,17 @@ WideFloat leading(const WideFloat& c, int limbs) {
     return r;
 }
 
+// pi/2 to q limbs, kept for each q from its first use: the division runs
+// through every limb of pi, a tenth of a shown arc tangent's time.
 WideFloat halfPi(int q) {
-    return divideSmall(constant(PiIndex), 2, q);
+    if (q < 1 || q > Full) return divideSmall(constant(PiIndex), 2, q);
+    static WideFloat kept[Full + 1];
+    static bool made[Full + 1];
+    if (!made[q]) {
+        kept[q] = divideSmall(constant(PiIndex), 2, q);
+        made[q] = true;
+    }
+    return kept[q];
 }
 
 bool equalsInt(const WideFloat& x, long long v) {
