@@ -100,26 +100,9 @@ void fixedSquare(FixedLimbs& a, int n) {
             for (; j <= top; ++j) acc[i + j] += twice * a[j];
             continue;
         }
-        std::uint64_t carry = 0;
-        for (; j <= top; ++j) {
-            const std::uint64_t t = acc[i + j] + twice * a[j] + carry;
-            carry = t / B;
-            acc[i + j] = t - carry * B;
-        }
-        for (int c = i + top + 1; carry; ++c) {
-            const std::uint64_t t = acc[c] + carry;
-            carry = t / B;
-            acc[c] = t - carry * B;
-        }
+        limbkernels::addRowCarried(acc, i, twice, a, j, top);
     }
-    if (lateCarries) {
-        std::uint64_t carry = 0;
-        for (int c = n - 1; c <= highest; ++c) {
-            const std::uint64_t v = acc[c] + carry;
-            carry = v / B;
-            acc[c] = v - carry * B;
-        }
-    }
+    if (lateCarries) limbkernels::carryColumns(acc, n - 1, highest);
     for (int i = 0; i <= n; ++i)
         a[i] = n + i <= highest ? static_cast<std::uint32_t>(acc[n + i]) : 0;
 }

@@ -28,6 +28,35 @@ enum class Carries {
     Split,
 };
 
+// col[i + j] += x * b[j] for j = from .. to, each column's carry taken at
+// once and passed up the columns above until it runs out.
+[[gnu::always_inline]] inline void addRowCarried(std::uint64_t* col, int i, std::uint64_t x,
+                                                 const std::uint32_t* b, int from, int to) {
+    std::uint64_t carry = 0;
+    for (int j = from; j <= to; ++j) {
+        const std::uint64_t t = col[i + j] + x * b[j] + carry;
+        carry = t / Base;
+        col[i + j] = t - carry * Base;
+    }
+    for (int c = i + to + 1; carry; ++c) {
+        const std::uint64_t t = col[c] + carry;
+        carry = t / Base;
+        col[c] = t - carry * Base;
+    }
+}
+
+// The columns first .. highest carried into limbs in one pass, each carry a
+// division that waits on the column before (the carry out of the top is
+// dropped).
+[[gnu::always_inline]] inline void carryColumns(std::uint64_t* col, int first, int highest) {
+    std::uint64_t carry = 0;
+    for (int c = first; c <= highest; ++c) {
+        const std::uint64_t v = col[c] + carry;
+        carry = v / Base;
+        col[c] = v - carry * Base;
+    }
+}
+
 // col[c] for first <= c <= highest: the limbs of the columns from `first`
 // up of a[aLow..aHigh] * b[bLow..bHigh], the products of a column below
 // `first` left out (so the columns from `first` are exact but for the
@@ -49,25 +78,10 @@ enum class Carries {
             for (; j <= bHigh; ++j) col[i + j] += x * b[j];
             continue;
         }
-        std::uint64_t carry = 0;
-        for (; j <= bHigh; ++j) {
-            const std::uint64_t t = col[i + j] + x * b[j] + carry;
-            carry = t / Base;
-            col[i + j] = t - carry * Base;
-        }
-        for (int c = i + bHigh + 1; carry; ++c) {
-            const std::uint64_t t = col[c] + carry;
-            carry = t / Base;
-            col[c] = t - carry * Base;
-        }
+        addRowCarried(col, i, x, b, j, bHigh);
     }
     if (carries == Carries::Chained) {
-        std::uint64_t carry = 0;
-        for (int c = first; c <= highest; ++c) {
-            const std::uint64_t v = col[c] + carry;
-            carry = v / Base;
-            col[c] = v - carry * Base;
-        }
+        carryColumns(col, first, highest);
     } else if (carries == Carries::Split) {
         std::uint64_t carry = 0, nextLow = 0, nextHigh = 0, afterNext = 0;
         for (int c = first; c <= highest; ++c) {
